@@ -1,0 +1,187 @@
+// Detailed method of ISO 15099 for a vertical unit: an energy balance over every glass
+// surface with radiosities, mixture gas properties and vertical-cavity Nusselt laws, swept
+// until no surface temperature moves by more than 0.001 K.
+#include <algorithm>
+#include <cmath>
+#include <iterator>
+
+#include "calc/computability.h"
+#include "calc/uvalue_engine.h"
+#include "gas/mixture_gas.h"
+
+namespace {
+
+constexpr double kStefanBoltzmann_W_per_m2K4 = 5.67e-8;
+constexpr double kGravity_m_per_s2 = 9.8;  // this family's value, not the simplified 9.81
+constexpr double kCelsiusToKelvin = 273.15;
+constexpr double kToleranceT_K = 0.001;
+constexpr int kMaxSweeps = 20000;
+constexpr double kGlassConductivity_W_per_mK = 1.0;
+constexpr double kCavityHeight_m = 1.0;
+
+double FourthPower(double t) {
+    const double t2 = t * t;
+    return t2 * t2;
+}
+
+double BlackEmissivePower(double t) { return kStefanBoltzmann_W_per_m2K4 * FourthPower(t); }
+
+// Vertical cavity of aspect ratio heightOverWidth; the larger of the two laws holds.
+double CavityNusselt(double rayleigh, double heightOverWidth) {
+    double nu1;
+    if (rayleigh > 50000.0) {
+        nu1 = 0.0673838 * std::pow(rayleigh, 1.0 / 3.0);
+    } else if (rayleigh > 10000.0) {
+        nu1 = 0.028154 * std::pow(rayleigh, 0.4134);
+    } else {
+        nu1 = 1.0 + 1.7596678e-10 * std::pow(rayleigh, 2.2984755);
+    }
+    const double nu2 = 0.242 * std::pow(rayleigh / heightOverWidth, 0.272);
+    return nu1 > nu2 ? nu1 : nu2;
+}
+
+}  // namespace
+
+void UValueEngine::DetailedCalculate() {
+    if (!IsDetailedStandard(Unit.Standard) || !IsComputable(Unit)) {
+        MarkNotComputable();
+        return;
+    }
+    Layers.PaneCount = Unit.PaneCount;
+    std::copy(std::begin(Unit.GlassThickness), std::end(Unit.GlassThickness),
+              Layers.GlassThickness);
+    std::copy(std::begin(Unit.GapWidth), std::end(Unit.GapWidth), Layers.GapWidth);
+    std::copy(std::begin(Unit.GasType), std::end(Unit.GasType), Layers.GasType);
+    std::copy(std::begin(Unit.GasFraction), std::end(Unit.GasFraction), Layers.GasFraction);
+    std::copy(std::begin(Unit.SurfaceEmissivity), std::end(Unit.SurfaceEmissivity),
+              Layers.SurfaceEmissivity);
+    for (int j = 0; j < kMaxPanes; ++j) {
+        Layers.FrontEmissivity[j] = Unit.SurfaceEmissivity[2 * j];
+        Layers.BackEmissivity[j] = Unit.SurfaceEmissivity[2 * j + 1];
+    }
+    LoadBoundaryConditions(Conditions, Unit.Standard);
+    LastIteration = {};
+    DetailedSolve();
+    if (!HasValidResult()) {
+        // A failed solve must not poison the start of the next one.
+        std::fill(std::begin(Layers.FrontRadiosity), std::end(Layers.FrontRadiosity), 0.0);
+        std::fill(std::begin(Layers.BackRadiosity), std::end(Layers.BackRadiosity), 0.0);
+        MarkNotComputable();
+    }
+}
+
+void UValueEngine::DetailedSolve() {
+    LayerSystem& L = Layers;
+    BoundaryConditions& bc = Conditions;
+    const int n = L.PaneCount;
+
+    bc.IndoorTemperature += kCelsiusToKelvin;
+    bc.OutdoorTemperature += kCelsiusToKelvin;
+    const double tIn = bc.IndoorTemperature;
+    const double tOut = bc.OutdoorTemperature;
+    bc.OutdoorEmissivePower = BlackEmissivePower(tOut);
+    bc.IndoorEmissivePower = BlackEmissivePower(tIn);
+    const double eOut = bc.OutdoorEmissivePower;
+    const double eIn = bc.IndoorEmissivePower;
+
+    // Linear start profile from the outdoor to the indoor air temperature.
+    for (int i = 0; i < 2 * n; ++i) {
+        const double theta = tOut - i * (tOut - tIn) / (2 * n - 1);
+        if (i % 2 == 0) {
+            L.FrontTemperature[i / 2] = theta;
+        } else {
+            L.BackTemperature[i / 2] = theta;
+        }
+    }
+    for (int j = 0; j < n; ++j) L.AbsorbedSolar[j] = bc.SolarIrradiance;
+
+    double resistance[kMaxPanes];
+    for (int j = 0; j < n; ++j) {
+        resistance[j] = 0.001 * L.GlassThickness[j] / kGlassConductivity_W_per_mK;
+    }
+
+    double* tf = L.FrontTemperature;
+    double* tb = L.BackTemperature;
+    double* jf = L.FrontRadiosity;
+    double* jb = L.BackRadiosity;
+    double* h = L.ConvectiveConductance;
+    double* hr = L.RadiativeConductance;
+    double* q = L.HeatFlux;
+
+    for (int sweep = 0; sweep < kMaxSweeps; ++sweep) {
+        double previousFront[kMaxPanes];
+        double previousBack[kMaxPanes];
+        std::copy(tf, tf + n, previousFront);
+        std::copy(tb, tb + n, previousBack);
+
+        // Gauss–Seidel over the radiosities: the front of pane j sees the back of pane j−1 as
+        // just updated, the back of pane j sees the front of pane j+1 as the last sweep left it.
+        for (int j = 0; j < n; ++j) {
+            const double towardsOutdoor = j == 0 ? eOut : jb[j - 1];
+            jf[j] = L.FrontEmissivity[j] * BlackEmissivePower(tf[j]) +
+                    (1.0 - L.FrontEmissivity[j]) * towardsOutdoor;
+            const double towardsIndoor = j == n - 1 ? eIn : jf[j + 1];
+            jb[j] = L.BackEmissivity[j] * BlackEmissivePower(tb[j]) +
+                    (1.0 - L.BackEmissivity[j]) * towardsIndoor;
+        }
+
+        h[0] = bc.OutdoorConvectiveCoefficient;
+        h[n] = bc.IndoorConvectiveCoefficient;
+        for (int k = 1; k < n; ++k) {
+            const double tm = (tb[k - 1] + tf[k]) * 0.5;
+            const int gas = L.GasType[k - 1];
+            const double fraction = L.GasFraction[k - 1];
+            const double rho = MixtureDensity(gas, fraction, tm);
+            const double cp = MixtureSpecificHeat(gas, fraction, tm);
+            const double mu = MixtureViscosity(gas, fraction, tm);
+            const double lambda = MixtureConductivity(gas, fraction, tm);
+            const double beta = 2.0 / (tb[k - 1] + tf[k]);
+            const double d = 0.001 * L.GapWidth[k - 1];
+            const double aspect = kCavityHeight_m / d;
+            const double rayleigh = rho * rho * (d * d * d) * kGravity_m_per_s2 * beta * cp *
+                                    std::fabs(tf[k] - tb[k - 1]) / mu / lambda;
+            const double nusselt = CavityNusselt(rayleigh, aspect);
+            LastIteration.Rayleigh[k - 1] = rayleigh;
+            LastIteration.Nusselt[k - 1] = nusselt;
+            h[k] = nusselt * lambda / d;
+            hr[k] = 4.0 * kStefanBoltzmann_W_per_m2K4 * (tm * tm * tm) /
+                    (1.0 / L.SurfaceEmissivity[2 * k - 1] + 1.0 / L.SurfaceEmissivity[2 * k] - 1.0);
+        }
+
+        q[0] = jf[0] + h[0] * (tf[0] - tOut) - eOut;
+        for (int k = 1; k < n; ++k) q[k] = h[k] * (tf[k] - tb[k - 1]) + jf[k] - jb[k - 1];
+        q[n] = h[n] * (tIn - tb[n - 1]) + eIn - jb[n - 1];
+
+        for (int j = 0; j < n; ++j) {
+            tf[j] = tb[j] - (q[j] - L.AbsorbedSolar[j] / 2.0) * resistance[j];
+            tb[j] = tf[j] + (q[j + 1] + L.AbsorbedSolar[j] / 2.0) * resistance[j];
+        }
+        ++LastIteration.Sweeps;
+
+        bool converged = true;
+        bool finite = true;
+        for (int j = 0; j < n; ++j) {
+            converged = converged && std::fabs(tf[j] - previousFront[j]) <= kToleranceT_K &&
+                        std::fabs(tb[j] - previousBack[j]) <= kToleranceT_K;
+            finite = finite && std::isfinite(tf[j]) && std::isfinite(tb[j]);
+        }
+        if (converged || !finite) break;
+    }
+
+    const double eps0 = L.SurfaceEmissivity[0];
+    const double epsRoom = L.SurfaceEmissivity[2 * n - 1];
+    L.OutdoorFilmCoefficient = eps0 * kStefanBoltzmann_W_per_m2K4 *
+                                   (FourthPower(tf[0]) - FourthPower(tOut)) / (tf[0] - tOut) +
+                               bc.OutdoorConvectiveCoefficient;
+    L.IndoorFilmCoefficient = kStefanBoltzmann_W_per_m2K4 *
+                                  (FourthPower(tb[n - 1]) - FourthPower(tIn)) / (tb[n - 1] - tIn) /
+                                  (1.0 / epsRoom + 1.0 / bc.IndoorEnvironmentEmissivity - 1.0) +
+                              bc.IndoorConvectiveCoefficient;
+    for (int j = 0; j < n; ++j) L.GlassResistance[j] = resistance[j];
+    for (int k = 1; k < n; ++k) L.GasSpaceResistance[k - 1] = 1.0 / (h[k] + hr[k]);
+
+    L.TotalResistance = 1.0 / L.OutdoorFilmCoefficient + 1.0 / L.IndoorFilmCoefficient;
+    for (int j = 0; j < n; ++j) L.TotalResistance += L.GlassResistance[j];
+    for (int k = 1; k < n; ++k) L.TotalResistance += L.GasSpaceResistance[k - 1];
+    Unit.UValue = 1.0 / L.TotalResistance;
+}

@@ -1,0 +1,24 @@
+#include "calc/result_texts.h"
+
+#include <cmath>
+
+#include "text/number_format.h"
+
+std::string ResultLabelText(std::string_view prefix, double uValue,
+                            std::string_view decimalSeparator) {
+    std::string text(prefix);
+    if (!std::isfinite(uValue)) return text + kNotComputableText;
+    const NumberPattern pattern =
+        uValue >= 2.0 ? NumberPattern::OneDecimal : NumberPattern::TwoDecimals;
+    return text + FormatNumber(uValue, pattern, decimalSeparator);
+}
+
+std::string ClipboardText(const std::array<double, 4>& uValues, std::string_view decimalSeparator) {
+    std::string text;
+    for (std::size_t i = 0; i < uValues.size(); ++i) {
+        if (!std::isfinite(uValues[i])) return {};
+        if (i > 0) text.push_back('\n');
+        text += FormatNumber(uValues[i], NumberPattern::ThreeDecimals, decimalSeparator);
+    }
+    return text;
+}

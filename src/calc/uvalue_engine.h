@@ -1,0 +1,48 @@
+#pragma once
+
+#include "calc/layer_system.h"
+#include "model/boundary_conditions.h"
+#include "model/glazing_unit.h"
+
+// What the last iteration did, for tests, benchmarks and the curious; no result depends on it.
+struct IterationRecord {
+    int Passes = 0;                          // simplified passes, the first one included
+    int Sweeps = 0;                          // detailed sweeps
+    double Rayleigh[kMaxGasSpaces] = {};     // detailed, of the last sweep, per gas space
+    double Nusselt[kMaxGasSpaces] = {};      // detailed, of the last sweep, per gas space
+};
+
+// Holds the whole calculation state of one window (or one batch worker): the unit, the
+// detailed solver's working copy and the boundary conditions. Every calculation leaves its
+// single result in Unit.UValue. The state starts zeroed and is never reset between
+// calculations: each detailed solve starts from the radiosities the previous one left, which
+// moves results a little, so the order of calculations matters and is part of the behaviour.
+//
+// A unit that IsComputable() refuses gets a NaN UValue instead of a number that looks valid;
+// callers check HasValidResult() before showing or copying anything.
+class UValueEngine {
+public:
+    GlazingUnit Unit;
+    LayerSystem Layers;
+    BoundaryConditions Conditions;
+    IterationRecord LastIteration;
+
+    void LoadDefaults();
+
+    // Standard and MeanTemperature are stored for every id; ids outside 0..5 compute nothing.
+    void Calculate(int id);
+    bool HasValidResult() const;
+
+    // Simplified family (GB/T 22476, ISO 10292, EN 673).
+    void SimplifiedCalculate(int id);
+    void SimplifiedSolve();
+    void SimplifiedPass();
+    void SinglePaneUValue(int pane);
+
+    // Detailed family (JGJ/T 151, ISO 15099, NFRC 100); reads the standard from Unit.Standard.
+    void DetailedCalculate();
+    void DetailedSolve();
+
+private:
+    void MarkNotComputable();
+};

@@ -1,0 +1,43 @@
+#pragma once
+
+#include <cstdint>
+
+#include "model/standard_id.h"
+
+inline constexpr int kMaxPanes = 5;
+inline constexpr int kMaxGasSpaces = kMaxPanes - 1;
+inline constexpr int kMaxSurfaces = 2 * kMaxPanes;
+
+// The one description of the unit being calculated. Panes count from the outdoor side; gas
+// space k lies between pane k and pane k+1; surface 2p faces outdoors and 2p+1 the room.
+// Entries beyond PaneCount keep their values so that a unit grown again gets them back.
+struct GlazingUnit {
+    bool StartPending = false;
+    std::int32_t PaneCount = 0;
+    double GlassThickness[kMaxPanes] = {};      // mm
+    double GapWidth[kMaxGasSpaces] = {};        // mm
+    double SurfaceEmissivity[kMaxSurfaces] = {};
+    std::int32_t GasType[kMaxGasSpaces] = {};   // GasKind code
+    double GasFraction[kMaxGasSpaces] = {};     // % of the named gas, the rest air
+    double MeanTemperature = 0.0;               // K, simplified method only
+    std::int32_t Standard = 0;                  // StandardId code
+    // Working fields of the simplified method, left as its last pass used them.
+    double GapResistance[kMaxGasSpaces] = {};   // m²·K/W
+    double GapResistanceSum = 0.0;              // m²·K/W
+    double GapDeltaT[kMaxGasSpaces] = {};       // K
+    double UValue = 0.0;                        // W/(m²·K), result of the last calculation
+    double ClearGlassEmissivity = 0.0;          // emissivity of uncoated glass; marks "uncoated"
+    double InternalRadiativeFactor = 0.0;       // W/(m²·K), simplified room-side film
+    double ExternalCoefficient = 0.0;           // W/(m²·K), simplified outside film
+};
+
+inline constexpr double kClearGlassEmissivity = 0.837;
+
+// The default unit: 6 mm / 12 mm air / 6 mm with a 0.04 coating on surface 1. Every spare
+// entry holds the same 6 mm / 12 mm / air / uncoated values.
+void LoadDefaults(GlazingUnit& unit);
+
+// A surface whose emissivity equals the clear-glass value exactly counts as uncoated.
+inline bool IsCoated(const GlazingUnit& unit, int surface) {
+    return unit.SurfaceEmissivity[surface] != unit.ClearGlassEmissivity;
+}
