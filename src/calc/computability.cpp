@@ -4,8 +4,12 @@
 
 namespace {
 
-bool IsFiniteAtLeast(double value, double low) { return std::isfinite(value) && value >= low; }
-bool IsFiniteAbove(double value, double low) { return std::isfinite(value) && value > low; }
+bool IsFiniteAtLeast(double value, double low) {
+    return std::isfinite(value) && value >= low;
+}
+bool IsFiniteAbove(double value, double low) {
+    return std::isfinite(value) && value > low;
+}
 
 bool GasSpaceIsComputable(const GlazingUnit& unit, int k) {
     const double e1 = unit.SurfaceEmissivity[2 * k + 1];

@@ -24,7 +24,9 @@ double FourthPower(double t) {
     return t2 * t2;
 }
 
-double BlackEmissivePower(double t) { return kStefanBoltzmann_W_per_m2K4 * FourthPower(t); }
+double BlackEmissivePower(double t) {
+    return kStefanBoltzmann_W_per_m2K4 * FourthPower(t);
+}
 
 // Vertical cavity of aspect ratio heightOverWidth; the larger of the two laws holds.
 double CavityNusselt(double rayleigh, double heightOverWidth) {

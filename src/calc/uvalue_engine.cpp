@@ -3,7 +3,9 @@
 #include <cmath>
 #include <limits>
 
-void UValueEngine::LoadDefaults() { ::LoadDefaults(Unit); }
+void UValueEngine::LoadDefaults() {
+    ::LoadDefaults(Unit);
+}
 
 void UValueEngine::Calculate(int id) {
     Unit.Standard = id;

@@ -6,10 +6,10 @@
 
 // What the last iteration did, for tests, benchmarks and the curious; no result depends on it.
 struct IterationRecord {
-    int Passes = 0;                          // simplified passes, the first one included
-    int Sweeps = 0;                          // detailed sweeps
-    double Rayleigh[kMaxGasSpaces] = {};     // detailed, of the last sweep, per gas space
-    double Nusselt[kMaxGasSpaces] = {};      // detailed, of the last sweep, per gas space
+    int Passes = 0;                       // simplified passes, the first one included
+    int Sweeps = 0;                       // detailed sweeps
+    double Rayleigh[kMaxGasSpaces] = {};  // detailed, of the last sweep, per gas space
+    double Nusselt[kMaxGasSpaces] = {};   // detailed, of the last sweep, per gas space
 };
 
 // Holds the whole calculation state of one window (or one batch worker): the unit, the

@@ -27,17 +27,23 @@ constexpr PureGas kXenon = {131.3, {158.3397, 0.0}, {1.069e-6, 7.414e-8}, {0.000
 
 // Indexed by GasKind; sulphur hexafluoride has no row of its own in this family.
 constexpr PureGas kPureGases[] = {
-    {28.97, {1002.737, 0.012324}, {3.723e-6, 4.94e-8}, {0.002873, 7.76e-5}},       // air
-    {39.948, {521.9285, 0.0}, {3.379e-6, 6.451e-8}, {0.002285, 5.149e-5}},         // argon
-    {83.8, {248.0907, 0.0}, {2.213e-6, 7.777e-8}, {0.0009443, 2.826e-5}},          // krypton
-    kXenon,                                                                         // xenon
-    kXenon,                                                                         // SF6
+    {28.97, {1002.737, 0.012324}, {3.723e-6, 4.94e-8}, {0.002873, 7.76e-5}},  // air
+    {39.948, {521.9285, 0.0}, {3.379e-6, 6.451e-8}, {0.002285, 5.149e-5}},    // argon
+    {83.8, {248.0907, 0.0}, {2.213e-6, 7.777e-8}, {0.0009443, 2.826e-5}},     // krypton
+    kXenon,                                                                   // xenon
+    kXenon,                                                                   // SF6
 };
 
-const PureGas& Row(int gas) { return kPureGases[IsGasKind(gas) ? gas : Air]; }
-const PureGas& AirRow() { return kPureGases[Air]; }
+const PureGas& Row(int gas) {
+    return kPureGases[IsGasKind(gas) ? gas : Air];
+}
+const PureGas& AirRow() {
+    return kPureGases[Air];
+}
 
-double ClampedFraction(double fraction) { return fraction > 100.0 ? 100.0 : fraction; }
+double ClampedFraction(double fraction) {
+    return fraction > 100.0 ? 100.0 : fraction;
+}
 
 // Wilke-type weighting factor shared by the viscosity and conductivity rules.
 double WeightingFactor(double propertyRatio, double massRatioInside, double massRatioBelow) {
@@ -54,7 +60,9 @@ double MixedSum(double gasPart, double airPart, double factorGasAir, double fact
 
 }  // namespace
 
-double MolarMass(int gas) { return Row(gas).molarMass_kg_per_kmol; }
+double MolarMass(int gas) {
+    return Row(gas).molarMass_kg_per_kmol;
+}
 
 double MixtureMolarMass(int gas, double fraction, double /*temperature*/) {
     fraction = ClampedFraction(fraction);
@@ -64,8 +72,8 @@ double MixtureMolarMass(int gas, double fraction, double /*temperature*/) {
 }
 
 double MixtureDensity(int gas, double fraction, double temperature) {
-    return kPressure_Pa * MixtureMolarMass(gas, fraction, temperature) /
-           kGasConstant_J_per_kmolK / temperature;
+    return kPressure_Pa * MixtureMolarMass(gas, fraction, temperature) / kGasConstant_J_per_kmolK /
+           temperature;
 }
 
 double MixtureSpecificHeat(int gas, double fraction, double temperature) {

@@ -43,11 +43,15 @@ constexpr double kConductivityScale = 0.01;
 // Krypton's rows stand in for xenon; codes outside 0..4 fall back to air.
 int TableRow(int kind) {
     switch (kind) {
-        case Argon: return 1;
+        case Argon:
+            return 1;
         case Krypton:
-        case Xenon: return 2;
-        case SF6: return kTableSF6;
-        default: return kTableAir;
+        case Xenon:
+            return 2;
+        case SF6:
+            return kTableSF6;
+        default:
+            return kTableAir;
     }
 }
 
@@ -79,8 +83,7 @@ double TabulatedDensity(int kind, double fraction, double temperature) {
 }
 
 double TabulatedViscosity(int kind, double fraction, double temperature) {
-    return MixedTableValue(kViscosity_1e5_kg_per_ms, kind, fraction, temperature) *
-           kViscosityScale;
+    return MixedTableValue(kViscosity_1e5_kg_per_ms, kind, fraction, temperature) * kViscosityScale;
 }
 
 double TabulatedConductivity(int kind, double fraction, double temperature) {

@@ -4,14 +4,14 @@
 // degrees Celsius and turned into kelvin in place by the solver, so every solve needs its own
 // load first.
 struct BoundaryConditions {
-    double IndoorTemperature = 0.0;            // °C after loading, K once the solver converted it
-    double OutdoorTemperature = 0.0;           // °C after loading, K once the solver converted it
-    double IndoorConvectiveCoefficient = 0.0;  // W/(m²·K)
-    double OutdoorConvectiveCoefficient = 0.0; // W/(m²·K)
-    double SolarIrradiance = 0.0;              // W/m²
-    double IndoorEnvironmentEmissivity = 0.0;  // room surfaces seen by the indoor glass
-    double OutdoorEmissivePower = 0.0;         // W/m², σT⁴ of the converted outdoor temperature
-    double IndoorEmissivePower = 0.0;          // W/m², σT⁴ of the converted indoor temperature
+    double IndoorTemperature = 0.0;             // °C after loading, K once the solver converted it
+    double OutdoorTemperature = 0.0;            // °C after loading, K once the solver converted it
+    double IndoorConvectiveCoefficient = 0.0;   // W/(m²·K)
+    double OutdoorConvectiveCoefficient = 0.0;  // W/(m²·K)
+    double SolarIrradiance = 0.0;               // W/m²
+    double IndoorEnvironmentEmissivity = 0.0;   // room surfaces seen by the indoor glass
+    double OutdoorEmissivePower = 0.0;  // W/m², σT⁴ of the converted outdoor temperature
+    double IndoorEmissivePower = 0.0;   // W/m², σT⁴ of the converted indoor temperature
 };
 
 // Writes the six loaded fields for JgjT151, Iso15099 and Nfrc100; any other code writes nothing.

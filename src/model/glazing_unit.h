@@ -14,21 +14,21 @@ inline constexpr int kMaxSurfaces = 2 * kMaxPanes;
 struct GlazingUnit {
     bool StartPending = false;
     std::int32_t PaneCount = 0;
-    double GlassThickness[kMaxPanes] = {};      // mm
-    double GapWidth[kMaxGasSpaces] = {};        // mm
+    double GlassThickness[kMaxPanes] = {};  // mm
+    double GapWidth[kMaxGasSpaces] = {};    // mm
     double SurfaceEmissivity[kMaxSurfaces] = {};
-    std::int32_t GasType[kMaxGasSpaces] = {};   // GasKind code
-    double GasFraction[kMaxGasSpaces] = {};     // % of the named gas, the rest air
-    double MeanTemperature = 0.0;               // K, simplified method only
-    std::int32_t Standard = 0;                  // StandardId code
+    std::int32_t GasType[kMaxGasSpaces] = {};  // GasKind code
+    double GasFraction[kMaxGasSpaces] = {};    // % of the named gas, the rest air
+    double MeanTemperature = 0.0;              // K, simplified method only
+    std::int32_t Standard = 0;                 // StandardId code
     // Working fields of the simplified method, left as its last pass used them.
-    double GapResistance[kMaxGasSpaces] = {};   // m²·K/W
-    double GapResistanceSum = 0.0;              // m²·K/W
-    double GapDeltaT[kMaxGasSpaces] = {};       // K
-    double UValue = 0.0;                        // W/(m²·K), result of the last calculation
-    double ClearGlassEmissivity = 0.0;          // emissivity of uncoated glass; marks "uncoated"
-    double InternalRadiativeFactor = 0.0;       // W/(m²·K), simplified room-side film
-    double ExternalCoefficient = 0.0;           // W/(m²·K), simplified outside film
+    double GapResistance[kMaxGasSpaces] = {};  // m²·K/W
+    double GapResistanceSum = 0.0;             // m²·K/W
+    double GapDeltaT[kMaxGasSpaces] = {};      // K
+    double UValue = 0.0;                       // W/(m²·K), result of the last calculation
+    double ClearGlassEmissivity = 0.0;         // emissivity of uncoated glass; marks "uncoated"
+    double InternalRadiativeFactor = 0.0;      // W/(m²·K), simplified room-side film
+    double ExternalCoefficient = 0.0;          // W/(m²·K), simplified outside film
 };
 
 inline constexpr double kClearGlassEmissivity = 0.837;

@@ -23,6 +23,12 @@ enum GasKind : std::int32_t {
 inline constexpr int kStandardCount = 6;
 inline constexpr int kGasKindCount = 5;
 
-inline constexpr bool IsSimplifiedStandard(int id) { return id >= GbT22476 && id <= En673; }
-inline constexpr bool IsDetailedStandard(int id) { return id >= JgjT151 && id <= Nfrc100; }
-inline constexpr bool IsGasKind(int kind) { return kind >= Air && kind <= SF6; }
+inline constexpr bool IsSimplifiedStandard(int id) {
+    return id >= GbT22476 && id <= En673;
+}
+inline constexpr bool IsDetailedStandard(int id) {
+    return id >= JgjT151 && id <= Nfrc100;
+}
+inline constexpr bool IsGasKind(int kind) {
+    return kind >= Air && kind <= SF6;
+}

@@ -5,11 +5,13 @@
 
 namespace {
 
-bool IsDigit(char c) { return c >= '0' && c <= '9'; }
+bool IsDigit(char c) {
+    return c >= '0' && c <= '9';
+}
 
 // An accepted text in the locale-free form that from_chars reads, without its sign.
 struct NormalisedNumber {
-    std::string digits;     // mantissa with '.', then 'e' and the exponent when there is one
+    std::string digits;  // mantissa with '.', then 'e' and the exponent when there is one
     bool negative = false;
     bool tooLarge = false;  // the first significant digit lies at or above 10^1 after scaling
 };
@@ -39,7 +41,8 @@ std::optional<NormalisedNumber> Normalise(std::string_view text, std::string_vie
     text = text.substr(0, end);
 
     NormalisedNumber number;
-    if (at < text.size() && (text[at] == '+' || text[at] == '-')) number.negative = text[at++] == '-';
+    if (at < text.size() && (text[at] == '+' || text[at] == '-'))
+        number.negative = text[at++] == '-';
     std::size_t mantissaDigits = CopyDigits(text, at, number.digits);
     bool hasSeparator = false;
     if (!separator.empty() && text.substr(at, separator.size()) == separator) {
@@ -73,10 +76,17 @@ std::optional<NormalisedNumber> Normalise(std::string_view text, std::string_vie
     return number;
 }
 
+std::string ConversionMessage(std::string_view text) {
+    std::string message(1, '\'');
+    message.append(text);
+    message.append("' is not a valid floating point value");
+    return message;
+}
+
 }  // namespace
 
 ConversionError::ConversionError(std::string_view text)
-    : std::runtime_error("'" + std::string(text) + "' is not a valid floating point value") {}
+    : std::runtime_error(ConversionMessage(text)) {}
 
 std::optional<double> TryParseNumber(std::string_view text, std::string_view decimalSeparator) {
     const std::optional<NormalisedNumber> number = Normalise(text, decimalSeparator);

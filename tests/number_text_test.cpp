@@ -1,0 +1,126 @@
+#include <gtest/gtest.h>
+
+#include <limits>
+#include <optional>
+#include <string>
+
+#include "calc/result_texts.h"
+#include "text/number_format.h"
+#include "text/number_parse.h"
+
+namespace {
+
+struct FormatCase {
+    const char* name;
+    double value;
+    NumberPattern pattern;
+    const char* separator;
+    const char* expected;
+};
+
+class NumberFormat : public testing::TestWithParam<FormatCase> {};
+
+TEST_P(NumberFormat, Formats) {
+    const FormatCase& c = GetParam();
+    EXPECT_EQ(FormatNumber(c.value, c.pattern, c.separator), c.expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, NumberFormat,
+    testing::Values(
+        FormatCase{"half_rounds_up_one_decimal", 15.75, NumberPattern::OneDecimal, ".", "15.8"},
+        FormatCase{"half_rounds_up_whole", 85.5, NumberPattern::Whole, ".", "86"},
+        FormatCase{"three_decimals_rounds_up", 0.0625, NumberPattern::ThreeDecimals, ".", "0.063"},
+        FormatCase{"trailing_zero_kept", 6.0, NumberPattern::OneDecimal, ".", "6.0"},
+        FormatCase{"leading_zero_kept", 0.036, NumberPattern::ThreeDecimals, ".", "0.036"},
+        FormatCase{"tenth_with_three_decimals", 0.1, NumberPattern::ThreeDecimals, ".", "0.100"},
+        FormatCase{"carry_into_new_digit", 1.996, NumberPattern::TwoDecimals, ".", "2.00"},
+        FormatCase{"carry_through_nines", 99.96, NumberPattern::OneDecimal, ".", "100.0"},
+        FormatCase{"negative_rounding_to_zero_has_no_sign", -0.0004, NumberPattern::ThreeDecimals,
+                   ".", "0.000"},
+        FormatCase{"negative_zero", -0.0, NumberPattern::OneDecimal, ".", "0.0"},
+        FormatCase{"negative_value", -2.25, NumberPattern::OneDecimal, ".", "-2.3"},
+        FormatCase{"no_grouping", 1234567.0, NumberPattern::Whole, ".", "1234567"},
+        FormatCase{"tiny_value", 1e-30, NumberPattern::TwoDecimals, ".", "0.00"},
+        FormatCase{"large_value", 1e20, NumberPattern::Whole, ".", "100000000000000000000"},
+        // 2.675 is stored just below; 18 significant digits keep it below the half.
+        FormatCase{"eighteen_digits_decide", 2.675, NumberPattern::TwoDecimals, ".", "2.67"},
+        FormatCase{"decimal_comma", 1.6543, NumberPattern::ThreeDecimals, ",", "1,654"},
+        FormatCase{"nan_has_no_text", std::numeric_limits<double>::quiet_NaN(),
+                   NumberPattern::OneDecimal, ".", ""}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST(ResultLabel, PatternIsChosenOnTheUnroundedValue) {
+    EXPECT_EQ(ResultLabelText("U = ", 2.0, "."), "U = 2.0");
+    EXPECT_EQ(ResultLabelText("U = ", 1.996, "."), "U = 2.00");
+    EXPECT_EQ(ResultLabelText("U = ", 2.04, "."), "U = 2.0");
+    EXPECT_EQ(ResultLabelText("K = ", 1.6543, ","), "K = 1,65");
+    EXPECT_EQ(ResultLabelText("K = ", std::numeric_limits<double>::quiet_NaN(), "."),
+              std::string("K = ") + kNotComputableText);
+}
+
+TEST(Clipboard, NothingInvalidIsCopied) {
+    EXPECT_EQ(ClipboardText({1.0, 12.3456, 0.0005, 2.0}, "."), "1.000\n12.346\n0.001\n2.000");
+    EXPECT_EQ(ClipboardText({1.0, std::numeric_limits<double>::infinity(), 1.0, 1.0}, "."), "");
+}
+
+struct ParseCase {
+    const char* name;
+    const char* text;
+    const char* separator;
+    std::optional<double> expected;  // nothing when the text must be refused
+};
+
+class NumberParse : public testing::TestWithParam<ParseCase> {};
+
+TEST_P(NumberParse, AcceptsOrRefuses) {
+    const ParseCase& c = GetParam();
+    const std::optional<double> value = TryParseNumber(c.text, c.separator);
+    ASSERT_EQ(value.has_value(), c.expected.has_value());
+    if (c.expected) {
+        EXPECT_EQ(*value, *c.expected);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, NumberParse,
+    testing::Values(
+        ParseCase{"plain", "12", ".", 12.0}, ParseCase{"blanks_around", "  8.5  ", ".", 8.5},
+        ParseCase{"plus_sign", "+0.04", ".", 0.04}, ParseCase{"minus_sign", "-3", ".", -3.0},
+        ParseCase{"exponent", "1.5e2", ".", 150.0},
+        ParseCase{"signed_exponent_upper", "25E-1", ".", 2.5},
+        ParseCase{"trailing_separator", "7.", ".", 7.0},
+        ParseCase{"leading_separator", ".5", ".", 0.5},
+        ParseCase{"lone_separator_is_zero", ".", ".", 0.0},
+        ParseCase{"underflow_is_zero", "1e-999", ".", 0.0},
+        ParseCase{"decimal_comma", "8,5", ",", 8.5}, ParseCase{"empty", "", ".", std::nullopt},
+        ParseCase{"blanks_only", "   ", ".", std::nullopt},
+        ParseCase{"comma_under_full_stop", "8,5", ".", std::nullopt},
+        ParseCase{"full_stop_under_comma", "8.5", ",", std::nullopt},
+        ParseCase{"unit_after_number", "12mm", ".", std::nullopt},
+        ParseCase{"overflow", "1e999", ".", std::nullopt},
+        ParseCase{"long_overflow", "99999999999999999999e300", ".", std::nullopt},
+        ParseCase{"thousands_separator", "1,000.5", ".", std::nullopt},
+        ParseCase{"sign_only", "-", ".", std::nullopt},
+        ParseCase{"exponent_without_digits", "1e", ".", std::nullopt},
+        ParseCase{"double_sign", "--1", ".", std::nullopt},
+        ParseCase{"inner_blank", "1 2", ".", std::nullopt},
+        ParseCase{"tab_is_not_a_blank", "\t5", ".", std::nullopt},
+        ParseCase{"hex_is_not_a_number", "0x10", ".", std::nullopt},
+        ParseCase{"words", "inf", ".", std::nullopt},
+        ParseCase{"nan_word", "nan", ".", std::nullopt}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST(NumberParse, RefusalCarriesTheTypedTextInItsMessage) {
+    for (const char* text : {"", "8,5", "12mm", "1e999", " abc "}) {
+        try {
+            ParseNumber(text, ".");
+            FAIL() << "accepted '" << text << "'";
+        } catch (const ConversionError& error) {
+            EXPECT_EQ(std::string(error.what()),
+                      "'" + std::string(text) + "' is not a valid floating point value");
+        }
+    }
+}
+
+}  // namespace
