@@ -1,0 +1,172 @@
+#include "ui/main_form.h"
+
+#include <QDesktopServices>
+#include <QKeyEvent>
+#include <QPushButton>
+#include <QScreen>
+#include <QStyle>
+#include <QTimer>
+#include <QUrl>
+#include <stdexcept>
+
+#include "ui/error_box.h"
+#include "ui_main_form.h"
+
+namespace {
+
+constexpr int kStartWaitMs = 3000;
+constexpr int kClickedStartWaitMs = 50;
+constexpr int kBannerIntervalMs = 10000;
+constexpr int kBannerCount = 6;
+
+}  // namespace
+
+TMainForm::TMainForm(const QLocale& locale, QWidget* parent)
+    : QWidget(parent),
+      Form(std::make_unique<Ui::TMainForm>()),
+      Timer1(new QTimer(this)),
+      Separator(locale.decimalPoint().toStdString()) {
+    Form->setupUi(this);
+    // A fixed dialog frame: a close button, no minimise or maximise.
+    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                   Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
+    Timer1->setObjectName("Timer1");
+    Timer1->setProperty("Tag", 0);
+    SetUpEditPages();
+    ConnectHandlers();
+    FormCreate(this);
+}
+
+TMainForm::~TMainForm() = default;
+
+void TMainForm::ConnectHandlers() {
+    ConnectHandler(Timer1, &QTimer::timeout, &TMainForm::Timer1Timer);
+    ConnectClicks({Form->Image1}, &TMainForm::Image1Click);
+    ConnectClicks({Form->Label8, Form->Image11, Form->Image12, Form->Image13, Form->Image14,
+                   Form->Image15, Form->Image16},
+                  &TMainForm::Label8Click);
+    ConnectClicks({Form->Label10, Form->Label16, Form->Label18, Form->Label11, Form->LabelU151,
+                   Form->LabelU673, Form->LabelU15099, Form->LabelUNFRC, Form->Panel2},
+                  &TMainForm::Label10Click);
+    ConnectHandler(Form->BitBtn11, &QPushButton::clicked, &TMainForm::BitBtn11Click);
+    ConnectClicks({Form->PanelStructure, Form->LabelStructure}, &TMainForm::PanelStructureClick);
+    ConnectClicks({Form->LabelThickG1, Form->LabelThickG2, Form->LabelThickG3, Form->LabelThickG4},
+                  &TMainForm::LabelThickG1Click);
+    ConnectClicks({Form->LabelE1, Form->LabelE2, Form->LabelE3, Form->LabelE4},
+                  &TMainForm::LabelE1Click);
+    ConnectClicks({Form->LabelThickA1, Form->LabelThickA2, Form->LabelThickA3},
+                  &TMainForm::LabelThickA1Click);
+    ConnectClicks({Form->PanelA1, Form->PanelA2, Form->PanelA3}, &TMainForm::PanelA1Click);
+}
+
+void TMainForm::ConnectClicks(std::initializer_list<ClickLabel*> controls, Handler handler) {
+    for (ClickLabel* control : controls) ConnectHandler(control, &ClickLabel::clicked, handler);
+}
+
+void TMainForm::RunHandler(const std::function<void()>& handler) {
+    try {
+        handler();
+    } catch (const std::exception& error) {
+        ShowErrorBox(this, QString::fromUtf8(error.what()));
+    }
+}
+
+QWidget* TMainForm::Page(const char* name) const {
+    for (int index = 0; index < Form->Notebook1->count(); ++index) {
+        QWidget* page = Form->Notebook1->widget(index);
+        if (page->objectName() == QLatin1String(name)) return page;
+    }
+    throw std::logic_error(std::string("Notebook1 has no page named ") + name);
+}
+
+void TMainForm::ShowPage(const char* name) {
+    Form->Notebook1->setCurrentWidget(Page(name));
+}
+
+QString TMainForm::CurrentPageName() const {
+    return Form->Notebook1->currentWidget()->objectName();
+}
+
+void TMainForm::FormCreate(QObject* /*sender*/) {
+    ShowPage("Start");
+    Engine.Unit.StartPending = true;
+    Timer1->setInterval(kStartWaitMs);
+    Timer1->start();
+}
+
+void TMainForm::Image1Click(QObject* /*sender*/) {
+    if (!Engine.Unit.StartPending) return;
+    Timer1->stop();
+    Timer1->setInterval(kClickedStartWaitMs);
+    Timer1->start();
+}
+
+void TMainForm::Timer1Timer(QObject* /*sender*/) {
+    // Off while the handler runs, so that each interval counts from the end of this firing.
+    Timer1->stop();
+    if (Engine.Unit.StartPending) {
+        Engine.Unit.StartPending = false;
+        ShowPage("Main");
+        Timer1->setProperty("Tag", 0);
+        Engine.LoadDefaults();
+        Recalculate();
+    }
+    int banner = Timer1->property("Tag").toInt() + 1;
+    if (banner > kBannerCount) banner = 1;
+    Timer1->setProperty("Tag", banner);
+    ShowBanner(banner);
+    Timer1->setInterval(kBannerIntervalMs);
+    Timer1->start();
+}
+
+void TMainForm::ShowBanner(int number) {
+    const std::array<ClickLabel*, kBannerCount> banners = {
+        Form->Image11, Form->Image12, Form->Image13, Form->Image14, Form->Image15, Form->Image16};
+    for (ClickLabel* banner : banners) banner->hide();
+    for (ClickLabel* banner : banners) {
+        if (banner->property("Tag").toInt() == number) banner->show();
+    }
+}
+
+void TMainForm::Label8Click(QObject* /*sender*/) {
+    // The outcome is not examined: a desktop without a browser simply opens nothing.
+    QDesktopServices::openUrl(QUrl(QString::fromUtf8(kMakerWebAddress)));
+}
+
+void TMainForm::Label10Click(QObject* /*sender*/) {
+    ShowPage("Conditions");
+}
+
+void TMainForm::BitBtn11Click(QObject* /*sender*/) {
+    ShowPage("Main");
+}
+
+void TMainForm::BitBtn2Click(QObject* /*sender*/) {
+    ShowPage("Main");
+}
+
+void TMainForm::keyPressEvent(QKeyEvent* event) {
+    // Keys that no control used arrive here: Enter without Shift, Ctrl or Alt presses the active
+    // page's default button. A focused button has already taken Enter itself (autoDefault).
+    const bool enter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
+    const bool plain = (event->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier;
+    if (enter && plain) {
+        const auto buttons = Form->Notebook1->currentWidget()->findChildren<QPushButton*>();
+        for (QPushButton* button : buttons) {
+            if (button->isDefault() && button->isVisible() && button->isEnabled()) {
+                button->click();
+                return;
+            }
+        }
+    }
+    QWidget::keyPressEvent(event);
+}
+
+void TMainForm::showEvent(QShowEvent* event) {
+    // Centred on the screen the first time it is shown; setGeometry marks it as placed.
+    if (isWindow() && !testAttribute(Qt::WA_Moved) && screen() != nullptr) {
+        setGeometry(QStyle::alignedRect(layoutDirection(), Qt::AlignCenter, size(),
+                                        screen()->availableGeometry()));
+    }
+    QWidget::showEvent(event);
+}

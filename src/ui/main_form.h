@@ -1,0 +1,123 @@
+#pragma once
+
+// TMainForm is the program's one window. Its static description (the page container Notebook1
+// with its eight named pages, every control with its caption, place, font, colour, cursor and
+// "Tag") lives in main_form.ui for the pages "Start", "Main" and "Conditions", and in one
+// Designer file per edit page under src/ui/pages/, set up into the empty named page of
+// main_form.ui. This class holds the behaviour: the start sequence and the banner rotation on
+// Timer1, page changes by name, the picture of the unit and the four results on "Main"
+// (Recalculate), the links to the maker's web address, and the handlers of the edit pages.
+//
+// All calculation state is the one UValueEngine, Engine: the unit, the detailed method's
+// working copy and its boundary conditions. It starts zeroed; the first Timer1 firing loads the
+// default unit. Numbers are shown and read with the decimal separator of the locale the form
+// was made with (the user's regional settings in the program; tests pass their own).
+//
+// Handlers. Every event reaches its handler through ConnectHandler, which runs it inside
+// RunHandler: a std::exception escaping a handler ends it where it was thrown (whatever it did
+// before stays done), shows the error box (title "Tavrilo", error icon, OK, the message by
+// ErrorBoxText's rule), and the program goes on with the active page unchanged. A handler that
+// must refuse input therefore simply throws: ConversionError (text/number_parse.h, raised by
+// ParseNumber for a typed text that is not a number) or its own error derived from
+// std::runtime_error whose what() is the message the user reads. Convert and check every typed
+// text before storing anything, so that a refusal leaves Engine.Unit as it was. A handler takes
+// the control that raised the event and learns from its "Tag" property which pane (1..4) or gas
+// space (1..3) is meant; it never compares captions.
+//
+// Adding the edit pages (src/ui/pages/). Each page's controls live in its own .ui file whose
+// Ui class is set up into Page("<name>") by SetUpEditPages(); that function, the Main page's
+// openers below and the pages' own handlers are defined with the pages, and their declarations
+// go into the section "Edit pages" of this class. The pages' OK buttons store into Engine.Unit,
+// then ShowPage("Main") and Recalculate(); every Cancel button is connected to BitBtn2Click.
+// A page's OK button has the "default" property, and every button "autoDefault", in its .ui:
+// Enter then presses the focused button, or else the active page's default button.
+
+#include <QLocale>
+#include <QWidget>
+#include <array>
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "calc/uvalue_engine.h"
+
+class ClickLabel;
+class QKeyEvent;
+class QLabel;
+class QPushButton;
+class QShowEvent;
+class QTimer;
+
+namespace Ui {
+class TMainForm;
+}
+
+// The maker's web address, shown by Label8 and opened from it and from the banners.
+inline constexpr char kMakerWebAddress[] = "https://tavrilo.example";
+
+class TMainForm : public QWidget {
+    Q_OBJECT
+
+public:
+    explicit TMainForm(const QLocale& locale = QLocale::system(), QWidget* parent = nullptr);
+    ~TMainForm() override;
+
+    UValueEngine Engine;
+
+    // Start sequence, banners, links and the pages of this file's .ui.
+    void FormCreate(QObject* sender);
+    void Timer1Timer(QObject* sender);
+    void Image1Click(QObject* sender);
+    void Label8Click(QObject* sender);
+    void Label10Click(QObject* sender);
+    void BitBtn11Click(QObject* sender);
+    void BitBtn2Click(QObject* sender);  // every Cancel: back to "Main", nothing stored
+
+    // Brings the picture of the unit on "Main" in line with Engine.Unit.
+    void RefreshStructureView();
+    // Where every change ends: the picture, then the four results in their labels, each shown as
+    // soon as it is computed, then the four values on the clipboard.
+    void Recalculate();
+
+    // Pages are selected by name, never by index. An unknown name is a programming error and
+    // throws std::logic_error.
+    void ShowPage(const char* name);
+    QWidget* Page(const char* name) const;
+    QString CurrentPageName() const;
+
+    const std::string& DecimalSeparator() const { return Separator; }
+
+    using Handler = void (TMainForm::*)(QObject* sender);
+
+    // Runs a handler; a std::exception escaping it is shown in the error box.
+    void RunHandler(const std::function<void()>& handler);
+
+    // Connects a control's signal to a handler that receives the control, through RunHandler.
+    template <typename Control, typename Signal>
+    void ConnectHandler(Control* control, Signal signal, Handler handler) {
+        connect(control, signal, this, [this, control, handler] {
+            RunHandler([this, control, handler] { (this->*handler)(control); });
+        });
+    }
+
+    // Edit pages: defined with the pages (src/ui/pages/, edit_pages.cpp until they land).
+    void SetUpEditPages();
+    void PanelStructureClick(QObject* sender);
+    void LabelThickG1Click(QObject* sender);
+    void LabelE1Click(QObject* sender);
+    void LabelThickA1Click(QObject* sender);
+    void PanelA1Click(QObject* sender);
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override;
+    void showEvent(QShowEvent* event) override;
+
+private:
+    void ConnectHandlers();
+    void ConnectClicks(std::initializer_list<ClickLabel*> controls, Handler handler);
+    void ShowBanner(int number);
+
+    std::unique_ptr<Ui::TMainForm> Form;
+    QTimer* Timer1;
+    std::string Separator;
+};

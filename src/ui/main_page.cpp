@@ -1,0 +1,170 @@
+// The "Main" page's picture of the unit and its four results.
+#include <QClipboard>
+#include <QGuiApplication>
+#include <algorithm>
+#include <cmath>
+#include <limits>
+
+#include "calc/result_texts.h"
+#include "model/standard_id.h"
+#include "text/number_format.h"
+#include "ui/main_form.h"
+#include "ui_main_form.h"
+
+namespace {
+
+constexpr int kShownPanes = 4;
+constexpr int kShownGasSpaces = kShownPanes - 1;
+// Label5 "Indoor" sits this far below the top of the last pane's bar.
+constexpr int kIndoorLabelOffset = 34;
+
+struct PaneRow {
+    QWidget* bar;
+    QLabel* thickness;
+    QLabel* emissivity;
+    QWidget* upperRule;
+    QWidget* lowerRule;
+    QWidget* outdoorStrip;
+    QWidget* indoorStrip;
+};
+
+struct GasRow {
+    QLabel* bar;
+    QLabel* thickness;
+};
+
+std::array<PaneRow, kShownPanes> PaneRows(const Ui::TMainForm& form) {
+    return {{
+        {form.PanelG1, form.LabelThickG1, form.LabelE1, form.BevelG1_1, form.BevelG1_2,
+         form.PanelFilm1_1, form.PanelFilm1_2},
+        {form.PanelG2, form.LabelThickG2, form.LabelE2, form.BevelG2_1, form.BevelG2_2,
+         form.PanelFilm2_1, form.PanelFilm2_2},
+        {form.PanelG3, form.LabelThickG3, form.LabelE3, form.BevelG3_1, form.BevelG3_2,
+         form.PanelFilm3_1, form.PanelFilm3_2},
+        {form.PanelG4, form.LabelThickG4, form.LabelE4, form.BevelG4_1, form.BevelG4_2,
+         form.PanelFilm4_1, form.PanelFilm4_2},
+    }};
+}
+
+std::array<GasRow, kShownGasSpaces> GasRows(const Ui::TMainForm& form) {
+    return {{
+        {form.PanelA1, form.LabelThickA1},
+        {form.PanelA2, form.LabelThickA2},
+        {form.PanelA3, form.LabelThickA3},
+    }};
+}
+
+QString Text(const std::string& text) {
+    return QString::fromStdString(text);
+}
+
+// Sets a caption; labels marked "AutoSize" in the .ui then fit their text.
+void SetCaption(QLabel* label, const QString& text) {
+    label->setText(text);
+    if (label->property("AutoSize").toBool()) label->adjustSize();
+}
+
+QString StructureName(int paneCount) {
+    switch (paneCount) {
+        case 1:
+            return QStringLiteral("Single 单片");
+        case 2:
+            return QStringLiteral("DGU 两玻一腔");
+        case 3:
+            return QStringLiteral("TGU 三玻两腔");
+        case 4:
+            return QStringLiteral("QGU 四玻三腔");
+        default:
+            return {};
+    }
+}
+
+QString GasPrefix(int kind) {
+    switch (kind) {
+        case Argon:
+            return QStringLiteral("Ar ");
+        case Krypton:
+            return QStringLiteral("Kr ");
+        case Xenon:
+            return QStringLiteral("Xe ");
+        case SF6:
+            return QStringLiteral("SF6 ");
+        default:
+            return {};
+    }
+}
+
+}  // namespace
+
+void TMainForm::RefreshStructureView() {
+    const GlazingUnit& unit = Engine.Unit;
+    const auto panes = PaneRows(*Form);
+    const auto gases = GasRows(*Form);
+
+    if (const QString name = StructureName(unit.PaneCount); !name.isEmpty()) {
+        SetCaption(Form->LabelStructure, name);
+    }
+    const int lastPane = std::clamp(unit.PaneCount, 1, kShownPanes);
+    Form->Label5->move(Form->Label5->x(), panes[lastPane - 1].bar->y() + kIndoorLabelOffset);
+
+    const auto millimetres = [this](double value) {
+        return Text(FormatNumber(value, NumberPattern::OneDecimal, Separator)) + "mm";
+    };
+    for (int k = 0; k < kShownPanes; ++k) {
+        const PaneRow& row = panes[k];
+        const bool shown = unit.PaneCount >= k + 1;
+        for (QWidget* control :
+             {row.bar, static_cast<QWidget*>(row.thickness), static_cast<QWidget*>(row.emissivity),
+              row.upperRule, row.lowerRule}) {
+            control->setVisible(shown);
+        }
+        SetCaption(row.thickness, millimetres(unit.GlassThickness[k]));
+
+        const int outdoorSurface = 2 * k;
+        const int indoorSurface = 2 * k + 1;
+        const bool outdoorCoated = IsCoated(unit, outdoorSurface);
+        const bool indoorCoated = IsCoated(unit, indoorSurface);
+        QString emissivity = QStringLiteral("Clear");
+        if (outdoorCoated || indoorCoated) {
+            const double value =
+                unit.SurfaceEmissivity[outdoorCoated ? outdoorSurface : indoorSurface];
+            emissivity = Text(FormatNumber(value, NumberPattern::ThreeDecimals, Separator));
+        }
+        SetCaption(row.emissivity, emissivity);
+        row.outdoorStrip->setVisible(outdoorCoated);
+        row.indoorStrip->setVisible(indoorCoated);
+    }
+    for (int k = 0; k < kShownGasSpaces; ++k) {
+        const GasRow& row = gases[k];
+        const bool shown = unit.PaneCount > k + 1;
+        row.bar->setVisible(shown);
+        row.thickness->setVisible(shown);
+        SetCaption(row.thickness, millimetres(unit.GapWidth[k]));
+        QString filling = QStringLiteral("Air");
+        if (const QString prefix = GasPrefix(unit.GasType[k]); !prefix.isEmpty()) {
+            filling = prefix +
+                      Text(FormatNumber(unit.GasFraction[k], NumberPattern::Whole, Separator)) +
+                      "%";
+        }
+        SetCaption(row.bar, filling);
+    }
+}
+
+void TMainForm::Recalculate() {
+    RefreshStructureView();
+    const std::array<QLabel*, kDisplayedStandards.size()> labels = {
+        Form->LabelU151, Form->LabelU673, Form->LabelU15099, Form->LabelUNFRC};
+    std::array<double, kDisplayedStandards.size()> values{};
+    for (std::size_t row = 0; row < kDisplayedStandards.size(); ++row) {
+        const DisplayedStandard& standard = kDisplayedStandards[row];
+        Engine.Calculate(standard.id);
+        // A unit the engine cannot compute has no value to show or copy.
+        values[row] =
+            Engine.HasValidResult() ? Engine.Unit.UValue : std::numeric_limits<double>::quiet_NaN();
+        SetCaption(labels[row], Text(ResultLabelText(standard.prefix, values[row], Separator)));
+        labels[row]->repaint();
+    }
+    // Empty when a value is missing: the clipboard then keeps what it held.
+    const std::string clipboard = ClipboardText(values, Separator);
+    if (!clipboard.empty()) QGuiApplication::clipboard()->setText(Text(clipboard));
+}
