@@ -47,6 +47,7 @@ class QLabel;
 class QPushButton;
 class QShowEvent;
 class QTimer;
+struct EditPageForms;
 
 namespace Ui {
 class TMainForm;
@@ -100,13 +101,23 @@ public:
         });
     }
 
-    // Edit pages: defined with the pages (src/ui/pages/, edit_pages.cpp until they land).
+    // Edit pages: defined with the pages (src/ui/pages/).
     void SetUpEditPages();
     void PanelStructureClick(QObject* sender);
+    void BitBtn1Click(QObject* sender);  // OK of "Structure"
     void LabelThickG1Click(QObject* sender);
-    void LabelE1Click(QObject* sender);
+    void RadioButton13Click(QObject* sender);  // "Other" thickness shown or hidden
+    void BitBtn3Click(QObject* sender);        // OK of "ThicknessofGlass"
     void LabelThickA1Click(QObject* sender);
+    void RadioButton18Click(QObject* sender);  // "Other" width shown or hidden
+    void BitBtn5Click(QObject* sender);        // OK of "ThicknessofGas"
     void PanelA1Click(QObject* sender);
+    void RadioButton24Click(QObject* sender);  // typed percentage shown or hidden
+    void BitBtn7Click(QObject* sender);        // OK of "TypeofGas"
+    void LabelE1Click(QObject* sender);
+    void RadioButton25Click(QObject* sender);  // enable and visibility rules of "Emissivity"
+    void RadioButton31Click(QObject* sender);  // typed emissivity shown or hidden
+    void BitBtn9Click(QObject* sender);        // OK of "Emissivity"
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;
@@ -120,4 +131,10 @@ private:
     std::unique_ptr<Ui::TMainForm> Form;
     QTimer* Timer1;
     std::string Separator;
+
+    // The edit pages' controls (src/ui/pages/edit_page_forms.h), deleted where they are known.
+    struct EditPageFormsDeleter {
+        void operator()(EditPageForms* forms) const;
+    };
+    std::unique_ptr<EditPageForms, EditPageFormsDeleter> EditForms;
 };

@@ -1,0 +1,41 @@
+#pragma once
+
+#include <functional>
+#include <optional>
+#include <string_view>
+#include <vector>
+
+#include "text/number_format.h"
+#include "ui/pages/typed_number.h"
+
+class QLineEdit;
+class QRadioButton;
+
+// A radio button that stands for one fixed value.
+struct Preset {
+    QRadioButton* button;
+    double value;
+};
+
+// One radio group of an edit page: fixed values and an "Other" choice whose value is typed into
+// an edit field.
+struct PresetGroup {
+    std::vector<Preset> presets;  // in the order that preselection and "OK" try them
+    QRadioButton* other;
+    QLineEdit* edit;
+    TypedQuantity quantity;
+};
+
+// Puts `stored` into the edit field in the page's pattern: what "OK" on an untouched "Other"
+// stores again, so a 3.26 shown as 3.3 becomes 3.3.
+void ShowStoredValue(const PresetGroup& group, double stored, NumberPattern pattern,
+                     std::string_view decimalSeparator);
+
+// Checks the first preset whose value `matches`, or "Other" when none does. The comparison is
+// the caller's; the pages compare stored doubles exactly, so a typed 6 selects "6mm" next time.
+void CheckFirstMatch(const PresetGroup& group, const std::function<bool(double)>& matches);
+
+// The value the group stands for: that of the first checked preset; else, when "Other" is
+// checked, the typed number (raising ConversionError or ValueRangeError for a refused text);
+// else none.
+std::optional<double> ChosenValue(const PresetGroup& group, std::string_view decimalSeparator);

@@ -1,0 +1,95 @@
+// Pages "ThicknessofGlass" (one pane) and "ThicknessofGas" (one gas space): a fixed thickness or
+// a typed one under "Other".
+#include <QLabel>
+#include <QLineEdit>
+#include <QRadioButton>
+
+#include "ui/main_form.h"
+#include "ui/pages/edit_page_forms.h"
+#include "ui/pages/preset_group.h"
+#include "ui/pages/tagged_target.h"
+
+namespace {
+
+PresetGroup GlassThicknessChoices(const Ui::GlassThicknessPage& page) {
+    return {{{page.RadioButton5, 3.0},
+             {page.RadioButton6, 4.0},
+             {page.RadioButton7, 5.0},
+             {page.RadioButton8, 6.0},
+             {page.RadioButton9, 8.0},
+             {page.RadioButton10, 10.0},
+             {page.RadioButton11, 12.0},
+             {page.RadioButton12, 15.0}},
+            page.RadioButton13,
+            page.Edit1,
+            TypedQuantity::GlassThickness};
+}
+
+PresetGroup GapWidthChoices(const Ui::GasThicknessPage& page) {
+    return {{{page.RadioButton14, 6.0},
+             {page.RadioButton15, 9.0},
+             {page.RadioButton16, 12.0},
+             {page.RadioButton17, 16.0}},
+            page.RadioButton18,
+            page.Edit2,
+            TypedQuantity::GapWidth};
+}
+
+// Opening either page: note the target in the heading, show the stored thickness and check the
+// preset equal to it, else "Other".
+void ShowStoredThickness(const PresetGroup& group, QLabel* heading, int index, double stored,
+                         std::string_view decimalSeparator) {
+    heading->setProperty("Tag", index + 1);
+    ShowStoredValue(group, stored, NumberPattern::OneDecimal, decimalSeparator);
+    CheckFirstMatch(group, [stored](double preset) { return preset == stored; });
+}
+
+}  // namespace
+
+void TMainForm::LabelThickG1Click(QObject* sender) {
+    const int pane = TaggedIndex(sender, kMaxPanes);
+    Ui::GlassThicknessPage& page = EditForms->GlassThickness;
+    ShowPage("ThicknessofGlass");
+    ShowStoredThickness(GlassThicknessChoices(page), page.LabelGlassThickness, pane,
+                        Engine.Unit.GlassThickness[pane], DecimalSeparator());
+    RadioButton13Click(page.RadioButton13);
+}
+
+void TMainForm::RadioButton13Click(QObject* /*sender*/) {
+    const Ui::GlassThicknessPage& page = EditForms->GlassThickness;
+    page.Edit1->setVisible(page.RadioButton13->isChecked());
+}
+
+void TMainForm::BitBtn3Click(QObject* /*sender*/) {
+    const Ui::GlassThicknessPage& page = EditForms->GlassThickness;
+    const int pane = TaggedIndex(page.LabelGlassThickness, kMaxPanes);
+    if (const auto thickness = ChosenValue(GlassThicknessChoices(page), DecimalSeparator())) {
+        Engine.Unit.GlassThickness[pane] = *thickness;
+    }
+    ShowPage("Main");
+    Recalculate();
+}
+
+void TMainForm::LabelThickA1Click(QObject* sender) {
+    const int gap = TaggedIndex(sender, kMaxGasSpaces);
+    Ui::GasThicknessPage& page = EditForms->GasThickness;
+    ShowPage("ThicknessofGas");
+    ShowStoredThickness(GapWidthChoices(page), page.LabelGasThickness, gap,
+                        Engine.Unit.GapWidth[gap], DecimalSeparator());
+    RadioButton18Click(page.RadioButton18);
+}
+
+void TMainForm::RadioButton18Click(QObject* /*sender*/) {
+    const Ui::GasThicknessPage& page = EditForms->GasThickness;
+    page.Edit2->setVisible(page.RadioButton18->isChecked());
+}
+
+void TMainForm::BitBtn5Click(QObject* /*sender*/) {
+    const Ui::GasThicknessPage& page = EditForms->GasThickness;
+    const int gap = TaggedIndex(page.LabelGasThickness, kMaxGasSpaces);
+    if (const auto width = ChosenValue(GapWidthChoices(page), DecimalSeparator())) {
+        Engine.Unit.GapWidth[gap] = *width;
+    }
+    ShowPage("Main");
+    Recalculate();
+}
