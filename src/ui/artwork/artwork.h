@@ -1,0 +1,19 @@
+#pragma once
+
+#include <QPixmap>
+
+// The program's own pictures, drawn at run time so that no image file has to be shipped or kept
+// in step with the calculation. Each call draws afresh; callers keep the result. A gui
+// application object must exist before any of them is called.
+
+inline constexpr int kBannerCount = 6;
+
+// 544 x 655: the program's name above a cross-section of an insulating glass unit.
+QPixmap StartPicture();
+
+// 540 x 240: banner number 1 to kBannerCount, each with one fact about insulating glass in
+// English and Chinese. A number outside that range gives a null pixmap.
+QPixmap BannerPicture(int number);
+
+// 564 x 238: the reference boundary conditions of the six standards as a table.
+QPixmap ConditionsTablePicture();

@@ -1,0 +1,17 @@
+#include "ui/artwork/artwork_style.h"
+
+#include <QStringList>
+
+QFont ArtFont(int pixelSize, QFont::Weight weight) {
+    QFont font;
+    font.setFamilies({QStringLiteral("DejaVu Sans"), QStringLiteral("WenQuanYi Micro Hei")});
+    font.setPixelSize(pixelSize);
+    font.setWeight(weight);
+    return font;
+}
+
+QImage BlankCanvas(QSize size) {
+    QImage canvas(size, QImage::Format_ARGB32_Premultiplied);
+    canvas.fill(kPaper);
+    return canvas;
+}

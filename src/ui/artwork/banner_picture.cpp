@@ -1,0 +1,122 @@
+#include <QPainter>
+#include <QStringView>
+#include <array>
+
+#include "ui/artwork/artwork.h"
+#include "ui/artwork/artwork_style.h"
+#include "ui/artwork/banner_diagrams.h"
+
+// Six banners, one layout: a bilingual fact on the left, its figure in a panel on the right
+// and a navy footer. Every figure a banner quotes is in quoted_units.h, checked by the tests.
+
+namespace {
+
+struct BannerContent {
+    QStringView englishTitle;
+    QStringView chineseTitle;
+    QStringView englishText;
+    QStringView chineseText;
+    void (*drawDiagram)(QPainter&, const QRectF&);
+};
+
+constexpr std::array<BannerContent, kBannerCount> kBanners = {{
+    {u"Low-e coating", u"低辐射镀膜",
+     u"A low-e coating on surface 2 or 3 stops most of the radiant heat crossing the gas space "
+     u"and cuts the U-value of a double unit by about 40 %.",
+     u"第2面或第3面的低辐射膜阻挡了气体层中的大部分辐射传热，使双玻中空玻璃的U值降低约40%。",
+     DrawLowEDiagram},
+    {u"Argon filling", u"充氩气",
+     u"Argon conducts heat less than air. Filled into a 16 mm low-e unit at 90 %, it lowers U "
+     u"by about 0.25 W/(m²·K).",
+     u"氩气的导热性低于空气。16 mm低辐射中空玻璃充入90%氩气，U值约降低0.25 W/(m²·K)。",
+     DrawArgonDiagram},
+    {u"Triple glazing", u"三玻两腔",
+     u"A third pane and a second low-e coating halve the heat loss again: with argon, U "
+     u"falls from about 1.1 to 0.6.",
+     u"增加第三片玻璃和第二层低辐射膜，热损失再减半：充氩气时U值由约1.1降至0.6。",
+     DrawTripleDiagram},
+    {u"Best gap width", u"最佳气体层宽度",
+     u"Up to about 15 mm of argon a wider gas space insulates better. Beyond that the gas "
+     u"begins to circulate and U rises again.",
+     u"氩气层在约15 mm以内越宽越保温；再宽，气体开始对流，U值反而回升。", DrawGapWidthDiagram},
+    {u"Warm-edge spacers", u"暖边间隔条",
+     u"Spacers of stainless steel or plastic conduct far less heat than aluminium ones. The "
+     u"glass edge stays warmer and less condensation forms there.",
+     u"不锈钢或塑料间隔条的导热远低于铝间隔条，玻璃边部温度更高，更不易结露。",
+     DrawWarmEdgeDiagram},
+    {u"Compare like with like", u"同一标准下比较",
+     u"Each standard sets its own indoor and outdoor conditions, so the four methods give "
+     u"slightly different values for one unit. Compare units under one standard.",
+     u"各标准的边界条件不同，同一中空玻璃的结果略有差异。比较时应采用同一标准。",
+     DrawStandardsDiagram},
+}};
+
+constexpr QSize kBannerSize{540, 240};
+constexpr int kFooterHeight = 28;
+constexpr double kTextLeft = 20.0;
+constexpr double kTextWidth = 276.0;
+constexpr double kTextTop = 14.0;
+constexpr QRectF kDiagramPanel{310.0, 12.0, 218.0, 188.0};
+constexpr double kPanelPadding = 10.0;
+constexpr double kPanelRadius = 6.0;
+
+// Draws wrapped text from the top of `cursorY` and moves the cursor below it.
+void DrawFlowingText(QPainter& painter, QStringView text, const QFont& font, const QColor& colour,
+                     double& cursorY, double spaceAfter) {
+    painter.setFont(font);
+    painter.setPen(colour);
+    const QRectF box(kTextLeft, cursorY, kTextWidth, kBannerSize.height());
+    const int flags = Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap;
+    QRectF used;
+    painter.drawText(box, flags, text.toString(), &used);
+    cursorY += used.height() + spaceAfter;
+}
+
+void DrawText(QPainter& painter, const BannerContent& banner) {
+    double y = kTextTop;
+    DrawFlowingText(painter, banner.englishTitle, ArtFont(20, QFont::Bold), kNavy, y, 0);
+    DrawFlowingText(painter, banner.chineseTitle, ArtFont(16, QFont::DemiBold), kGlassBlue, y, 8);
+    painter.fillRect(QRectF(kTextLeft + 1, y, 34, 3), kAccent);
+    y += 11;
+    DrawFlowingText(painter, banner.englishText, ArtFont(13), kInk, y, 7);
+    DrawFlowingText(painter, banner.chineseText, ArtFont(13), kMuted, y, 0);
+}
+
+void DrawFooter(QPainter& painter, int number) {
+    const QRect footer(0, kBannerSize.height() - kFooterHeight, kBannerSize.width(), kFooterHeight);
+    painter.fillRect(footer, kNavy);
+    painter.setFont(ArtFont(12));
+    painter.setPen(kOnNavy);
+    const QRect inner = footer.adjusted(static_cast<int>(kTextLeft), 0, -12, 0);
+    painter.drawText(inner, Qt::AlignLeft | Qt::AlignVCenter,
+                     QStringLiteral("Tavrilo  ·  Insulating glass facts  中空玻璃小知识"));
+    painter.drawText(inner, Qt::AlignRight | Qt::AlignVCenter,
+                     QStringLiteral("%1 / %2").arg(number).arg(kBannerCount));
+}
+
+void DrawDiagramPanel(QPainter& painter, const BannerContent& banner) {
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(kMist);
+    painter.drawRoundedRect(kDiagramPanel, kPanelRadius, kPanelRadius);
+    const QRectF area =
+        kDiagramPanel.adjusted(kPanelPadding, kPanelPadding, -kPanelPadding, -kPanelPadding);
+    painter.save();
+    painter.setClipRect(area);
+    banner.drawDiagram(painter, area);
+    painter.restore();
+}
+
+}  // namespace
+
+QPixmap BannerPicture(int number) {
+    if (number < 1 || number > kBannerCount) return {};
+    const BannerContent& banner = kBanners[static_cast<std::size_t>(number - 1)];
+    QImage canvas = BlankCanvas(kBannerSize);
+    QPainter painter(&canvas);
+    painter.setRenderHints(QPainter::Antialiasing | QPainter::TextAntialiasing);
+    DrawText(painter, banner);
+    DrawDiagramPanel(painter, banner);
+    DrawFooter(painter, number);
+    painter.end();
+    return QPixmap::fromImage(canvas);
+}

@@ -1,0 +1,148 @@
+#include "ui/artwork/artwork.h"
+
+#include <QFontDatabase>
+#include <QImage>
+#include <QSet>
+#include <QtTest>
+#include <span>
+
+#include "calc/uvalue_engine.h"
+#include "ui/artwork/artwork_style.h"
+#include "ui/artwork/quoted_units.h"
+
+// The pictures are looked at by people (tavrilo-artwork-preview writes them out); these tests
+// pin what a person would not notice at a glance: sizes the window's layout relies on, a
+// picture left blank or repeated, fonts missing on the machine, and figures on a banner that
+// the program's own engine would not give.
+
+namespace {
+
+// Fewer colours than this means a picture drew (almost) nothing but its background.
+constexpr int kFewestColours = 64;
+// Quoted values carry two decimals.
+constexpr double kQuotedTolerance = 0.005 + 1e-9;
+
+QImage Picture(const QPixmap& pixmap) {
+    return pixmap.toImage().convertToFormat(QImage::Format_RGB32);
+}
+
+int DistinctColours(const QImage& image) {
+    QSet<QRgb> colours;
+    for (int y = 0; y < image.height(); ++y) {
+        const auto* line = reinterpret_cast<const QRgb*>(image.constScanLine(y));
+        for (int x = 0; x < image.width(); ++x) colours.insert(line[x]);
+    }
+    return static_cast<int>(colours.size());
+}
+
+// Rebuilds the quoted unit: the same glass and gas everywhere, and each coating on the
+// room-side face of the pane in front of its gas space (surface 2 of a double unit).
+double EngineUValue(const QuotedUnit& quoted) {
+    UValueEngine engine;
+    engine.LoadDefaults();
+    GlazingUnit& unit = engine.Unit;
+    unit.PaneCount = quoted.paneCount;
+    for (double& thickness : unit.GlassThickness) thickness = quoted.glassMm;
+    for (int gap = 0; gap < kMaxGasSpaces; ++gap) {
+        unit.GapWidth[gap] = quoted.gapMm;
+        unit.GasType[gap] = quoted.argonPercent > 0 ? Argon : Air;
+        unit.GasFraction[gap] = quoted.argonPercent > 0 ? quoted.argonPercent : 100.0;
+    }
+    for (double& emissivity : unit.SurfaceEmissivity) emissivity = unit.ClearGlassEmissivity;
+    for (int gap = 0; gap < quoted.lowECoatings; ++gap) {
+        unit.SurfaceEmissivity[2 * gap + 1] = kQuotedCoatingEmissivity;
+    }
+    engine.Calculate(quoted.standard);
+    return engine.Unit.UValue;
+}
+
+void AddQuotedRows(const char* banner, std::span<const QuotedUnit> units) {
+    for (const QuotedUnit& unit : units) {
+        QTest::addRow("%s %d/%g/%g mm Ar %g%% coatings %d std %d", banner, unit.paneCount,
+                      unit.glassMm, unit.gapMm, unit.argonPercent, unit.lowECoatings,
+                      static_cast<int>(unit.standard))
+            << unit;
+    }
+}
+
+}  // namespace
+
+Q_DECLARE_METATYPE(QuotedUnit)
+
+class ArtworkTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void picturesHaveTheirSizeAndContent_data() {
+        QTest::addColumn<QPixmap>("picture");
+        QTest::addColumn<QSize>("size");
+        QTest::newRow("start") << StartPicture() << QSize(544, 655);
+        for (int number = 1; number <= kBannerCount; ++number) {
+            QTest::addRow("banner %d", number) << BannerPicture(number) << QSize(540, 240);
+        }
+        QTest::newRow("conditions table") << ConditionsTablePicture() << QSize(564, 238);
+    }
+
+    void picturesHaveTheirSizeAndContent() {
+        QFETCH(QPixmap, picture);
+        QFETCH(QSize, size);
+        QCOMPARE(picture.size(), size);
+        QVERIFY2(DistinctColours(Picture(picture)) >= kFewestColours, "picture is nearly blank");
+    }
+
+    void everyBannerIsDifferent() {
+        for (int first = 1; first <= kBannerCount; ++first) {
+            for (int second = first + 1; second <= kBannerCount; ++second) {
+                QVERIFY2(Picture(BannerPicture(first)) != Picture(BannerPicture(second)),
+                         qPrintable(QString("banners %1 and %2 are alike").arg(first).arg(second)));
+            }
+        }
+    }
+
+    void bannerNumberOutsideTheSetGivesNothing_data() {
+        QTest::addColumn<int>("number");
+        QTest::newRow("zero") << 0;
+        QTest::newRow("one past the last") << kBannerCount + 1;
+        QTest::newRow("negative") << -1;
+    }
+
+    void bannerNumberOutsideTheSetGivesNothing() {
+        QFETCH(int, number);
+        QVERIFY(BannerPicture(number).isNull());
+    }
+
+    // Without a font that has them, Chinese captions would come out as boxes.
+    void fontStackIsInstalledAndCoversChinese() {
+        const QStringList installed = QFontDatabase::families();
+        const QStringList stack = ArtFont(13).families();
+        for (const QString& family : stack) {
+            QVERIFY2(installed.contains(family), qPrintable(family + " is not installed"));
+        }
+        const QStringList chinese = QFontDatabase::families(QFontDatabase::SimplifiedChinese);
+        const bool covered = std::any_of(stack.begin(), stack.end(), [&](const QString& family) {
+            return chinese.contains(family);
+        });
+        QVERIFY2(covered, "no font of the stack has Chinese glyphs");
+    }
+
+    void quotedFiguresAreTheEnginesResults_data() {
+        QTest::addColumn<QuotedUnit>("unit");
+        AddQuotedRows("low-e", kLowEUnits);
+        AddQuotedRows("argon", kArgonUnits);
+        AddQuotedRows("triple", kTripleUnits);
+        AddQuotedRows("standards", kStandardUnits);
+        AddQuotedRows("gap width", kGapWidthCurve);
+    }
+
+    void quotedFiguresAreTheEnginesResults() {
+        QFETCH(QuotedUnit, unit);
+        const double computed = EngineUValue(unit);
+        QVERIFY2(std::abs(computed - unit.uValue) <= kQuotedTolerance,
+                 qPrintable(QString("engine gives %1, banner shows %2")
+                                .arg(computed, 0, 'f', 4)
+                                .arg(unit.uValue, 0, 'f', 2)));
+    }
+};
+
+QTEST_MAIN(ArtworkTest)
+#include "artwork_test.moc"
