@@ -1,0 +1,270 @@
+// The "Main" page: the four results and the clipboard after Recalculate, in both decimal
+// conventions, and the picture of the unit drawn by RefreshStructureView.
+#include <QRegularExpression>
+
+#include "window_test_support.h"
+
+namespace {
+
+// Applies settings such as "PaneCount=3; GasType[0]=1; GasFraction[0]=85.5" to the unit.
+void Apply(GlazingUnit& unit, const QString& settings) {
+    static const QRegularExpression setting(R"(^\s*(\w+)(?:\[(\d+)\])?\s*=\s*(\S+)\s*$)");
+    for (const QString& part : settings.split(';', Qt::SkipEmptyParts)) {
+        const QRegularExpressionMatch match = setting.match(part);
+        QVERIFY2(match.hasMatch(), qPrintable(part));
+        const QString field = match.captured(1);
+        const int index = match.captured(2).toInt();
+        const double value = match.captured(3).toDouble();
+        if (field == "GlassThickness") {
+            unit.GlassThickness[index] = value;
+        } else if (field == "GapWidth") {
+            unit.GapWidth[index] = value;
+        } else if (field == "SurfaceEmissivity") {
+            unit.SurfaceEmissivity[index] = value;
+        } else if (field == "GasType") {
+            unit.GasType[index] = static_cast<std::int32_t>(value);
+        } else if (field == "GasFraction") {
+            unit.GasFraction[index] = value;
+        } else if (field == "PaneCount") {
+            unit.PaneCount = static_cast<std::int32_t>(value);
+        } else {
+            QFAIL(qPrintable("unknown field " + field));
+        }
+    }
+}
+
+const QStringList kStrips = {"PanelFilm1_1", "PanelFilm1_2", "PanelFilm2_1", "PanelFilm2_2",
+                             "PanelFilm3_1", "PanelFilm3_2", "PanelFilm4_1", "PanelFilm4_2"};
+
+}  // namespace
+
+class MainPageTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void defaultUnitResults_data();
+    void defaultUnitResults();
+    void unitThatCannotBeComputed();
+    void rowsFollowPaneCount_data();
+    void rowsFollowPaneCount();
+    void fewerPanesKeepTheirValues();
+    void captions_data();
+    void captions();
+    void filmStrips_data();
+    void filmStrips();
+};
+
+void MainPageTest::defaultUnitResults_data() {
+    QTest::addColumn<QLocale>("locale");
+    QTest::addColumn<QString>("separator");
+    QTest::addColumn<QStringList>("labels");
+    QTest::addColumn<QString>("clipboard");
+    QTest::newRow("decimal point")
+        << QLocale::c() << "." << QStringList{"K = 1.65", "U = 1.61", "U = 1.63", "U = 1.66"}
+        << "1.654\n1.614\n1.626\n1.663";
+    QTest::newRow("decimal comma") << QLocale(QLocale::German, QLocale::Germany) << ","
+                                   << QStringList{"K = 1,65", "U = 1,61", "U = 1,63", "U = 1,66"}
+                                   << "1,654\n1,614\n1,626\n1,663";
+}
+
+void MainPageTest::defaultUnitResults() {
+    QFETCH(QLocale, locale);
+    QFETCH(QString, separator);
+    QFETCH(QStringList, labels);
+    QFETCH(QString, clipboard);
+    // A locale without the expected separator would prove nothing: fail rather than skip.
+    QCOMPARE(locale.decimalPoint(), separator);
+
+    SetClipboardText("before");
+    TMainForm form(locale);
+    FinishStart(form);
+    QCOMPARE(ResultCaptions(form), labels);
+    QCOMPARE(ClipboardText(), clipboard);
+    QCOMPARE(Caption(form, "LabelThickG1"), "6" + separator + "0mm");
+    QCOMPARE(Caption(form, "LabelE1"), "0" + separator + "040");
+
+    // A second run without a change gives the same texts.
+    form.Recalculate();
+    QCOMPARE(ResultCaptions(form), labels);
+    QCOMPARE(ClipboardText(), clipboard);
+}
+
+void MainPageTest::unitThatCannotBeComputed() {
+    TMainForm form(QLocale::c());
+    FinishStart(form);
+    SetClipboardText("kept");
+    form.Engine.Unit.GapWidth[0] = 0.0;
+    form.Recalculate();
+    for (const QString& caption : ResultCaptions(form)) {
+        QVERIFY2(caption.endsWith(" = n/a"), qPrintable(caption));
+    }
+    QCOMPARE(ClipboardText(), QString("kept"));
+    QCOMPARE(Caption(form, "LabelThickA1"), QString("0.0mm"));
+
+    // Once the unit is sound again, results and clipboard come back.
+    form.Engine.Unit.GapWidth[0] = 12.0;
+    form.Recalculate();
+    QCOMPARE(ClipboardText(), QString("1.654\n1.614\n1.626\n1.663"));
+}
+
+void MainPageTest::rowsFollowPaneCount_data() {
+    QTest::addColumn<int>("paneCount");
+    QTest::addColumn<QString>("structure");
+    QTest::addColumn<int>("indoorTop");
+    QTest::newRow("two panes") << 2 << QString::fromUtf8("DGU 两玻一腔") << 156;
+    QTest::newRow("three panes") << 3 << QString::fromUtf8("TGU 三玻两腔") << 214;
+    QTest::newRow("four panes") << 4 << QString::fromUtf8("QGU 四玻三腔") << 272;
+    QTest::newRow("single pane") << 1 << QString::fromUtf8("Single 单片") << 98;
+}
+
+void MainPageTest::rowsFollowPaneCount() {
+    QFETCH(int, paneCount);
+    QFETCH(QString, structure);
+    QFETCH(int, indoorTop);
+    TMainForm form(QLocale::c());
+    FinishStart(form);
+    form.Engine.Unit.PaneCount = paneCount;
+    form.RefreshStructureView();
+
+    QCOMPARE(Caption(form, "LabelStructure"), structure);
+    QCOMPARE(Control(form, "Label5")->y(), indoorTop);
+    for (int pane = 1; pane <= 4; ++pane) {
+        for (const QString name :
+             {"PanelG%1", "LabelThickG%1", "LabelE%1", "BevelG%1_1", "BevelG%1_2"}) {
+            QVERIFY2(Shown(form, name.arg(pane)) == (pane <= paneCount),
+                     qPrintable(name.arg(pane)));
+        }
+    }
+    for (int gap = 1; gap <= 3; ++gap) {
+        for (const QString name : {"PanelA%1", "LabelThickA%1"}) {
+            QVERIFY2(Shown(form, name.arg(gap)) == (gap < paneCount), qPrintable(name.arg(gap)));
+        }
+    }
+}
+
+void MainPageTest::fewerPanesKeepTheirValues() {
+    TMainForm form(QLocale::c());
+    FinishStart(form);
+    Apply(form.Engine.Unit,
+          "PaneCount=4; GlassThickness[3]=10; GapWidth[2]=16; GasType[2]=1; "
+          "GasFraction[2]=90; SurfaceEmissivity[6]=0.02");
+    form.Recalculate();
+    const QStringList fourPaneResults = ResultCaptions(form);
+
+    form.Engine.Unit.PaneCount = 2;
+    form.Recalculate();
+    QCOMPARE(Control(form, "Label5")->y(), 156);
+    QVERIFY(!Shown(form, "PanelG4"));
+    QVERIFY(!Shown(form, "PanelA3"));
+
+    form.Engine.Unit.PaneCount = 4;
+    form.Recalculate();
+    QCOMPARE(Control(form, "Label5")->y(), 272);
+    QVERIFY(Shown(form, "PanelG4"));
+    QCOMPARE(Caption(form, "LabelThickG4"), QString("10.0mm"));
+    QCOMPARE(Caption(form, "LabelThickA3"), QString("16.0mm"));
+    QCOMPARE(Caption(form, "PanelA3"), QString("Ar 90%"));
+    QCOMPARE(Caption(form, "LabelE4"), QString("0.020"));
+    QVERIFY(Shown(form, "PanelFilm4_1"));
+    QCOMPARE(ResultCaptions(form), fourPaneResults);
+}
+
+void MainPageTest::captions_data() {
+    QTest::addColumn<QString>("settings");
+    QTest::addColumn<QString>("control");
+    QTest::addColumn<QString>("caption");
+    QTest::newRow("default pane") << ""
+                                  << "LabelThickG2"
+                                  << "6.0mm";
+    QTest::newRow("default gas space") << ""
+                                       << "LabelThickA1"
+                                       << "12.0mm";
+    QTest::newRow("default filling") << ""
+                                     << "PanelA1"
+                                     << "Air";
+    QTest::newRow("default coated pane") << ""
+                                         << "LabelE1"
+                                         << "0.040";
+    QTest::newRow("default clear pane") << ""
+                                        << "LabelE2"
+                                        << "Clear";
+    QTest::newRow("width rounds half up") << "GapWidth[0]=15.75"
+                                          << "LabelThickA1"
+                                          << "15.8mm";
+    QTest::newRow("argon rounds half up") << "GasType[0]=1; GasFraction[0]=85.5"
+                                          << "PanelA1"
+                                          << "Ar 86%";
+    QTest::newRow("argon 90") << "GasType[0]=1; GasFraction[0]=90"
+                              << "PanelA1"
+                              << "Ar 90%";
+    QTest::newRow("air hides its fraction") << "GasType[0]=0; GasFraction[0]=90"
+                                            << "PanelA1"
+                                            << "Air";
+    QTest::newRow("krypton") << "GasType[1]=2; GasFraction[1]=95"
+                             << "PanelA2"
+                             << "Kr 95%";
+    QTest::newRow("xenon") << "GasType[2]=3; GasFraction[2]=100"
+                           << "PanelA3"
+                           << "Xe 100%";
+    QTest::newRow("sulphur hexafluoride") << "GasType[0]=4; GasFraction[0]=50"
+                                          << "PanelA1"
+                                          << "SF6 50%";
+    QTest::newRow("hidden pane is written") << "GlassThickness[3]=8"
+                                            << "LabelThickG4"
+                                            << "8.0mm";
+    QTest::newRow("emissivity 0.1") << "SurfaceEmissivity[1]=0.1"
+                                    << "LabelE1"
+                                    << "0.100";
+    QTest::newRow("emissivity rounds half up") << "SurfaceEmissivity[1]=0.0625"
+                                               << "LabelE1"
+                                               << "0.063";
+    QTest::newRow("clear-glass value counts as clear") << "SurfaceEmissivity[1]=0.837"
+                                                       << "LabelE1"
+                                                       << "Clear";
+    QTest::newRow("both sides show the outdoor one")
+        << "SurfaceEmissivity[2]=0.09; SurfaceEmissivity[3]=0.04"
+        << "LabelE2"
+        << "0.090";
+    QTest::newRow("indoor side only") << "SurfaceEmissivity[5]=0.16"
+                                      << "LabelE3"
+                                      << "0.160";
+}
+
+void MainPageTest::captions() {
+    QFETCH(QString, settings);
+    QFETCH(QString, control);
+    QFETCH(QString, caption);
+    TMainForm form(QLocale::c());
+    FinishStart(form);
+    Apply(form.Engine.Unit, settings);
+    form.RefreshStructureView();
+    QCOMPARE(Caption(form, control), caption);
+}
+
+void MainPageTest::filmStrips_data() {
+    QTest::addColumn<QString>("settings");
+    QTest::addColumn<QStringList>("visible");
+    QTest::newRow("default unit") << "" << QStringList{"PanelFilm1_2"};
+    QTest::newRow("clear-glass value is no coating")
+        << "SurfaceEmissivity[1]=0.837" << QStringList{};
+    QTest::newRow("both sides of pane 2")
+        << "SurfaceEmissivity[1]=0.837; SurfaceEmissivity[2]=0.09; SurfaceEmissivity[3]=0.04"
+        << QStringList{"PanelFilm2_1", "PanelFilm2_2"};
+    QTest::newRow("outdoor side of pane 4 in a four-pane unit")
+        << "PaneCount=4; SurfaceEmissivity[6]=0.02" << QStringList{"PanelFilm1_2", "PanelFilm4_1"};
+}
+
+void MainPageTest::filmStrips() {
+    QFETCH(QString, settings);
+    QFETCH(QStringList, visible);
+    TMainForm form(QLocale::c());
+    FinishStart(form);
+    Apply(form.Engine.Unit, settings);
+    form.RefreshStructureView();
+    for (const QString& strip : kStrips) {
+        QVERIFY2(Shown(form, strip) == visible.contains(strip), qPrintable(strip));
+    }
+}
+
+QTEST_MAIN(MainPageTest)
+#include "main_page_test.moc"
