@@ -8,6 +8,7 @@
 
 #include "ui/artwork/artwork_style.h"
 #include "ui/artwork/bar_chart.h"
+#include "ui/artwork/diagram_text.h"
 #include "ui/artwork/glass_section.h"
 #include "ui/artwork/quoted_units.h"
 
@@ -15,11 +16,13 @@ namespace {
 
 // Gap-width chart: axis ranges chosen to hold every point of kGapWidthCurve.
 constexpr double kGapAxisFromMm = 8.0;
-constexpr double kGapAxisToMm = 24.0;
 constexpr double kGapAxisStepMm = 4.0;
+constexpr int kGapTickCount = 4;
+constexpr double kGapAxisToMm = kGapAxisFromMm + kGapTickCount * kGapAxisStepMm;
 constexpr double kUAxisFrom = 1.0;
-constexpr double kUAxisTo = 1.8;
 constexpr double kUAxisStep = 0.2;
+constexpr int kUTickCount = 4;
+constexpr double kUAxisTo = kUAxisFrom + kUTickCount * kUAxisStep;
 constexpr double kPlotLeftMargin = 30.0;
 constexpr double kPlotTopMargin = 24.0;
 constexpr double kTickLabelHeight = 14.0;
@@ -44,20 +47,23 @@ QPointF GapChartPoint(const QRectF& plot, double gapMm, double uValue) {
 
 void DrawGapChartGrid(QPainter& painter, const QRectF& plot) {
     painter.setFont(ArtFont(10));
-    for (double u = kUAxisFrom; u <= kUAxisTo + 1e-9; u += kUAxisStep) {
+    for (int tick = 0; tick <= kUTickCount; ++tick) {
+        const double u = kUAxisFrom + tick * kUAxisStep;
         const double y = GapChartPoint(plot, kGapAxisFromMm, u).y();
         painter.setPen(QPen(kRule, 0.8));
         painter.drawLine(QPointF(plot.left(), y), QPointF(plot.right(), y));
         painter.setPen(kMuted);
         painter.drawText(QRectF(plot.left() - kPlotLeftMargin, y - 7, kPlotLeftMargin - 4, 14),
-                         Qt::AlignRight | Qt::AlignVCenter, QString::number(u, 'f', 1));
+                         Qt::AlignRight | Qt::AlignVCenter,
+                         FigureText(u, NumberPattern::OneDecimal));
     }
-    for (double mm = kGapAxisFromMm; mm <= kGapAxisToMm + 1e-9; mm += kGapAxisStepMm) {
+    for (int tick = 0; tick <= kGapTickCount; ++tick) {
+        const double mm = kGapAxisFromMm + tick * kGapAxisStepMm;
         const double x = GapChartPoint(plot, mm, kUAxisFrom).x();
         painter.setPen(QPen(kMuted, 0.8));
         painter.drawLine(QPointF(x, plot.bottom()), QPointF(x, plot.bottom() + 3));
         painter.drawText(QRectF(x - 12, plot.bottom() + 3, 24, kTickLabelHeight), Qt::AlignCenter,
-                         QString::number(static_cast<int>(mm)));
+                         FigureText(mm, NumberPattern::Whole));
     }
     painter.setPen(QPen(kMuted, 1.0));
     painter.drawLine(plot.bottomLeft(), plot.bottomRight());
@@ -93,8 +99,9 @@ void DrawGapOptimum(QPainter& painter, const QRectF& plot) {
     painter.drawEllipse(at, kPointRadius + 2, kPointRadius + 2);
     painter.setFont(ArtFont(11, QFont::Bold));
     painter.setPen(kAccent.darker(115));
-    const QString label =
-        QStringLiteral("%1 mm: %2").arg(static_cast<int>(best.gapMm)).arg(UValueText(best.uValue));
+    const QString label = QStringLiteral("%1 mm: %2")
+                              .arg(FigureText(best.gapMm, NumberPattern::Whole),
+                                   FigureText(best.uValue, NumberPattern::TwoDecimals));
     painter.drawText(QRectF(at.x() + 4, at.y() - 40, 120, 16), Qt::AlignLeft | Qt::AlignVCenter,
                      label);
 }
@@ -192,7 +199,7 @@ void DrawStandardsDiagram(QPainter& painter, const QRectF& area) {
 }
 
 void DrawGapWidthDiagram(QPainter& painter, const QRectF& area) {
-    DrawDiagramHeading(painter, area, u"U-value  U值  W/(m²·K)");
+    DrawDiagramHeading(painter, area, kUValueHeading);
     const double captionHeight = DrawDiagramCaption(
         painter, area, u"Gas space width, mm  气体层宽度\n6/x/6 mm, Ar 90 %, low-e · EN 673");
     const QRectF plot = area.adjusted(kPlotLeftMargin, kPlotTopMargin, -kPlotRightMargin,

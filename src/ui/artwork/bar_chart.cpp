@@ -4,16 +4,14 @@
 #include <QPainter>
 #include <algorithm>
 
-#include "text/number_format.h"
 #include "ui/artwork/artwork_style.h"
+#include "ui/artwork/diagram_text.h"
 
 namespace {
 
-constexpr int kHeadingPixels = 11;
 constexpr int kLabelPixels = 12;
 constexpr int kValuePixels = 13;
 constexpr double kHeadingHeight = 18.0;
-constexpr double kCaptionGap = 4.0;
 constexpr double kLabelHeight = 17.0;
 constexpr double kBarHeight = 14.0;
 constexpr double kBarRadius = 2.0;
@@ -73,34 +71,15 @@ void DrawBar(QPainter& painter, const QuotedUnit& bar, const QRectF& row, const 
     painter.setFont(ArtFont(kValuePixels, QFont::Bold));
     painter.setPen(colour == kAccent ? kAccent.darker(115) : kNavy);
     painter.drawText(QRectF(body.right() + kValueGap, body.top() - 2, kValueWidth, kBarHeight + 4),
-                     Qt::AlignLeft | Qt::AlignVCenter, UValueText(bar.uValue));
+                     Qt::AlignLeft | Qt::AlignVCenter,
+                     FigureText(bar.uValue, NumberPattern::TwoDecimals));
 }
 
 }  // namespace
 
-QString UValueText(double uValue) {
-    return QString::fromStdString(FormatNumber(uValue, NumberPattern::TwoDecimals, "."));
-}
-
-void DrawDiagramHeading(QPainter& painter, const QRectF& area, QStringView text) {
-    painter.setFont(ArtFont(kHeadingPixels, QFont::DemiBold));
-    painter.setPen(kMuted);
-    painter.drawText(QRectF(area.left(), area.top(), area.width(), kHeadingHeight),
-                     Qt::AlignLeft | Qt::AlignTop, text.toString());
-}
-
-double DrawDiagramCaption(QPainter& painter, const QRectF& area, QStringView text) {
-    painter.setFont(ArtFont(kHeadingPixels));
-    painter.setPen(kMuted);
-    QRectF used;
-    painter.drawText(area, Qt::AlignLeft | Qt::AlignBottom | Qt::TextWordWrap, text.toString(),
-                     &used);
-    return used.height() + kCaptionGap;
-}
-
 void DrawBarChart(QPainter& painter, const QRectF& area, std::span<const QuotedUnit> bars,
                   BarLabels labels, int highlighted, QStringView caption) {
-    DrawDiagramHeading(painter, area, u"U-value  U值  W/(m²·K)");
+    DrawDiagramHeading(painter, area, kUValueHeading);
     const double captionHeight = DrawDiagramCaption(painter, area, caption);
     if (bars.empty()) return;
 

@@ -18,11 +18,3 @@ enum class BarLabels { Above, Beside };
 // unit and the standard under the bars.
 void DrawBarChart(QPainter& painter, const QRectF& area, std::span<const QuotedUnit> bars,
                   BarLabels labels, int highlighted, QStringView caption);
-
-// The small grey texts above and below every diagram: what is plotted and for which unit. The
-// caption sits at the bottom of `area`, wrapped as needed; it returns the height it took.
-void DrawDiagramHeading(QPainter& painter, const QRectF& area, QStringView text);
-double DrawDiagramCaption(QPainter& painter, const QRectF& area, QStringView text);
-
-// The same text with a decimal point, as every figure in the pictures is written.
-QString UValueText(double uValue);

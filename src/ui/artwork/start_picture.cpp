@@ -5,6 +5,7 @@
 #include "ui/artwork/artwork.h"
 #include "ui/artwork/artwork_style.h"
 #include "ui/artwork/callout.h"
+#include "ui/artwork/diagram_text.h"
 #include "ui/artwork/glass_section.h"
 
 // The start picture: a navy title band, a dimensioned cross-section of the default unit
@@ -126,9 +127,11 @@ void DrawDimensions(QPainter& painter, const UnitGeometry& unit) {
     }
     painter.setFont(ArtFont(12));
     painter.setPen(kInk);
-    DrawDimensionSegment(painter, unit.outdoorPane.left(), unit.outdoorPane.right(), "6");
-    DrawDimensionSegment(painter, unit.gap.left(), unit.gap.right(), "12");
-    DrawDimensionSegment(painter, unit.indoorPane.left(), unit.indoorPane.right(), "6");
+    const QString glass = FigureText(kGlassMm, NumberPattern::Whole);
+    DrawDimensionSegment(painter, unit.outdoorPane.left(), unit.outdoorPane.right(), glass);
+    DrawDimensionSegment(painter, unit.gap.left(), unit.gap.right(),
+                         FigureText(kGapMm, NumberPattern::Whole));
+    DrawDimensionSegment(painter, unit.indoorPane.left(), unit.indoorPane.right(), glass);
     painter.setPen(kMuted);
     painter.drawText(QPointF(unit.indoorPane.right() + 10, kDimensionY + 4), QStringLiteral("mm"));
 }
