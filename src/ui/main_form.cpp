@@ -9,6 +9,7 @@
 #include <QUrl>
 #include <stdexcept>
 
+#include "ui/artwork/artwork.h"
 #include "ui/error_box.h"
 #include "ui_main_form.h"
 
@@ -17,7 +18,6 @@ namespace {
 constexpr int kStartWaitMs = 3000;
 constexpr int kClickedStartWaitMs = 50;
 constexpr int kBannerIntervalMs = 10000;
-constexpr int kBannerCount = 6;
 
 }  // namespace
 
@@ -30,6 +30,7 @@ TMainForm::TMainForm(const QLocale& locale, QWidget* parent)
     // A fixed dialog frame: a close button, no minimise or maximise.
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                    Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
+    ShowPictures();
     Timer1->setObjectName("Timer1");
     Timer1->setProperty("Tag", 0);
     SetUpEditPages();
@@ -38,6 +39,20 @@ TMainForm::TMainForm(const QLocale& locale, QWidget* parent)
 }
 
 TMainForm::~TMainForm() = default;
+
+void TMainForm::ShowPictures() {
+    Form->Image1->setPixmap(StartPicture());
+    for (ClickLabel* banner : Banners()) {
+        banner->setPixmap(BannerPicture(banner->property("Tag").toInt()));
+    }
+    Form->Image3->setPixmap(ConditionsTablePicture());
+}
+
+std::array<ClickLabel*, 6> TMainForm::Banners() const {
+    static_assert(kBannerCount == 6);
+    return {Form->Image11, Form->Image12, Form->Image13,
+            Form->Image14, Form->Image15, Form->Image16};
+}
 
 void TMainForm::ConnectHandlers() {
     ConnectHandler(Timer1, &QTimer::timeout, &TMainForm::Timer1Timer);
@@ -120,8 +135,7 @@ void TMainForm::Timer1Timer(QObject* /*sender*/) {
 }
 
 void TMainForm::ShowBanner(int number) {
-    const std::array<ClickLabel*, kBannerCount> banners = {
-        Form->Image11, Form->Image12, Form->Image13, Form->Image14, Form->Image15, Form->Image16};
+    const auto banners = Banners();
     for (ClickLabel* banner : banners) banner->hide();
     for (ClickLabel* banner : banners) {
         if (banner->property("Tag").toInt() == number) banner->show();

@@ -124,8 +124,10 @@ protected:
     void showEvent(QShowEvent* event) override;
 
 private:
+    void ShowPictures();
     void ConnectHandlers();
     void ConnectClicks(std::initializer_list<ClickLabel*> controls, Handler handler);
+    std::array<ClickLabel*, 6> Banners() const;  // Image11 to Image16, Tags 1 to 6
     void ShowBanner(int number);
 
     std::unique_ptr<Ui::TMainForm> Form;
