@@ -4,6 +4,8 @@
 #include <QImage>
 #include <QSet>
 #include <QtTest>
+#include <algorithm>
+#include <cmath>
 #include <span>
 
 #include "calc/uvalue_engine.h"
@@ -141,6 +143,35 @@ private slots:
                  qPrintable(QString("engine gives %1, banner shows %2")
                                 .arg(computed, 0, 'f', 4)
                                 .arg(unit.uValue, 0, 'f', 2)));
+    }
+
+    // The banner texts round these figures in words ("about 40 %"); a figure changed without
+    // its text would leave the text claiming something else.
+    void textsAgreeWithTheirFigures_data() {
+        QTest::addColumn<double>("figure");
+        QTest::addColumn<double>("lowest");
+        QTest::addColumn<double>("highest");
+        const auto [clear, coated] = kLowEUnits;
+        const auto [air, argon] = kArgonUnits;
+        const auto [twoPanes, threePanes] = kTripleUnits;
+        const QuotedUnit& bestGap = *std::min_element(
+            kGapWidthCurve.begin(), kGapWidthCurve.end(),
+            [](const QuotedUnit& a, const QuotedUnit& b) { return a.uValue < b.uValue; });
+        QTest::newRow("low-e cuts U by about 40 %")
+            << (clear.uValue - coated.uValue) / clear.uValue << 0.35 << 0.45;
+        QTest::newRow("argon lowers U by about 0.25") << air.uValue - argon.uValue << 0.2 << 0.3;
+        QTest::newRow("double about 1.1") << twoPanes.uValue << 1.05 << 1.15;
+        QTest::newRow("triple about 0.6") << threePanes.uValue << 0.55 << 0.65;
+        QTest::newRow("triple halves the loss")
+            << threePanes.uValue / twoPanes.uValue << 0.45 << 0.55;
+        QTest::newRow("best argon gap about 15 mm") << bestGap.gapMm << 14.0 << 16.0;
+    }
+
+    void textsAgreeWithTheirFigures() {
+        QFETCH(double, figure);
+        QFETCH(double, lowest);
+        QFETCH(double, highest);
+        QVERIFY2(figure >= lowest && figure <= highest, qPrintable(QString::number(figure)));
     }
 };
 

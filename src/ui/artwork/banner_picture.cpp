@@ -7,7 +7,8 @@
 #include "ui/artwork/banner_diagrams.h"
 
 // Six banners, one layout: a bilingual fact on the left, its figure in a panel on the right
-// and a navy footer. Every figure a banner quotes is in quoted_units.h, checked by the tests.
+// and a navy footer. The figures the diagrams draw come from quoted_units.h, where the tests
+// check them against the engine; the texts round the same figures.
 
 namespace {
 
@@ -59,6 +60,14 @@ constexpr double kTextTop = 14.0;
 constexpr QRectF kDiagramPanel{310.0, 12.0, 218.0, 188.0};
 constexpr double kPanelPadding = 10.0;
 constexpr double kPanelRadius = 6.0;
+constexpr int kTitlePixels = 20;
+constexpr int kChineseTitlePixels = 16;
+constexpr int kBodyPixels = 13;
+constexpr int kFooterPixels = 12;
+constexpr double kTitleSpaceAfter = 8.0;
+constexpr QSizeF kAccentRule{34.0, 3.0};
+constexpr double kAccentRuleSpaceAfter = 8.0;
+constexpr double kParagraphGap = 7.0;
 
 // Draws wrapped text from the top of `cursorY` and moves the cursor below it.
 void DrawFlowingText(QPainter& painter, QStringView text, const QFont& font, const QColor& colour,
@@ -74,20 +83,21 @@ void DrawFlowingText(QPainter& painter, QStringView text, const QFont& font, con
 
 void DrawText(QPainter& painter, const BannerContent& banner) {
     double y = kTextTop;
-    DrawFlowingText(painter, banner.englishTitle, ArtFont(20, QFont::Bold), kNavy, y, 0);
-    DrawFlowingText(painter, banner.chineseTitle, ArtFont(16, QFont::DemiBold), kGlassBlue, y, 8);
-    painter.fillRect(QRectF(kTextLeft + 1, y, 34, 3), kAccent);
-    y += 11;
-    DrawFlowingText(painter, banner.englishText, ArtFont(13), kInk, y, 7);
-    DrawFlowingText(painter, banner.chineseText, ArtFont(13), kMuted, y, 0);
+    DrawFlowingText(painter, banner.englishTitle, ArtFont(kTitlePixels, QFont::Bold), kNavy, y, 0);
+    DrawFlowingText(painter, banner.chineseTitle, ArtFont(kChineseTitlePixels, QFont::DemiBold),
+                    kGlassBlue, y, kTitleSpaceAfter);
+    painter.fillRect(QRectF(QPointF(kTextLeft + 1, y), kAccentRule), kAccent);
+    y += kAccentRule.height() + kAccentRuleSpaceAfter;
+    DrawFlowingText(painter, banner.englishText, ArtFont(kBodyPixels), kInk, y, kParagraphGap);
+    DrawFlowingText(painter, banner.chineseText, ArtFont(kBodyPixels), kMuted, y, 0);
 }
 
 void DrawFooter(QPainter& painter, int number) {
     const QRect footer(0, kBannerSize.height() - kFooterHeight, kBannerSize.width(), kFooterHeight);
     painter.fillRect(footer, kNavy);
-    painter.setFont(ArtFont(12));
+    painter.setFont(ArtFont(kFooterPixels));
     painter.setPen(kOnNavy);
-    const QRect inner = footer.adjusted(static_cast<int>(kTextLeft), 0, -12, 0);
+    const QRect inner = footer.adjusted(static_cast<int>(kTextLeft), 0, -kFooterPixels, 0);
     painter.drawText(inner, Qt::AlignLeft | Qt::AlignVCenter,
                      QStringLiteral("Tavrilo  ·  Insulating glass facts  中空玻璃小知识"));
     painter.drawText(inner, Qt::AlignRight | Qt::AlignVCenter,

@@ -10,7 +10,7 @@ namespace {
 
 constexpr double kOutlineWidth = 1.2;
 constexpr double kCoatingWidth = 3.0;
-constexpr double kSpacerWall = 2.0;
+constexpr double kSpacerWall = 2.5;
 constexpr double kGranuleRadius = 1.6;
 constexpr double kGranulePitch = 5.0;
 constexpr double kSlotLength = 3.0;
@@ -42,7 +42,7 @@ void DrawBreatherSlots(QPainter& painter, const QRectF& spacer, EdgeSide side) {
 }
 
 void DrawSpacer(QPainter& painter, const QRectF& spacer, EdgeSide side, const QColor& colour) {
-    painter.setPen(QPen(colour.darker(140), 1.0));
+    painter.setPen(QPen(colour.darker(170), 1.0));
     painter.setBrush(colour);
     painter.drawRect(spacer);
     const QRectF hollow = spacer.adjusted(kSpacerWall, kSpacerWall, -kSpacerWall, -kSpacerWall);

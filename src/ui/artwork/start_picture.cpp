@@ -18,6 +18,13 @@ constexpr QSize kPictureSize{544, 655};
 constexpr int kHeaderHeight = 196;
 constexpr int kFooterTop = 600;
 constexpr double kMargin = 40.0;
+constexpr int kNamePixels = 56;
+constexpr double kNameBaseline = 92.0;
+constexpr QRectF kNameRule{kMargin + 2, 112.0, 56.0, 3.0};
+constexpr int kSubtitlePixels = 19;
+constexpr double kEnglishSubtitleBaseline = 146.0;
+constexpr double kChineseSubtitleBaseline = 176.0;
+constexpr int kFooterPixels = 14;
 
 // The unit is drawn 6 px to the millimetre across its depth; its height is not to scale.
 constexpr double kPixelsPerMm = 6.0;
@@ -28,6 +35,8 @@ constexpr double kGlassTop = 228.0;
 constexpr double kGlassBottom = 520.0;
 constexpr EdgeSealSize kSealSize{4.5 * kPixelsPerMm, 6.5 * kPixelsPerMm, 3.0};
 
+constexpr int kSurfaceCount = 4;
+constexpr int kCoatedSurface = 2;  // as in the default unit
 constexpr double kSurfaceMarkY = 212.0;
 constexpr double kSurfaceMarkRadius = 8.0;
 constexpr double kDimensionY = 546.0;
@@ -57,23 +66,31 @@ void DrawHeader(QPainter& painter) {
     painter.fillRect(QRect(0, 0, kPictureSize.width(), kHeaderHeight), band);
 
     painter.setPen(kPaper);
-    painter.setFont(ArtFont(56, QFont::Bold));
-    painter.drawText(QPointF(kMargin, 92), QStringLiteral("Tavrilo"));
-    painter.fillRect(QRectF(kMargin + 2, 112, 56, 3), kAccent);
-    painter.setFont(ArtFont(19));
+    painter.setFont(ArtFont(kNamePixels, QFont::Bold));
+    painter.drawText(QPointF(kMargin, kNameBaseline), QStringLiteral("Tavrilo"));
+    painter.fillRect(kNameRule, kAccent);
+    painter.setFont(ArtFont(kSubtitlePixels));
     painter.setPen(kOnNavy);
-    painter.drawText(QPointF(kMargin, 146), QStringLiteral("Insulating glass U-value calculator"));
+    painter.drawText(QPointF(kMargin, kEnglishSubtitleBaseline),
+                     QStringLiteral("Insulating glass U-value calculator"));
     painter.setPen(kPaper);
-    painter.drawText(QPointF(kMargin, 176), QStringLiteral("中空玻璃U值计算"));
+    painter.drawText(QPointF(kMargin, kChineseSubtitleBaseline), QStringLiteral("中空玻璃U值计算"));
 }
 
 void DrawFooter(QPainter& painter) {
     const QRect footer(0, kFooterTop, kPictureSize.width(), kPictureSize.height() - kFooterTop);
     painter.fillRect(footer, kNavy);
     painter.setPen(kOnNavy);
-    painter.setFont(ArtFont(14));
+    painter.setFont(ArtFont(kFooterPixels));
     painter.drawText(footer, Qt::AlignCenter,
                      QStringLiteral("JGJ/T 151  ·  EN 673  ·  ISO 15099  ·  NFRC 100"));
+}
+
+// Surfaces are numbered from outdoors: 1 and 2 on the outdoor pane, 3 and 4 on the indoor one.
+double SurfaceX(const UnitGeometry& unit, int surface) {
+    const double faces[kSurfaceCount] = {unit.outdoorPane.left(), unit.outdoorPane.right(),
+                                         unit.indoorPane.left(), unit.indoorPane.right()};
+    return faces[surface - 1];
 }
 
 void DrawUnit(QPainter& painter, const UnitGeometry& unit) {
@@ -84,26 +101,22 @@ void DrawUnit(QPainter& painter, const UnitGeometry& unit) {
     DrawEdgeSeal(painter, unit.gap, EdgeSide::Bottom, kSealSize, kAluminium);
     const double coatingTop = kGlassTop + kSealSize.sealantDepth + kSealSize.spacerHeight;
     const double coatingBottom = kGlassBottom - kSealSize.sealantDepth - kSealSize.spacerHeight;
-    const double surface2X = unit.outdoorPane.right() - 1.5;
-    DrawLowECoating(painter, QLineF(surface2X, coatingTop, surface2X, coatingBottom));
+    const double coatedX = SurfaceX(unit, kCoatedSurface);
+    DrawLowECoating(painter, QLineF(coatedX, coatingTop, coatedX, coatingBottom));
 }
 
-// Surfaces are numbered from outdoors: 1 and 2 on the outdoor pane, 3 and 4 on the indoor one.
 void DrawSurfaceNumbers(QPainter& painter, const UnitGeometry& unit) {
-    const double faces[] = {unit.outdoorPane.left(), unit.outdoorPane.right(),
-                            unit.indoorPane.left(), unit.indoorPane.right()};
     painter.setFont(ArtFont(10, QFont::Bold));
-    int number = 1;
-    for (const double x : faces) {
-        const bool coated = number == 2;
-        const QPointF centre(x, kSurfaceMarkY);
+    for (int surface = 1; surface <= kSurfaceCount; ++surface) {
+        const bool coated = surface == kCoatedSurface;
+        const QPointF centre(SurfaceX(unit, surface), kSurfaceMarkY);
         painter.setPen(QPen(coated ? kAccent : kGlassEdge, 1.2));
         painter.setBrush(coated ? kAccent : kPaper);
         painter.drawEllipse(centre, kSurfaceMarkRadius, kSurfaceMarkRadius);
         painter.setPen(coated ? kPaper : kGlassBlue);
         const QRectF box(centre.x() - kSurfaceMarkRadius, centre.y() - kSurfaceMarkRadius,
                          2 * kSurfaceMarkRadius, 2 * kSurfaceMarkRadius);
-        painter.drawText(box, Qt::AlignCenter, QString::number(number++));
+        painter.drawText(box, Qt::AlignCenter, QString::number(surface));
     }
 }
 
@@ -155,7 +168,7 @@ void DrawCallouts(QPainter& painter, const UnitGeometry& unit) {
     const QPointF desiccant(unit.gap.center().x() - 8,
                             kGlassTop + seal.sealantDepth + seal.spacerHeight / 2);
     const QPointF gas(unit.gap.center().x(), 384);
-    const QPointF coating(unit.outdoorPane.right(), 452);
+    const QPointF coating(SurfaceX(unit, kCoatedSurface), 452);
     const QPointF glass(unit.outdoorPane.center().x(), 330);
 
     constexpr auto kRight = CalloutSide::RightOfTarget;
