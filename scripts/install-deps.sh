@@ -7,6 +7,7 @@ packages=(
     qt6-base-dev qt6-base-dev-tools qt6-qpa-plugins libgl-dev
     libgtest-dev libbenchmark-dev nlohmann-json3-dev libcli11-dev
     clang libclang-rt-14-dev
+    locales
     xvfb xauth xclip xdotool imagemagick
     fonts-wqy-microhei
 )

@@ -1,0 +1,80 @@
+#include <benchmark/benchmark.h>
+
+#include "calc/result_texts.h"
+#include "calc/uvalue_engine.h"
+#include "cli/batch_line.h"
+#include "cli/unit_notation.h"
+
+namespace {
+
+GlazingUnit UnitOf(const char* notation, std::vector<std::string> coatings) {
+    const UnitReading reading = ReadUnitNotation(notation, coatings);
+    if (!reading.ok()) throw std::invalid_argument(reading.error);
+    return reading.unit;
+}
+
+// What the window does for one change: the four displayed standards on the unit, in order,
+// from the zeroed state of a freshly opened window.
+void FourStandards(benchmark::State& state, const GlazingUnit& unit) {
+    for (auto _ : state) {
+        UValueEngine engine;
+        engine.Unit = unit;
+        for (const DisplayedStandard& shown : kDisplayedStandards) {
+            engine.Calculate(shown.id);
+            benchmark::DoNotOptimize(engine.Unit.UValue);
+        }
+    }
+}
+
+void OneStandard(benchmark::State& state, StandardId id) {
+    GlazingUnit unit;
+    LoadDefaults(unit);
+    for (auto _ : state) {
+        UValueEngine engine;
+        engine.Unit = unit;
+        engine.Calculate(id);
+        benchmark::DoNotOptimize(engine.Unit.UValue);
+    }
+}
+
+void BM_FourStandards_Default(benchmark::State& state) {
+    FourStandards(state, UnitOf(kDefaultUnitNotation, {kDefaultUnitCoating}));
+}
+
+void BM_FourStandards_TripleArgon90(benchmark::State& state) {
+    FourStandards(state, UnitOf("6/12Ar90/6/12Ar90/6", {"2=0.04"}));
+}
+
+void BM_FourStandards_QuadrupleAir(benchmark::State& state) {
+    FourStandards(state, UnitOf("6/12A/6/12A/6/12A/6", {"2=0.04"}));
+}
+
+void BM_DetailedSolve_Iso15099_Default(benchmark::State& state) {
+    OneStandard(state, Iso15099);
+}
+
+void BM_SimplifiedSolve_En673_Default(benchmark::State& state) {
+    OneStandard(state, En673);
+}
+
+// A whole batch line: reading the JSON, six standards and the output text.
+void BM_BatchLine_Default(benchmark::State& state) {
+    const InputLine line{R"({"panes":[6,6],"gaps":[{"width":12,"gas":"air","fraction":100}],)"
+                         R"("emissivity":[0.837,0.04,0.837,0.837]})",
+                         false};
+    const BatchLineSettings settings;
+    std::uint64_t number = 0;
+    for (auto _ : state) {
+        LineOutcome outcome = EvaluateBatchLine(line, ++number, settings);
+        benchmark::DoNotOptimize(outcome.text.data());
+    }
+}
+
+}  // namespace
+
+BENCHMARK(BM_FourStandards_Default)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_FourStandards_TripleArgon90)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_FourStandards_QuadrupleAir)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_DetailedSolve_Iso15099_Default)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_SimplifiedSolve_En673_Default)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_BatchLine_Default)->Unit(benchmark::kMicrosecond);

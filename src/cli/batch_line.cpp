@@ -1,0 +1,38 @@
+#include "cli/batch_line.h"
+
+#include "cli/json_unit_line.h"
+#include "cli/unit_evaluation.h"
+
+namespace {
+
+// Reasons may quote the line; a bound keeps every output line short.
+constexpr std::size_t kMaxReasonBytes = 200;
+
+LineOutcome Refused(std::uint64_t lineNumber, std::string reason,
+                    const BatchLineSettings& settings) {
+    if (reason.size() > kMaxReasonBytes) reason = reason.substr(0, kMaxReasonBytes) + "...";
+    const bool csv = settings.format == OutputFormat::Csv;
+    return {csv ? BatchErrorCsv(lineNumber, reason) : ErrorJson(lineNumber, reason), true};
+}
+
+}  // namespace
+
+LineOutcome EvaluateBatchLine(const InputLine& line, std::uint64_t lineNumber,
+                              const BatchLineSettings& settings) {
+    if (line.tooLong) {
+        return Refused(lineNumber,
+                       "line longer than " + std::to_string(settings.maxLineBytes) + " bytes",
+                       settings);
+    }
+    if (line.text.find_first_not_of(" \t") == std::string::npos) {
+        return Refused(lineNumber, "empty line", settings);
+    }
+    const UnitReading reading = ReadJsonUnit(line.text);
+    if (!reading.ok()) return Refused(lineNumber, reading.error, settings);
+    const UnitResults results = EvaluateUnit(reading.unit);
+    if (!results.ok()) return Refused(lineNumber, results.error, settings);
+    if (settings.format == OutputFormat::Csv) {
+        return {BatchResultCsv(lineNumber, results, settings.decimalSeparator), false};
+    }
+    return {ResultJson(results, settings.decimalSeparator), false};
+}

@@ -1,0 +1,18 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+#include "cli/batch_runner.h"
+#include "cli/result_output.h"
+
+struct BatchLineSettings {
+    OutputFormat format = OutputFormat::Json;  // Json or Csv
+    std::string decimalSeparator = ".";        // of the label texts
+    std::size_t maxLineBytes = 0;              // named in the error for a longer line
+};
+
+// Reads one batch line, evaluates its unit and gives its output line: the results, or the
+// line number and a clear reason in the result's place.
+LineOutcome EvaluateBatchLine(const InputLine& line, std::uint64_t lineNumber,
+                              const BatchLineSettings& settings);

@@ -1,0 +1,35 @@
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <ostream>
+#include <string>
+
+#include "cli/line_reader.h"
+
+// What one input line turns into: its output line (without the line feed) and whether it was
+// refused.
+struct LineOutcome {
+    std::string text;
+    bool failed = false;
+};
+
+using LineHandler = std::function<LineOutcome(const InputLine& line, std::uint64_t lineNumber)>;
+
+// Told after every block of output: lines written so far and bytes of input they came from.
+using ProgressHandler =
+    std::function<void(std::uint64_t linesWritten, std::uint64_t bytesConsumed)>;
+
+struct BatchSummary {
+    std::uint64_t lines = 0;
+    std::uint64_t failedLines = 0;
+    bool readFailed = false;
+    bool writeFailed = false;
+};
+
+// Streams the lines of `reader` through `handle` on `jobs` threads and writes each outcome
+// followed by a line feed to `out`, in input order. Lines travel in blocks; no more than a few
+// blocks per thread are read ahead of the output, so memory stays flat however long the input.
+// Lines are numbered from 1. `handle` runs on several threads at once.
+BatchSummary RunBatch(LineReader& reader, std::ostream& out, unsigned jobs,
+                      const LineHandler& handle, const ProgressHandler& progress = {});

@@ -1,0 +1,128 @@
+#include "cli/calc_app.h"
+
+#include <filesystem>
+#include <fstream>
+#include <optional>
+#include <thread>
+
+#include "cli/batch_line.h"
+#include "cli/batch_progress.h"
+#include "cli/batch_runner.h"
+#include "cli/command_line.h"
+#include "cli/decimal_separator.h"
+#include "cli/line_reader.h"
+#include "cli/terminal.h"
+#include "cli/unit_notation.h"
+
+namespace {
+
+// Far above any unit's line, and small enough that a runaway line cannot take the memory.
+constexpr std::size_t kMaxLineBytes = 64 * 1024;
+
+int RunUnit(const CalcOptions& options, const std::string& separator, std::ostream& out,
+            std::ostream& err) {
+    const UnitReading reading = options.unitNotation
+                                    ? ReadUnitNotation(*options.unitNotation, options.coatings)
+                                    : ReadUnitNotation(kDefaultUnitNotation, {kDefaultUnitCoating});
+    if (!reading.ok()) {
+        ReportUsageError(err, reading.error);
+        return kExitUsage;
+    }
+    const UnitResults results = EvaluateUnit(reading.unit);
+    if (!results.ok()) {
+        err << "tavrilo-calc: " << results.error << "\n";
+        return kExitFailure;
+    }
+    switch (options.format) {
+        case OutputFormat::Table:
+            out << ResultTable(results, separator);
+            break;
+        case OutputFormat::Json:
+            out << ResultJson(results, separator) << "\n";
+            break;
+        case OutputFormat::Csv:
+            out << CsvHeader(false) << "\n" << ResultCsv(results, separator) << "\n";
+            break;
+    }
+    out.flush();
+    if (!out) {
+        err << "tavrilo-calc: cannot write the output\n";
+        return kExitFailure;
+    }
+    return kExitSuccess;
+}
+
+unsigned JobCount(const CalcOptions& options) {
+    if (options.jobs > 0) return options.jobs;
+    const unsigned cores = std::thread::hardware_concurrency();
+    return cores > 0 ? cores : 1;
+}
+
+std::optional<std::uint64_t> InputSize(const std::string& path) {
+    std::error_code error;
+    const std::uintmax_t size = std::filesystem::file_size(path, error);
+    if (error) return std::nullopt;
+    return size;
+}
+
+int RunBatchLines(const CalcOptions& options, const std::string& separator, std::istream& input,
+                  std::optional<std::uint64_t> inputSize, std::ostream& out, std::ostream& err) {
+    BatchLineSettings settings;
+    settings.format = options.format == OutputFormat::Csv ? OutputFormat::Csv : OutputFormat::Json;
+    settings.decimalSeparator = separator;
+    settings.maxLineBytes = kMaxLineBytes;
+    if (settings.format == OutputFormat::Csv) out << CsvHeader(true) << "\n";
+
+    std::optional<ProgressLine> progressLine;
+    if (StandardErrorIsTerminal()) progressLine.emplace(err, inputSize);
+    const ProgressHandler progress = [&progressLine](std::uint64_t lines, std::uint64_t bytes) {
+        if (progressLine) progressLine->Update(lines, bytes);
+    };
+
+    LineReader reader(input, kMaxLineBytes);
+    const BatchSummary summary = RunBatch(
+        reader, out, JobCount(options),
+        [&settings](const InputLine& line, std::uint64_t number) {
+            return EvaluateBatchLine(line, number, settings);
+        },
+        progress);
+    if (progressLine) progressLine->Finish(summary.lines, reader.bytesConsumed());
+
+    if (summary.writeFailed || !out.flush()) {
+        err << "tavrilo-calc: cannot write the output\n";
+        return kExitFailure;
+    }
+    if (summary.readFailed) {
+        err << "tavrilo-calc: reading the batch input failed after line " << summary.lines << "\n";
+        return kExitFailure;
+    }
+    return summary.failedLines > 0 ? kExitFailure : kExitSuccess;
+}
+
+int RunBatchCommand(const CalcOptions& options, const std::string& separator, std::istream& in,
+                    std::ostream& out, std::ostream& err) {
+    const std::string& path = *options.batchPath;
+    if (path == "-") return RunBatchLines(options, separator, in, std::nullopt, out, err);
+    std::ifstream file(path, std::ios::binary);
+    if (!file) {
+        ReportUsageError(err, "cannot open the batch file '" + path + "'");
+        return kExitUsage;
+    }
+    return RunBatchLines(options, separator, file, InputSize(path), out, err);
+}
+
+}  // namespace
+
+int RunCalc(int argc, const char* const* argv, std::istream& in, std::ostream& out,
+            std::ostream& err) {
+    int exitStatus = kExitSuccess;
+    const std::optional<CalcOptions> options = ParseCommandLine(argc, argv, out, err, exitStatus);
+    if (!options) return exitStatus;
+    const std::optional<std::string> separator = DecimalSeparatorOf(options->localeName);
+    if (!separator) {
+        ReportUsageError(err, "locale '" + options->localeName + "' is not installed");
+        return kExitUsage;
+    }
+    if (options->batchPath) return RunBatchCommand(*options, *separator, in, out, err);
+    return RunUnit(*options, *separator, out, err);
+}

@@ -1,0 +1,29 @@
+#pragma once
+
+#include <optional>
+#include <ostream>
+#include <string>
+#include <vector>
+
+#include "cli/result_output.h"
+
+inline constexpr int kExitSuccess = 0;
+inline constexpr int kExitFailure = 1;  // a unit or line could not be computed, or I/O failed
+inline constexpr int kExitUsage = 2;    // the command line was wrong
+
+struct CalcOptions {
+    std::optional<std::string> unitNotation;
+    std::vector<std::string> coatings;
+    OutputFormat format = OutputFormat::Table;
+    std::string localeName;                // empty for the user's regional settings
+    std::optional<std::string> batchPath;  // "-" for standard input
+    unsigned jobs = 0;                     // 0 for one per core
+};
+
+// Reads the command line. Prints the help to `out` or a usage message to `err` and gives the
+// exit status in `exitStatus` when there is nothing more to do.
+std::optional<CalcOptions> ParseCommandLine(int argc, const char* const* argv, std::ostream& out,
+                                            std::ostream& err, int& exitStatus);
+
+// The usage message for a refusal found after parsing, such as a malformed unit.
+void ReportUsageError(std::ostream& err, const std::string& message);

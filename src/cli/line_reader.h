@@ -1,0 +1,38 @@
+#pragma once
+
+#include <cstdint>
+#include <istream>
+#include <string>
+#include <vector>
+
+// One line of input without its "\n" or "\r\n". A line longer than the reader's limit keeps
+// none of its text, only the mark, so that one huge line cannot take the memory of a stream.
+struct InputLine {
+    std::string text;
+    bool tooLong = false;
+};
+
+// Reads lines from a stream in large blocks.
+class LineReader {
+public:
+    LineReader(std::istream& in, std::size_t maxLineBytes);
+
+    // False at the end of the input; a last line without a line feed still counts.
+    bool Next(InputLine& line);
+
+    // True when reading stopped on an error rather than at the end of the input.
+    bool failed() const { return failed_; }
+    std::uint64_t bytesConsumed() const { return consumed_; }
+    std::size_t maxLineBytes() const { return maxLineBytes_; }
+
+private:
+    bool Refill();
+
+    std::istream& in_;
+    std::size_t maxLineBytes_;
+    std::vector<char> buffer_;
+    std::size_t begin_ = 0;
+    std::size_t end_ = 0;
+    std::uint64_t consumed_ = 0;
+    bool failed_ = false;
+};

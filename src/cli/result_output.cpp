@@ -1,0 +1,126 @@
+#include "cli/result_output.h"
+
+#include <charconv>
+#include <nlohmann/json.hpp>
+
+#include "calc/result_texts.h"
+#include "cli/shortest_number.h"
+
+namespace {
+
+constexpr std::string_view kMachineSeparator = ".";
+constexpr int kTableDecimals = 4;
+constexpr int kTableNameWidth = 14;
+
+std::string JsonString(std::string_view text) {
+    // Error messages may quote bytes of a malformed line; replace what is not UTF-8.
+    return nlohmann::json(text).dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
+}
+
+std::string MachineClipboard(const UnitResults& results) {
+    return ClipboardText(DisplayedValues(results), kMachineSeparator);
+}
+
+std::array<std::string, kDisplayedStandards.size()> Labels(const UnitResults& results,
+                                                           std::string_view decimalSeparator) {
+    std::array<std::string, kDisplayedStandards.size()> labels;
+    for (std::size_t i = 0; i < labels.size(); ++i) {
+        labels[i] = ResultLabelText(kDisplayedStandards[i].prefix,
+                                    results.uValue[kDisplayedStandards[i].id], decimalSeparator);
+    }
+    return labels;
+}
+
+std::string FixedDecimals(double value, std::string_view decimalSeparator) {
+    char buffer[64];
+    const auto [end, error] = std::to_chars(buffer, buffer + sizeof buffer, value,
+                                            std::chars_format::fixed, kTableDecimals);
+    if (error != std::errc()) return {};
+    std::string text(buffer, end);
+    const std::size_t point = text.find('.');
+    if (point != std::string::npos) text.replace(point, 1, decimalSeparator);
+    return text;
+}
+
+std::string Padded(std::string text) {
+    if (text.size() < kTableNameWidth) text.resize(kTableNameWidth, ' ');
+    return text;
+}
+
+std::string CsvField(std::string_view text) {
+    if (text.find_first_of(",\"\r\n") == std::string_view::npos) return std::string(text);
+    std::string quoted = "\"";
+    for (const char c : text) {
+        if (c == '"') quoted.push_back('"');
+        quoted.push_back(c);
+    }
+    quoted.push_back('"');
+    return quoted;
+}
+
+}  // namespace
+
+std::string ResultTable(const UnitResults& results, std::string_view decimalSeparator) {
+    std::string table = Padded("Standard") + "U, W/(m2 K)\n";
+    for (int id = 0; id < kStandardCount; ++id) {
+        table +=
+            Padded(kStandardNames[id]) + FixedDecimals(results.uValue[id], decimalSeparator) + "\n";
+    }
+    table += "\n";
+    const auto labels = Labels(results, decimalSeparator);
+    for (std::size_t i = 0; i < labels.size(); ++i) {
+        table += Padded(kDisplayedStandards[i].caption) + labels[i] + "\n";
+    }
+    table += "\nClipboard:\n" + ClipboardText(DisplayedValues(results), decimalSeparator) + "\n";
+    return table;
+}
+
+std::string ResultJson(const UnitResults& results, std::string_view decimalSeparator) {
+    std::string json = "{";
+    for (int id = 0; id < kStandardCount; ++id) {
+        json += JsonString(kStandardNames[id]) + ":" + ShortestNumberText(results.uValue[id]) + ",";
+    }
+    json += "\"clipboard\":" + JsonString(MachineClipboard(results)) + ",\"labels\":[";
+    const auto labels = Labels(results, decimalSeparator);
+    for (std::size_t i = 0; i < labels.size(); ++i) {
+        if (i > 0) json += ',';
+        json += JsonString(labels[i]);
+    }
+    return json + "]}";
+}
+
+std::string ErrorJson(std::uint64_t lineNumber, std::string_view message) {
+    return "{\"line\":" + std::to_string(lineNumber) + ",\"error\":" + JsonString(message) + "}";
+}
+
+std::string CsvHeader(bool batch) {
+    std::string header = batch ? "line," : "";
+    for (const char* name : kStandardNames) header += CsvField(name) + ",";
+    header += "clipboard";
+    for (const DisplayedStandard& shown : kDisplayedStandards) {
+        header += ',';
+        header += CsvField(std::string(kStandardNames[shown.id]) + " label");
+    }
+    return batch ? header + ",error" : header;
+}
+
+std::string ResultCsv(const UnitResults& results, std::string_view decimalSeparator) {
+    std::string row;
+    for (const double uValue : results.uValue) row += ShortestNumberText(uValue) + ",";
+    row += CsvField(MachineClipboard(results));
+    for (const std::string& label : Labels(results, decimalSeparator)) {
+        row += ',';
+        row += CsvField(label);
+    }
+    return row;
+}
+
+std::string BatchResultCsv(std::uint64_t lineNumber, const UnitResults& results,
+                           std::string_view decimalSeparator) {
+    return std::to_string(lineNumber) + "," + ResultCsv(results, decimalSeparator) + ",";
+}
+
+std::string BatchErrorCsv(std::uint64_t lineNumber, std::string_view message) {
+    const std::size_t resultColumns = kStandardCount + 1 + kDisplayedStandards.size();
+    return std::to_string(lineNumber) + "," + std::string(resultColumns, ',') + CsvField(message);
+}

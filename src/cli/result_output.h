@@ -1,0 +1,31 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+#include "cli/unit_evaluation.h"
+
+// Texts of one unit's results. Display texts (the labels, and the clipboard text in the table)
+// use the decimal separator of the chosen locale, as the window does; machine output uses full
+// stops: the U-values as the shortest text that reads back to the same double, and the
+// clipboard text as the window would copy it with a full stop.
+enum class OutputFormat { Table, Json, Csv };
+
+// The readable table of a single unit: the six U-values to four decimals, then the four result
+// captions with their label texts, then the clipboard text. Ends with a line feed.
+std::string ResultTable(const UnitResults& results, std::string_view decimalSeparator);
+
+// One JSON object without a line feed: the six U-values keyed by standard name, "clipboard"
+// and "labels".
+std::string ResultJson(const UnitResults& results, std::string_view decimalSeparator);
+std::string ErrorJson(std::uint64_t lineNumber, std::string_view message);
+
+// CSV after RFC 4180: the six U-values, the clipboard text and the four labels. The batch form
+// adds the line number in front and an error column at the end, so that a refused line still
+// takes exactly one row. No row ends with a line feed; the caller adds it.
+std::string CsvHeader(bool batch);
+std::string ResultCsv(const UnitResults& results, std::string_view decimalSeparator);
+std::string BatchResultCsv(std::uint64_t lineNumber, const UnitResults& results,
+                           std::string_view decimalSeparator);
+std::string BatchErrorCsv(std::uint64_t lineNumber, std::string_view message);

@@ -1,0 +1,85 @@
+#include "cli/unit_description.h"
+
+#include <cmath>
+
+#include "cli/shortest_number.h"
+
+namespace {
+
+std::string Quantity(double value, const char* unit) {
+    return ShortestNumberText(value) + unit;
+}
+
+// Empty when the pane counts of the description fit together.
+std::string CountError(const UnitDescription& description) {
+    const std::size_t panes = description.paneThicknessMm.size();
+    if (panes < 1 || panes > static_cast<std::size_t>(kMaxPanes)) {
+        return "a unit has 1 to " + std::to_string(kMaxPanes) + " panes, got " +
+               std::to_string(panes);
+    }
+    if (description.gasSpaces.size() != panes - 1) {
+        return std::to_string(panes) + " panes need " + std::to_string(panes - 1) +
+               " gas spaces, got " + std::to_string(description.gasSpaces.size());
+    }
+    if (description.surfaceEmissivity.size() != 2 * panes) {
+        return std::to_string(panes) + " panes need " + std::to_string(2 * panes) +
+               " emissivities, got " + std::to_string(description.surfaceEmissivity.size());
+    }
+    return {};
+}
+
+std::string ValueError(const UnitDescription& description) {
+    for (std::size_t p = 0; p < description.paneThicknessMm.size(); ++p) {
+        const double thickness = description.paneThicknessMm[p];
+        if (!(std::isfinite(thickness) && thickness > 0.0)) {
+            return "pane " + std::to_string(p + 1) + ": thickness must be above 0 mm, got " +
+                   Quantity(thickness, " mm");
+        }
+    }
+    for (std::size_t k = 0; k < description.gasSpaces.size(); ++k) {
+        const GasSpaceDescription& space = description.gasSpaces[k];
+        const std::string name = "gas space " + std::to_string(k + 1);
+        if (!(std::isfinite(space.widthMm) && space.widthMm > 0.0)) {
+            return name + ": width must be above 0 mm, got " + Quantity(space.widthMm, " mm");
+        }
+        if (!IsGasKind(space.gas)) return name + ": unknown gas code " + std::to_string(space.gas);
+        if (!(space.fractionPercent >= 0.0 && space.fractionPercent <= 100.0)) {
+            return name + ": fraction must be 0 to 100 %, got " +
+                   Quantity(space.fractionPercent, " %");
+        }
+    }
+    for (std::size_t s = 0; s < description.surfaceEmissivity.size(); ++s) {
+        const double emissivity = description.surfaceEmissivity[s];
+        if (!(emissivity > 0.0 && emissivity <= 1.0)) {
+            return "surface " + std::to_string(s + 1) +
+                   ": emissivity must be above 0 and at most 1, got " +
+                   ShortestNumberText(emissivity);
+        }
+    }
+    return {};
+}
+
+}  // namespace
+
+UnitReading BuildUnit(const UnitDescription& description) {
+    UnitReading reading;
+    reading.error = CountError(description);
+    if (reading.error.empty()) reading.error = ValueError(description);
+    if (!reading.ok()) return reading;
+
+    GlazingUnit& unit = reading.unit;
+    LoadDefaults(unit);
+    unit.PaneCount = static_cast<std::int32_t>(description.paneThicknessMm.size());
+    for (std::size_t p = 0; p < description.paneThicknessMm.size(); ++p) {
+        unit.GlassThickness[p] = description.paneThicknessMm[p];
+    }
+    for (std::size_t k = 0; k < description.gasSpaces.size(); ++k) {
+        unit.GapWidth[k] = description.gasSpaces[k].widthMm;
+        unit.GasType[k] = description.gasSpaces[k].gas;
+        unit.GasFraction[k] = description.gasSpaces[k].fractionPercent;
+    }
+    for (std::size_t s = 0; s < description.surfaceEmissivity.size(); ++s) {
+        unit.SurfaceEmissivity[s] = description.surfaceEmissivity[s];
+    }
+    return reading;
+}

@@ -1,0 +1,38 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "model/glazing_unit.h"
+
+// A unit as a user writes it, in the units a user writes: one entry per pane from outdoors,
+// one per gas space between them, and one emissivity per surface (index 0 is the outdoor face).
+// Both the command-line notation and the batch lines are read into this before any check, so
+// the two front ends refuse exactly the same units with the same reasons.
+struct GasSpaceDescription {
+    double widthMm = 0.0;
+    int gas = Air;                   // GasKind code
+    double fractionPercent = 100.0;  // of the named gas, the rest air
+};
+
+struct UnitDescription {
+    std::vector<double> paneThicknessMm;
+    std::vector<GasSpaceDescription> gasSpaces;
+    std::vector<double> surfaceEmissivity;
+};
+
+// A unit ready for the engine, or why there is none.
+struct UnitReading {
+    GlazingUnit unit;
+    std::string error;  // empty when `unit` holds the unit that was read
+
+    bool ok() const { return error.empty(); }
+};
+
+// Checks the description against what the calculations accept and builds the engine's record:
+// the default unit with the description's panes, gas spaces and surfaces written over it, so
+// that entries beyond them hold the default values as in the window. Refused: pane counts
+// outside 1..5, gas-space or emissivity counts that do not match the panes, thicknesses and
+// widths of 0 or below, emissivities outside (0, 1], fractions outside 0..100, unknown gases
+// and anything not finite.
+UnitReading BuildUnit(const UnitDescription& description);

@@ -1,0 +1,26 @@
+#include "cli/unit_evaluation.h"
+
+#include "calc/uvalue_engine.h"
+
+UnitResults EvaluateUnit(const GlazingUnit& unit) {
+    UnitResults results;
+    UValueEngine engine;
+    engine.Unit = unit;
+    for (const StandardId id : kEvaluationOrder) {
+        engine.Calculate(id);
+        if (!engine.HasValidResult()) {
+            results.error = std::string("the unit cannot be computed by ") + kStandardNames[id];
+            return results;
+        }
+        results.uValue[id] = engine.Unit.UValue;
+    }
+    return results;
+}
+
+std::array<double, kDisplayedStandards.size()> DisplayedValues(const UnitResults& results) {
+    std::array<double, kDisplayedStandards.size()> values{};
+    for (std::size_t i = 0; i < values.size(); ++i) {
+        values[i] = results.uValue[kDisplayedStandards[i].id];
+    }
+    return values;
+}

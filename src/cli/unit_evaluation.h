@@ -1,0 +1,33 @@
+#pragma once
+
+#include <array>
+#include <string>
+
+#include "calc/result_texts.h"
+#include "model/glazing_unit.h"
+#include "model/standard_id.h"
+
+// Names of the standards as output keys and table rows, indexed by StandardId.
+inline constexpr std::array<const char*, kStandardCount> kStandardNames = {
+    "GB/T 22476", "ISO 10292", "EN 673", "JGJ/T 151", "ISO 15099", "NFRC 100",
+};
+
+// The window's display order first, then the two standards it does not show. Each detailed
+// solve starts from the radiosities the one before it left, so this order makes the four shown
+// values equal what the window shows when this unit is the first it computes.
+inline constexpr std::array<StandardId, kStandardCount> kEvaluationOrder = {
+    JgjT151, En673, Iso15099, Nfrc100, GbT22476, Iso10292,
+};
+
+struct UnitResults {
+    std::array<double, kStandardCount> uValue{};  // W/(m²·K), indexed by StandardId
+    std::string error;                            // empty when every standard gave a U-value
+
+    bool ok() const { return error.empty(); }
+};
+
+// Evaluates all six standards on an engine of its own, zeroed as a freshly opened window.
+UnitResults EvaluateUnit(const GlazingUnit& unit);
+
+// The four displayed values, in the display order.
+std::array<double, kDisplayedStandards.size()> DisplayedValues(const UnitResults& results);

@@ -1,0 +1,161 @@
+#include "cli/unit_notation.h"
+
+#include <algorithm>
+#include <array>
+#include <cctype>
+#include <optional>
+
+#include "text/number_parse.h"
+
+namespace {
+
+constexpr std::string_view kNotationSeparator = ".";
+
+struct GasSymbol {
+    std::string_view symbol;  // lower case
+    GasKind gas;
+};
+
+// Longer symbols first, so that "Air" and "Ar" are not read as "A" followed by junk.
+constexpr std::array<GasSymbol, 6> kGasSymbols = {{
+    {"air", Air},
+    {"ar", Argon},
+    {"a", Air},
+    {"kr", Krypton},
+    {"xe", Xenon},
+    {"sf6", SF6},
+}};
+
+std::string_view Trimmed(std::string_view text) {
+    const std::size_t first = text.find_first_not_of(' ');
+    if (first == std::string_view::npos) return {};
+    return text.substr(first, text.find_last_not_of(' ') - first + 1);
+}
+
+bool StartsWithIgnoringCase(std::string_view text, std::string_view lowerPrefix) {
+    if (text.size() < lowerPrefix.size()) return false;
+    return std::equal(lowerPrefix.begin(), lowerPrefix.end(), text.begin(), [](char p, char t) {
+        return p == std::tolower(static_cast<unsigned char>(t));
+    });
+}
+
+std::vector<std::string_view> SplitLayers(std::string_view notation) {
+    std::vector<std::string_view> layers;
+    std::size_t start = 0;
+    for (std::size_t slash = notation.find('/'); slash != std::string_view::npos;
+         slash = notation.find('/', start)) {
+        layers.push_back(notation.substr(start, slash - start));
+        start = slash + 1;
+    }
+    layers.push_back(notation.substr(start));
+    return layers;
+}
+
+std::optional<double> ReadNumber(std::string_view text) {
+    return TryParseNumber(text, kNotationSeparator);
+}
+
+std::string GasSpaceFormError(std::size_t index, std::string_view text) {
+    return "gas space " + std::to_string(index + 1) + ": '" + std::string(text) +
+           "' is not a width in mm followed by A, Air, Ar, Kr, Xe or SF6 (e.g. 12A, 16Ar90)";
+}
+
+// "16Ar90": the width runs up to the first letter that can start a gas symbol ("e" cannot, so
+// an exponent stays with the number), the percentage follows the symbol.
+std::optional<GasSpaceDescription> ReadGasSpace(std::string_view text, std::string& error,
+                                                std::size_t index) {
+    text = Trimmed(text);
+    const std::size_t symbolStart = text.find_first_of("AaKkXxSs");
+    const std::optional<double> width = symbolStart == std::string_view::npos
+                                            ? std::nullopt
+                                            : ReadNumber(text.substr(0, symbolStart));
+    if (!width) {
+        error = GasSpaceFormError(index, text);
+        return std::nullopt;
+    }
+    const std::string_view filling = text.substr(symbolStart);
+    for (const GasSymbol& symbol : kGasSymbols) {
+        if (!StartsWithIgnoringCase(filling, symbol.symbol)) continue;
+        std::string_view percentage = filling.substr(symbol.symbol.size());
+        GasSpaceDescription space{*width, symbol.gas, 100.0};
+        if (percentage.empty()) return space;
+        if (symbol.gas == Air) {
+            error = "gas space " + std::to_string(index + 1) + ": air takes no percentage, got '" +
+                    std::string(text) + "'";
+            return std::nullopt;
+        }
+        if (percentage.back() == '%') percentage.remove_suffix(1);
+        const std::optional<double> fraction = ReadNumber(percentage);
+        if (!fraction) break;
+        space.fractionPercent = *fraction;
+        return space;
+    }
+    error = GasSpaceFormError(index, text);
+    return std::nullopt;
+}
+
+// "S=E" with S a surface number from 1 and E the emissivity.
+std::string ApplyCoating(std::string_view coating, std::vector<double>& emissivity,
+                         std::vector<bool>& coated) {
+    const std::size_t equals = coating.find('=');
+    const std::string_view surfaceText =
+        Trimmed(coating.substr(0, equals == std::string_view::npos ? 0 : equals));
+    const bool surfaceIsNumber = !surfaceText.empty() && surfaceText.size() <= 3 &&
+                                 std::all_of(surfaceText.begin(), surfaceText.end(),
+                                             [](char c) { return c >= '0' && c <= '9'; });
+    const std::optional<double> value =
+        equals == std::string_view::npos ? std::nullopt : ReadNumber(coating.substr(equals + 1));
+    if (!surfaceIsNumber || !value) {
+        return "coating '" + std::string(coating) + "' is not SURFACE=EMISSIVITY (e.g. 2=0.04)";
+    }
+    const std::size_t surface = static_cast<std::size_t>(std::stoi(std::string(surfaceText)));
+    if (surface < 1 || surface > emissivity.size()) {
+        return "coating '" + std::string(coating) + "': a unit of " +
+               std::to_string(emissivity.size() / 2) + " panes has surfaces 1 to " +
+               std::to_string(emissivity.size());
+    }
+    if (coated[surface - 1]) return "surface " + std::to_string(surface) + " is coated twice";
+    coated[surface - 1] = true;
+    emissivity[surface - 1] = *value;
+    return {};
+}
+
+}  // namespace
+
+UnitReading ReadUnitNotation(std::string_view notation, const std::vector<std::string>& coatings) {
+    UnitReading refused;
+    const std::vector<std::string_view> layers = SplitLayers(notation);
+    if (layers.size() % 2 == 0) {
+        refused.error = "unit '" + std::string(notation) +
+                        "' must start and end with a pane, layers separated by '/'";
+        return refused;
+    }
+    UnitDescription description;
+    for (std::size_t i = 0; i < layers.size(); ++i) {
+        if (i % 2 == 0) {
+            const std::optional<double> thickness = ReadNumber(layers[i]);
+            if (!thickness) {
+                refused.error = "pane " + std::to_string(i / 2 + 1) + ": '" +
+                                std::string(layers[i]) + "' is not a thickness in mm";
+                return refused;
+            }
+            description.paneThicknessMm.push_back(*thickness);
+        } else {
+            const std::optional<GasSpaceDescription> space =
+                ReadGasSpace(layers[i], refused.error, i / 2);
+            if (!space) return refused;
+            description.gasSpaces.push_back(*space);
+        }
+    }
+    if (description.paneThicknessMm.size() > static_cast<std::size_t>(kMaxPanes)) {
+        return BuildUnit(description);  // refuses the pane count with the common message
+    }
+    description.surfaceEmissivity.assign(2 * description.paneThicknessMm.size(),
+                                         kClearGlassEmissivity);
+    std::vector<bool> coated(description.surfaceEmissivity.size(), false);
+    for (const std::string& coating : coatings) {
+        refused.error = ApplyCoating(coating, description.surfaceEmissivity, coated);
+        if (!refused.ok()) return refused;
+    }
+    return BuildUnit(description);
+}

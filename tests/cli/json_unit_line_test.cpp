@@ -1,0 +1,156 @@
+#include "cli/json_unit_line.h"
+
+#include <gtest/gtest.h>
+
+#include "cli_test_support.h"
+
+namespace {
+
+void ExpectSameUnit(const GlazingUnit& actual, const GlazingUnit& expected) {
+    EXPECT_EQ(actual.PaneCount, expected.PaneCount);
+    for (int p = 0; p < kMaxPanes; ++p)
+        EXPECT_EQ(actual.GlassThickness[p], expected.GlassThickness[p]);
+    for (int k = 0; k < kMaxGasSpaces; ++k) {
+        EXPECT_EQ(actual.GapWidth[k], expected.GapWidth[k]) << k;
+        EXPECT_EQ(actual.GasType[k], expected.GasType[k]) << k;
+        EXPECT_EQ(actual.GasFraction[k], expected.GasFraction[k]) << k;
+    }
+    for (int s = 0; s < kMaxSurfaces; ++s) {
+        EXPECT_EQ(actual.SurfaceEmissivity[s], expected.SurfaceEmissivity[s]) << s;
+    }
+    EXPECT_EQ(actual.ClearGlassEmissivity, expected.ClearGlassEmissivity);
+}
+
+TEST(JsonUnitLine, TheDefaultUnitLineGivesTheDefaultUnit) {
+    const UnitReading reading = ReadJsonUnit(kDefaultUnitLine);
+    ASSERT_TRUE(reading.ok()) << reading.error;
+    ExpectSameUnit(reading.unit, DefaultUnit());
+}
+
+TEST(JsonUnitLine, FractionDefaultsToPureGasAndGasNamesIgnoreCase) {
+    const UnitReading reading = ReadJsonUnit(
+        R"({"gaps":[{"gas":"Argon","width":16}],"emissivity":[0.837,0.04,0.837,0.837],)"
+        R"("panes":[6,6]})");
+    ASSERT_TRUE(reading.ok()) << reading.error;
+    EXPECT_EQ(reading.unit.GasType[0], Argon);
+    EXPECT_EQ(reading.unit.GasFraction[0], 100.0);
+    EXPECT_EQ(reading.unit.GapWidth[0], 16.0);
+}
+
+TEST(JsonUnitLine, EntriesBeyondTheUnitHoldTheDefaultValues) {
+    const UnitReading reading = ReadJsonUnit(
+        R"({"panes":[4,5,8],"gaps":[{"width":10,"gas":"krypton","fraction":90},)"
+        R"({"width":14,"gas":"xenon","fraction":0}],"emissivity":[1,0.02,0.5,0.837,0.837,0.09]})");
+    ASSERT_TRUE(reading.ok()) << reading.error;
+    GlazingUnit expected = DefaultUnit();
+    expected.PaneCount = 3;
+    const double thickness[] = {4, 5, 8};
+    const double emissivity[] = {1, 0.02, 0.5, 0.837, 0.837, 0.09};
+    for (int p = 0; p < 3; ++p) expected.GlassThickness[p] = thickness[p];
+    expected.GapWidth[0] = 10;
+    expected.GasType[0] = Krypton;
+    expected.GasFraction[0] = 90;
+    expected.GapWidth[1] = 14;
+    expected.GasType[1] = Xenon;
+    expected.GasFraction[1] = 0;
+    for (int s = 0; s < 6; ++s) expected.SurfaceEmissivity[s] = emissivity[s];
+    ExpectSameUnit(reading.unit, expected);
+}
+
+TEST(JsonUnitLine, SinglePaneHasNoGasSpaces) {
+    const UnitReading reading = ReadJsonUnit(R"({"panes":[6],"gaps":[],"emissivity":[0.837,0.2]})");
+    ASSERT_TRUE(reading.ok()) << reading.error;
+    EXPECT_EQ(reading.unit.PaneCount, 1);
+    EXPECT_EQ(reading.unit.SurfaceEmissivity[1], 0.2);
+}
+
+struct BadLine {
+    const char* name;
+    std::string line;
+    std::string reason;  // a part of the message
+};
+
+// Names the case in test listings instead of dumping its bytes.
+void PrintTo(const BadLine& c, std::ostream* os) { *os << c.name; }
+
+class RefusedLine : public testing::TestWithParam<BadLine> {};
+
+TEST_P(RefusedLine, SaysWhy) {
+    const UnitReading reading = ReadJsonUnit(GetParam().line);
+    ASSERT_FALSE(reading.ok());
+    EXPECT_NE(reading.error.find(GetParam().reason), std::string::npos) << reading.error;
+}
+
+// The default unit's line with one part replaced.
+std::string DefaultWith(const std::string& from, const std::string& to) {
+    std::string line = kDefaultUnitLine;
+    line.replace(line.find(from), from.size(), to);
+    return line;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Errors, RefusedLine,
+    testing::Values(
+        BadLine{"not_json", "panes: 6, 6", "not valid JSON: parse error"},
+        BadLine{"truncated", kDefaultUnitLine.substr(0, 40), "not valid JSON"},
+        BadLine{"not_an_object", "[6, 6]", "a line must be a JSON object"},
+        BadLine{"missing_panes", R"({"gaps":[],"emissivity":[0.837,0.837]})",
+                "missing field \"panes\""},
+        BadLine{"missing_emissivity", R"({"panes":[6],"gaps":[]})", "missing field \"emissivity\""},
+        BadLine{"missing_width", DefaultWith(R"("width":12,)", ""),
+                "gaps[0]: missing field \"width\""},
+        BadLine{"missing_gas", DefaultWith(R"(,"gas":"air")", ""),
+                "gaps[0]: missing field \"gas\""},
+        BadLine{"unknown_field", DefaultWith(R"("panes")", R"("colour":"green","panes")"),
+                "unknown field \"colour\""},
+        BadLine{"misspelt_fraction", DefaultWith(R"("fraction")", R"("fration")"),
+                "gaps[0]: unknown field \"fration\""},
+        BadLine{"panes_not_an_array", DefaultWith("[6,6]", "6"), "\"panes\" must be an array"},
+        BadLine{"gap_not_an_object",
+                DefaultWith(R"({"width":12,"gas":"air","fraction":100})", "12"),
+                "gaps[0] must be an object"},
+        BadLine{"too_few_emissivities",
+                DefaultWith("[0.837,0.04,0.837,0.837]", "[0.837,0.04,0.837]"),
+                "2 panes need 4 emissivities, got 3"},
+        BadLine{"too_many_gaps",
+                R"({"panes":[6],"gaps":[{"width":12,"gas":"air"}],"emissivity":[1,1]})",
+                "1 panes need 0 gas spaces, got 1"},
+        BadLine{"no_panes", R"({"panes":[],"gaps":[],"emissivity":[]})", "1 to 5 panes, got 0"},
+        BadLine{"six_panes", R"({"panes":[6,6,6,6,6,6],"gaps":[],"emissivity":[]})",
+                "1 to 5 panes, got 6"},
+        BadLine{"unknown_gas", DefaultWith(R"("air")", R"("neon")"),
+                "gaps[0].gas must be one of air, argon, krypton, xenon, sf6, got \"neon\""},
+        BadLine{"gas_not_a_string", DefaultWith(R"("air")", "1"), "gaps[0].gas must be one of"},
+        BadLine{"thickness_as_text", DefaultWith("[6,6]", R"([6,"6"])"),
+                "panes[1] is not a finite number: \"6\""},
+        BadLine{"thickness_null", DefaultWith("[6,6]", "[6,null]"),
+                "panes[1] is not a finite number: null"},
+        BadLine{"thickness_boolean", DefaultWith("[6,6]", "[true,6]"),
+                "panes[0] is not a finite number: true"},
+        BadLine{"emissivity_nested", DefaultWith("0.04", "[0.04]"),
+                "emissivity[1] is not a finite number: an array"},
+        BadLine{"width_too_large_for_a_double", DefaultWith("12", "1e999"),
+                "not a finite number: '1e999' is too large for a double"},
+        BadLine{"fraction_as_text", DefaultWith("100", "\"90\""),
+                "gaps[0].fraction is not a finite number"},
+        BadLine{"zero_thickness", DefaultWith("[6,6]", "[6,0]"),
+                "pane 2: thickness must be above 0 mm, got 0 mm"},
+        BadLine{"underflowing_thickness", DefaultWith("[6,6]", "[1e-999,6]"),
+                "pane 1: thickness must be above 0"},
+        BadLine{"negative_width", DefaultWith("12", "-12"),
+                "gas space 1: width must be above 0 mm, got -12 mm"},
+        BadLine{"zero_emissivity", DefaultWith("0.04", "0"),
+                "surface 2: emissivity must be above 0"},
+        BadLine{"emissivity_above_one", DefaultWith("0.04", "1.0000001"),
+                "at most 1, got 1.0000001"},
+        BadLine{"fraction_above_100", DefaultWith("100", "100.5"),
+                "fraction must be 0 to 100 %, got 100.5 %"},
+        BadLine{"negative_fraction", DefaultWith("100", "-0.5"), "fraction must be 0 to 100 %"},
+        BadLine{"deep_nesting", std::string(5000, '[') + std::string(5000, ']'),
+                "a line must be a JSON object"},
+        BadLine{"long_unknown_field_is_shortened",
+                DefaultWith(R"("panes")", std::string(1, '"') + std::string(1000, 'x') + R"(":1,"panes")"),
+                std::string("unknown field \"") + std::string(39, 'x') + "..."}),
+    [](const testing::TestParamInfo<BadLine>& info) { return info.param.name; });
+
+}  // namespace

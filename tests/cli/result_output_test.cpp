@@ -1,0 +1,159 @@
+#include "cli/result_output.h"
+
+#include <gtest/gtest.h>
+
+#include <charconv>
+#include <cmath>
+#include <limits>
+#include <nlohmann/json.hpp>
+
+#include "calc/uvalue_engine.h"
+#include "cli/shortest_number.h"
+#include "cli/unit_notation.h"
+#include "cli_test_support.h"
+
+namespace {
+
+using OrderedJson = nlohmann::ordered_json;
+
+UnitResults DefaultResults() {
+    const UnitResults results = EvaluateUnit(DefaultUnit());
+    EXPECT_TRUE(results.ok()) << results.error;
+    return results;
+}
+
+// Splits one CSV record after RFC 4180 (quoted fields may hold commas and line feeds).
+std::vector<std::string> CsvFields(const std::string& record) {
+    std::vector<std::string> fields(1);
+    bool quoted = false;
+    for (std::size_t i = 0; i < record.size(); ++i) {
+        const char c = record[i];
+        if (quoted && c == '"' && i + 1 < record.size() && record[i + 1] == '"') {
+            fields.back().push_back('"');
+            ++i;
+        } else if (c == '"') {
+            quoted = !quoted;
+        } else if (c == ',' && !quoted) {
+            fields.emplace_back();
+        } else {
+            fields.back().push_back(c);
+        }
+    }
+    return fields;
+}
+
+TEST(UnitEvaluation, FollowsTheWindowsOrderOnAFreshEngine) {
+    // A triple glazing whose detailed results depend on the radiosities the previous solve left.
+    const UnitReading triple = ReadUnitNotation("6/12Ar90/6/12Ar90/6", {"2=0.04"});
+    ASSERT_TRUE(triple.ok());
+    const UnitResults results = EvaluateUnit(triple.unit);
+    ASSERT_TRUE(results.ok()) << results.error;
+
+    UValueEngine window;
+    window.Unit = triple.unit;
+    for (const StandardId id : {JgjT151, En673, Iso15099, Nfrc100, GbT22476, Iso10292}) {
+        window.Calculate(id);
+        EXPECT_EQ(results.uValue[id], window.Unit.UValue) << kStandardNames[id];
+    }
+    UValueEngine alone;
+    alone.Unit = triple.unit;
+    alone.Calculate(Iso15099);
+    EXPECT_NE(results.uValue[Iso15099], alone.Unit.UValue)
+        << "ISO 15099 must start from what JGJ/T 151 left, not from zero radiosities";
+    EXPECT_NEAR(results.uValue[Iso15099], 1.0359, 1e-3);
+}
+
+TEST(UnitEvaluation, NamesTheFirstStandardThatCannotComputeTheUnit) {
+    GlazingUnit unit = DefaultUnit();
+    unit.GapWidth[0] = 1e300;  // passes every range check, overflows the Rayleigh number
+    const UnitResults results = EvaluateUnit(unit);
+    EXPECT_EQ(results.error, "the unit cannot be computed by JGJ/T 151");
+}
+
+TEST(ResultOutput, TableOfTheDefaultUnit) {
+    EXPECT_EQ(ResultTable(DefaultResults(), "."), kDefaultUnitTable);
+}
+
+TEST(ResultOutput, TableWithADecimalComma) {
+    const std::string table = ResultTable(DefaultResults(), ",");
+    EXPECT_NE(table.find("EN 673        1,6137\n"), std::string::npos) << table;
+    EXPECT_NE(table.find("JGJ/T 151:    K = 1,65\n"), std::string::npos) << table;
+    EXPECT_NE(table.find("Clipboard:\n1,654\n1,614\n1,626\n1,663\n"), std::string::npos) << table;
+}
+
+TEST(ResultOutput, JsonKeysValuesAndTexts) {
+    const UnitResults results = DefaultResults();
+    EXPECT_EQ(ResultJson(results, "."), kDefaultUnitJson);
+
+    // Labels follow the locale; the clipboard and the numbers keep full stops.
+    const OrderedJson parsed = OrderedJson::parse(ResultJson(results, ","));
+    std::vector<std::string> keys;
+    for (const auto& item : parsed.items()) keys.push_back(item.key());
+    EXPECT_EQ(keys, (std::vector<std::string>{"GB/T 22476", "ISO 10292", "EN 673", "JGJ/T 151",
+                                              "ISO 15099", "NFRC 100", "clipboard", "labels"}));
+    for (int id = 0; id < kStandardCount; ++id) {
+        EXPECT_EQ(parsed[kStandardNames[id]].get<double>(), results.uValue[id]);
+    }
+    EXPECT_EQ(parsed["clipboard"], "1.654\n1.614\n1.626\n1.663");
+    EXPECT_EQ(parsed["labels"], OrderedJson({"K = 1,65", "U = 1,61", "U = 1,63", "U = 1,66"}));
+}
+
+TEST(ResultOutput, ErrorJsonEscapesTheReasonAndReplacesBrokenUtf8) {
+    const OrderedJson parsed = OrderedJson::parse(ErrorJson(7, "bad \"x\"\n\xff"));
+    EXPECT_EQ(parsed["line"], 7);
+    EXPECT_EQ(parsed["error"], "bad \"x\"\n\xEF\xBF\xBD");
+}
+
+TEST(ResultOutput, CsvRowsMatchTheirHeader) {
+    const UnitResults results = DefaultResults();
+    const std::vector<std::string> header = CsvFields(CsvHeader(false));
+    ASSERT_EQ(header.size(), 11u);
+    EXPECT_EQ(header[0], "GB/T 22476");
+    EXPECT_EQ(header[6], "clipboard");
+    EXPECT_EQ(header[7], "JGJ/T 151 label");
+
+    const std::vector<std::string> row = CsvFields(ResultCsv(results, ","));
+    ASSERT_EQ(row.size(), header.size());
+    EXPECT_EQ(row[3], "1.6543296145435822");
+    EXPECT_EQ(row[6], "1.654\n1.614\n1.626\n1.663");
+    EXPECT_EQ(row[7], "K = 1,65");
+
+    const std::vector<std::string> batchHeader = CsvFields(CsvHeader(true));
+    ASSERT_EQ(batchHeader.size(), 13u);
+    EXPECT_EQ(batchHeader.front(), "line");
+    EXPECT_EQ(batchHeader.back(), "error");
+    const std::vector<std::string> good = CsvFields(BatchResultCsv(4, results, "."));
+    ASSERT_EQ(good.size(), batchHeader.size());
+    EXPECT_EQ(good.front(), "4");
+    EXPECT_EQ(good.back(), "");
+    const std::vector<std::string> bad = CsvFields(BatchErrorCsv(5, "say \"a, b\""));
+    ASSERT_EQ(bad.size(), batchHeader.size());
+    EXPECT_EQ(bad.front(), "5");
+    EXPECT_EQ(bad[1], "");
+    EXPECT_EQ(bad.back(), "say \"a, b\"");
+}
+
+class ShortestNumber : public testing::TestWithParam<double> {};
+
+TEST_P(ShortestNumber, ReadsBackToTheSameDouble) {
+    const std::string text = ShortestNumberText(GetParam());
+    double back = 0.0;
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), back);
+    ASSERT_EQ(error, std::errc()) << text;
+    EXPECT_EQ(end, text.data() + text.size());
+    EXPECT_EQ(back, GetParam()) << text;
+    EXPECT_EQ(text.find(','), std::string::npos);
+}
+
+INSTANTIATE_TEST_SUITE_P(Values, ShortestNumber,
+                         testing::Values(0.1, 1.0 / 3.0, 1.6543296145435822, 12.0, 1e-5,
+                                         std::numeric_limits<double>::denorm_min(),
+                                         std::numeric_limits<double>::max(), -2.5));
+
+TEST(ShortestNumberText, IsTheShortestForm) {
+    EXPECT_EQ(ShortestNumberText(0.1), "0.1");
+    EXPECT_EQ(ShortestNumberText(12.0), "12");
+    EXPECT_EQ(ShortestNumberText(1.0 / 3.0), "0.3333333333333333");
+}
+
+}  // namespace
