@@ -1,9 +1,16 @@
 #!/usr/bin/env bash
-# Builds the program and runs its main job.
+# Builds the program and starts the window. On a machine without a display it says so in one
+# line and prints the default unit's results with the command-line calculator instead.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
 bash scripts/install-deps.sh
 cmake -S . -B build -DCMAKE_BUILD_TYPE=Release -DTAVRILO_BUILD_TESTS=OFF
 cmake --build build -j"$(nproc)"
-exec build/src/cli/tavrilo-calc
+
+if [ -z "${DISPLAY:-}" ] && [ -z "${WAYLAND_DISPLAY:-}" ]; then
+    echo "No display (DISPLAY and WAYLAND_DISPLAY are empty), so no window: the default unit's" \
+        "results from tavrilo-calc follow." >&2
+    exec build/src/cli/tavrilo-calc
+fi
+exec build/src/ui/tavrilo

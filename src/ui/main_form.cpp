@@ -30,10 +30,10 @@ TMainForm::TMainForm(const QLocale& locale, QWidget* parent)
     // A fixed dialog frame: a close button, no minimise or maximise.
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                    Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
-    ShowPictures();
     Timer1->setObjectName("Timer1");
     Timer1->setProperty("Tag", 0);
     SetUpEditPages();
+    ShowPictures();
     ConnectHandlers();
     FormCreate(this);
 }
@@ -46,6 +46,12 @@ void TMainForm::ShowPictures() {
         banner->setPixmap(BannerPicture(banner->property("Tag").toInt()));
     }
     Form->Image3->setPixmap(ConditionsTablePicture());
+    // Every page button is an OK (the page's default button) or a Cancel, each with its glyph;
+    // the style draws the glyph greyed when the button is disabled.
+    for (QPushButton* button : findChildren<QPushButton*>()) {
+        button->setIcon(style()->standardIcon(button->isDefault() ? QStyle::SP_DialogOkButton
+                                                                  : QStyle::SP_DialogCancelButton));
+    }
 }
 
 std::array<ClickLabel*, 6> TMainForm::Banners() const {

@@ -55,6 +55,7 @@ private slots:
     void enterPressesDefaultButton();
     void linksOpenWebAddress_data();
     void linksOpenWebAddress();
+    void label8ShowsTheAddressItOpens();
     void windowFrame();
 };
 
@@ -189,6 +190,11 @@ void NavigationTest::linksOpenWebAddress() {
     Click(shown.form, control);
     QCOMPARE(browser.opened, QList<QUrl>({QUrl(kMakerWebAddress)}));
     QCOMPARE(shown.form.CurrentPageName(), QString("Main"));
+}
+
+void NavigationTest::label8ShowsTheAddressItOpens() {
+    TMainForm form(QLocale::c());
+    QCOMPARE(Caption(form, "Label8"), QUrl(kMakerWebAddress).host());
 }
 
 void NavigationTest::windowFrame() {
