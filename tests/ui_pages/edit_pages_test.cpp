@@ -1,0 +1,302 @@
+// What all five edit pages share: Cancel and reopening show the stored unit, a typed preset
+// value selects its preset next time, and a typed text that is refused (not a number, or a
+// value the calculation cannot use) shows the error box and changes nothing.
+#include "page_test_support.h"
+
+namespace {
+
+// Stands for "the calculation did not run": Recalculate always rewrites labels and clipboard.
+const QString kNotRecalculated = "not recalculated";
+
+}  // namespace
+
+class EditPagesTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void reopeningShowsStoredChoice_data();
+    void reopeningShowsStoredChoice();
+    void typedPresetValueSelectsPreset_data();
+    void typedPresetValueSelectsPreset();
+    void refusedTextChangesNothing_data();
+    void refusedTextChangesNothing();
+    void correctedTextIsStored();
+    void decimalSeparatorFollowsLocale_data();
+    void decimalSeparatorFollowsLocale();
+};
+
+void EditPagesTest::reopeningShowsStoredChoice_data() {
+    QTest::addColumn<QString>("opener");
+    QTest::addColumn<QStringList>("abandoned");  // choices made, then left with Cancel
+    QTest::addColumn<QString>("cancel");
+    QTest::addColumn<QStringList>("radios");
+    QTest::addColumn<QStringList>("checked");  // after reopening
+    QTest::addColumn<QString>("edit");
+    QTest::addColumn<QString>("editText");
+
+    QTest::newRow("Structure") << "PanelStructure" << QStringList{"RadioButton4"} << "BitBtn2"
+                               << Names("RadioButton", 1, 4) << QStringList{"RadioButton2"} << ""
+                               << "";
+    QTest::newRow("ThicknessofGlass preset")
+        << "LabelThickG2" << QStringList{"RadioButton12"} << "BitBtn4"
+        << Names("RadioButton", 5, 13) << QStringList{"RadioButton8"} << "Edit1"
+        << "6.0";
+    QTest::newRow("ThicknessofGlass typed")
+        << "LabelThickG1" << QStringList{"RadioButton13", "Edit1=9"} << "BitBtn4"
+        << Names("RadioButton", 5, 13) << QStringList{"RadioButton8"} << "Edit1"
+        << "6.0";
+    QTest::newRow("ThicknessofGas typed")
+        << "LabelThickA1" << QStringList{"RadioButton18", "Edit2=20"} << "BitBtn6"
+        << Names("RadioButton", 14, 18) << QStringList{"RadioButton16"} << "Edit2"
+        << "12.0";
+    QTest::newRow("TypeofGas") << "PanelA1" << QStringList{"RadioButton24", "Edit3=85"} << "BitBtn8"
+                               << Names("RadioButton", 19, 24) << QStringList{"RadioButton19"}
+                               << "Edit3"
+                               << "100.0";
+    QTest::newRow("Emissivity coated pane")
+        << "LabelE1" << QStringList{"RadioButton31", "Edit4=0.5", "CheckBox1"} << "BitBtn10"
+        << (Names("RadioButton", 25, 31) << "CheckBox1")
+        << QStringList{"RadioButton26", "RadioButton29"} << "Edit4"
+        << "0.040";
+    QTest::newRow("Emissivity clear pane")
+        << "LabelE2" << QStringList{"RadioButton26", "RadioButton27"} << "BitBtn10"
+        << Names("RadioButton", 25, 26) << QStringList{"RadioButton25"} << "Edit4"
+        << "0.837";
+}
+
+void EditPagesTest::reopeningShowsStoredChoice() {
+    QFETCH(QString, opener);
+    QFETCH(QStringList, abandoned);
+    QFETCH(QString, cancel);
+    QFETCH(QStringList, radios);
+    QFETCH(QStringList, checked);
+    QFETCH(QString, edit);
+    QFETCH(QString, editText);
+    ShownForm shown;
+    QVERIFY(shown.exposed);
+    TMainForm& form = shown.form;
+    const QString unit = Describe(form.Engine.Unit);
+    const QString mainPage = DescribeMainPage(form);
+    SetClipboardText(kNotRecalculated);
+
+    QVERIFY(Perform(form, QStringList{opener} + abandoned + QStringList{cancel}));
+    QCOMPARE(form.CurrentPageName(), QString("Main"));
+    QCOMPARE(Describe(form.Engine.Unit), unit);
+    QCOMPARE(DescribeMainPage(form), mainPage);
+    QCOMPARE(ClipboardText(), kNotRecalculated);
+
+    QVERIFY(Perform(form, {opener}));
+    QCOMPARE(CheckedAmong(form, radios), checked);
+    if (!edit.isEmpty()) QCOMPARE(EditText(form, edit), editText);
+}
+
+void EditPagesTest::typedPresetValueSelectsPreset_data() {
+    QTest::addColumn<QString>("opener");
+    QTest::addColumn<QStringList>("typing");
+    QTest::addColumn<QString>("ok");
+    QTest::addColumn<QString>("preset");
+    QTest::addColumn<QString>("edit");
+
+    QTest::newRow("glass 6") << "LabelThickG1" << QStringList{"RadioButton13", "Edit1=6"}
+                             << "BitBtn3"
+                             << "RadioButton8"
+                             << "Edit1";
+    QTest::newRow("glass 15 with blanks")
+        << "LabelThickG2" << QStringList{"RadioButton13", "Edit1= 15 "} << "BitBtn3"
+        << "RadioButton12"
+        << "Edit1";
+    QTest::newRow("gas space 16") << "LabelThickA1" << QStringList{"RadioButton18", "Edit2=16"}
+                                  << "BitBtn5"
+                                  << "RadioButton17"
+                                  << "Edit2";
+    QTest::newRow("argon 90") << "PanelA1" << QStringList{"RadioButton24", "Edit3=90.0"}
+                              << "BitBtn7"
+                              << "RadioButton21"
+                              << "Edit3";
+    QTest::newRow("emissivity 0.04 on clear pane")
+        << "LabelE2" << QStringList{"RadioButton26", "RadioButton31", "Edit4=0.04"} << "BitBtn9"
+        << "RadioButton29"
+        << "Edit4";
+    QTest::newRow("emissivity 0.16")
+        << "LabelE1" << QStringList{"RadioButton31", "Edit4=.16"} << "BitBtn9"
+        << "RadioButton27"
+        << "Edit4";
+}
+
+void EditPagesTest::typedPresetValueSelectsPreset() {
+    QFETCH(QString, opener);
+    QFETCH(QStringList, typing);
+    QFETCH(QString, ok);
+    QFETCH(QString, preset);
+    QFETCH(QString, edit);
+    ShownForm shown;
+    QVERIFY(shown.exposed);
+    TMainForm& form = shown.form;
+
+    QVERIFY(Perform(form, QStringList{opener} + typing + QStringList{ok, opener}));
+    QVERIFY(IsChecked(form, preset));
+    QVERIFY(!Shown(form, edit));
+}
+
+void EditPagesTest::refusedTextChangesNothing_data() {
+    QTest::addColumn<QStringList>("before");   // done and stored before the refused attempt
+    QTest::addColumn<QStringList>("actions");  // up to the refused OK
+    QTest::addColumn<QString>("ok");
+    QTest::addColumn<QString>("message");
+
+    const auto notANumber = [](const QString& text) {
+        return "'" + text + "' is not a valid floating point value.";
+    };
+    const QString glass = "is not a usable glass thickness: it must be more than 0 mm (" +
+                          QString::fromUtf8("玻璃厚度必须大于 0 mm)");
+    const QString gap = "is not a usable gas space width: it must be more than 0 mm (" +
+                        QString::fromUtf8("气体间隔层厚度必须大于 0 mm)");
+    const QString argon = "is not a usable argon percentage: it must be from 0 to 100 (" +
+                          QString::fromUtf8("氩气比例必须在 0 到 100 之间)");
+    const QString emissivity =
+        "is not a usable emissivity: it must be more than 0 and at most 1 (" +
+        QString::fromUtf8("校正辐射率必须大于 0 且不大于 1)");
+    const QStringList glassOther = {"LabelThickG2", "RadioButton13"};
+    const QStringList gapOther = {"LabelThickA1", "RadioButton18"};
+    const QStringList argonTyped = {"PanelA1", "RadioButton24"};
+    const QStringList coatingTyped = {"LabelE1", "RadioButton31"};
+
+    QTest::newRow("glass letters") << QStringList{} << (glassOther + QStringList{"Edit1=abc"})
+                                   << "BitBtn3" << notANumber("abc");
+    QTest::newRow("glass empty") << QStringList{} << (glassOther + QStringList{"Edit1="})
+                                 << "BitBtn3" << notANumber("");
+    QTest::newRow("glass with unit") << QStringList{} << (glassOther + QStringList{"Edit1=8mm"})
+                                     << "BitBtn3" << notANumber("8mm");
+    QTest::newRow("glass comma on a full-stop locale")
+        << QStringList{} << (glassOther + QStringList{"Edit1=8,5"}) << "BitBtn3"
+        << notANumber("8,5");
+    QTest::newRow("glass overflowing") << QStringList{} << (glassOther + QStringList{"Edit1=1e999"})
+                                       << "BitBtn3" << notANumber("1e999");
+    QTest::newRow("glass zero") << QStringList{} << (glassOther + QStringList{"Edit1=0"})
+                                << "BitBtn3"
+                                << "'0' " + glass;
+    QTest::newRow("glass negative")
+        << QStringList{} << (glassOther + QStringList{"Edit1=-4"}) << "BitBtn3"
+        << "'-4' " + glass;
+    QTest::newRow("gap letters") << QStringList{} << (gapOther + QStringList{"Edit2=abc"})
+                                 << "BitBtn5" << notANumber("abc");
+    QTest::newRow("gap zero") << QStringList{} << (gapOther + QStringList{"Edit2=0.0"}) << "BitBtn5"
+                              << "'0.0' " + gap;
+    QTest::newRow("gap negative") << QStringList{} << (gapOther + QStringList{"Edit2=-12"})
+                                  << "BitBtn5"
+                                  << "'-12' " + gap;
+    // The gas space holds air: a refused percentage must not leave it argon behind an "Air" bar.
+    QTest::newRow("argon letters on air")
+        << QStringList{} << (argonTyped + QStringList{"Edit3=abc"}) << "BitBtn7"
+        << notANumber("abc");
+    QTest::newRow("argon above 100 on air")
+        << QStringList{} << (argonTyped + QStringList{"Edit3=100.5"}) << "BitBtn7"
+        << "'100.5' " + argon;
+    QTest::newRow("argon below 0")
+        << QStringList{"PanelA1", "RadioButton22", "BitBtn7"}
+        << QStringList{"PanelA1", "RadioButton24", "Edit3=-1"} << "BitBtn7"
+        << "'-1' " + argon;
+    // The coating lies outdoors; OK without Flip would clear that surface before reading.
+    const QStringList coatingOutdoors = {"LabelE1", "CheckBox1", "BitBtn9"};
+    QTest::newRow("emissivity letters, coating moving indoors")
+        << coatingOutdoors << (coatingTyped + QStringList{"-CheckBox1", "Edit4=abc"}) << "BitBtn9"
+        << notANumber("abc");
+    QTest::newRow("emissivity zero, coating moving indoors")
+        << coatingOutdoors << (coatingTyped + QStringList{"-CheckBox1", "Edit4=0"}) << "BitBtn9"
+        << "'0' " + emissivity;
+    QTest::newRow("emissivity above 1")
+        << QStringList{} << (coatingTyped + QStringList{"Edit4=1.01"}) << "BitBtn9"
+        << "'1.01' " + emissivity;
+    QTest::newRow("emissivity negative, flipped")
+        << QStringList{} << (coatingTyped + QStringList{"CheckBox1", "Edit4=-0.04"}) << "BitBtn9"
+        << "'-0.04' " + emissivity;
+    QTest::newRow("emissivity on a clear pane")
+        << QStringList{} << QStringList{"LabelE2", "RadioButton26", "RadioButton31", "Edit4=2"}
+        << "BitBtn9"
+        << "'2' " + emissivity;
+}
+
+void EditPagesTest::refusedTextChangesNothing() {
+    QFETCH(QStringList, before);
+    QFETCH(QStringList, actions);
+    QFETCH(QString, ok);
+    QFETCH(QString, message);
+    ShownForm shown;
+    QVERIFY(shown.exposed);
+    TMainForm& form = shown.form;
+    QVERIFY(Perform(form, before));
+    const QString unit = Describe(form.Engine.Unit);
+    const QString mainPage = DescribeMainPage(form);
+    SetClipboardText(kNotRecalculated);
+    QVERIFY(Perform(form, actions));
+    const QString page = form.CurrentPageName();
+    const QString edit = actions.last().section('=', 0, 0);
+    const QString typed = actions.last().section('=', 1);
+
+    const ErrorBoxSeen box = Press(form, ok);
+    QVERIFY(box.shown);
+    QCOMPARE(box.title, QString("Tavrilo"));
+    QCOMPARE(box.icon, QMessageBox::Critical);
+    QCOMPARE(box.text, message);
+    QCOMPARE(form.CurrentPageName(), page);
+    QCOMPARE(EditText(form, edit), typed);
+    QVERIFY(Shown(form, edit));
+    QCOMPARE(Describe(form.Engine.Unit), unit);
+    QCOMPARE(DescribeMainPage(form), mainPage);
+    QCOMPARE(ClipboardText(), kNotRecalculated);
+}
+
+void EditPagesTest::correctedTextIsStored() {
+    ShownForm shown;
+    QVERIFY(shown.exposed);
+    TMainForm& form = shown.form;
+    QVERIFY(Perform(form, {"LabelThickG2", "RadioButton13", "Edit1=8.5mm"}));
+    QVERIFY(Press(form, "BitBtn3").shown);
+    QCOMPARE(form.CurrentPageName(), QString("ThicknessofGlass"));
+
+    QVERIFY(Perform(form, {"Edit1=8.5", "BitBtn3"}));
+    QCOMPARE(form.CurrentPageName(), QString("Main"));
+    QCOMPARE(Exact(form.Engine.Unit.GlassThickness[1]), Exact(8.5));
+    QCOMPARE(Caption(form, "LabelThickG2"), QString("8.5mm"));
+    QVERIFY(ClipboardText().count('\n') == 3);
+}
+
+void EditPagesTest::decimalSeparatorFollowsLocale_data() {
+    QTest::addColumn<QLocale>("locale");
+    QTest::addColumn<QString>("separator");
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<bool>("accepted");
+    const QLocale comma(QLocale::German, QLocale::Germany);
+    QTest::newRow("full stop, 8.5") << QLocale::c() << "."
+                                    << "8.5" << true;
+    QTest::newRow("full stop, 8,5") << QLocale::c() << "."
+                                    << "8,5" << false;
+    QTest::newRow("comma, 8,5") << comma << ","
+                                << "8,5" << true;
+    QTest::newRow("comma, 8.5") << comma << ","
+                                << "8.5" << false;
+}
+
+void EditPagesTest::decimalSeparatorFollowsLocale() {
+    QFETCH(QLocale, locale);
+    QFETCH(QString, separator);
+    QFETCH(QString, typed);
+    QFETCH(bool, accepted);
+    // A locale without the expected separator would prove nothing: fail rather than skip.
+    QCOMPARE(locale.decimalPoint(), separator);
+    ShownForm shown(locale);
+    QVERIFY(shown.exposed);
+    TMainForm& form = shown.form;
+
+    QVERIFY(Perform(form, {"LabelThickA1", "RadioButton18"}));
+    QCOMPARE(EditText(form, "Edit2"), "12" + separator + "0");
+    QVERIFY(Perform(form, {"Edit2=" + typed}));
+    const ErrorBoxSeen box = Press(form, "BitBtn5");
+    QCOMPARE(box.shown, !accepted);
+    QCOMPARE(Exact(form.Engine.Unit.GapWidth[0]), Exact(accepted ? 8.5 : 12.0));
+    QCOMPARE(Caption(form, "LabelThickA1"),
+             (accepted ? "8" : "12") + separator + (accepted ? "5mm" : "0mm"));
+}
+
+QTEST_MAIN(EditPagesTest)
+#include "edit_pages_test.moc"
