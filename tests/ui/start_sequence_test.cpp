@@ -1,4 +1,5 @@
 // The start page, its end by Timer1 or a click on the start picture, and the banner rotation.
+#include "ui/artwork/artwork.h"
 #include "window_test_support.h"
 
 namespace {
@@ -26,6 +27,7 @@ private slots:
     void bannersCycleOneAtATime();
     void bannersTurnOnOtherPages();
     void clickedStartEndsWithinMoments();
+    void picturesInPlace();
 };
 
 void StartSequenceTest::startsOnStartPageWithThreeSecondWait() {
@@ -105,6 +107,21 @@ void StartSequenceTest::clickedStartEndsWithinMoments() {
     QTest::mouseClick(Control(form, "Image1"), Qt::LeftButton);
     QTRY_COMPARE_WITH_TIMEOUT(form.CurrentPageName(), QString("Main"), 2000);
     QCOMPARE(ClipboardText(), QString("1.654\n1.614\n1.626\n1.663"));
+}
+
+void StartSequenceTest::picturesInPlace() {
+    TMainForm form(QLocale::c());
+    const auto image = [&](const QString& name) {
+        return Control<QLabel>(form, name)->pixmap().toImage();
+    };
+    QCOMPARE(image("Image1"), StartPicture().toImage());
+    QCOMPARE(image("Image3"), ConditionsTablePicture().toImage());
+    // Banner n is the control whose Tag is n, and shows picture n.
+    for (int number = 1; number <= 6; ++number) {
+        const QString name = kBanners[number - 1];
+        QCOMPARE(Control(form, name)->property("Tag").toInt(), number);
+        QVERIFY2(image(name) == BannerPicture(number).toImage(), qPrintable(name));
+    }
 }
 
 QTEST_MAIN(StartSequenceTest)
