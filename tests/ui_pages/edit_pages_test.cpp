@@ -23,6 +23,8 @@ private slots:
     void correctedTextIsStored();
     void decimalSeparatorFollowsLocale_data();
     void decimalSeparatorFollowsLocale();
+    void enterPressesFocusedButtonElseOk_data();
+    void enterPressesFocusedButtonElseOk();
 };
 
 void EditPagesTest::reopeningShowsStoredChoice_data() {
@@ -296,6 +298,36 @@ void EditPagesTest::decimalSeparatorFollowsLocale() {
     QCOMPARE(Exact(form.Engine.Unit.GapWidth[0]), Exact(accepted ? 8.5 : 12.0));
     QCOMPARE(Caption(form, "LabelThickA1"),
              (accepted ? "8" : "12") + separator + (accepted ? "5mm" : "0mm"));
+}
+
+void EditPagesTest::enterPressesFocusedButtonElseOk_data() {
+    QTest::addColumn<QStringList>("focus");  // controls given the keyboard focus in turn
+    QTest::addColumn<double>("stored");      // pane 2's thickness after Enter
+    QTest::newRow("in the edit field") << QStringList{"Edit1"} << 8.5;
+    QTest::newRow("on OK") << QStringList{"BitBtn3"} << 8.5;
+    QTest::newRow("on Cancel") << QStringList{"BitBtn4"} << 6.0;
+    // A button that has had the focus must not lose its part: OK stays the default button.
+    QTest::newRow("OK, then the edit field") << QStringList{"BitBtn3", "Edit1"} << 8.5;
+    QTest::newRow("Cancel, then the edit field") << QStringList{"BitBtn4", "Edit1"} << 8.5;
+}
+
+void EditPagesTest::enterPressesFocusedButtonElseOk() {
+    QFETCH(QStringList, focus);
+    QFETCH(double, stored);
+    ShownForm shown;
+    QVERIFY(shown.exposed);
+    TMainForm& form = shown.form;
+    form.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&form));
+    QVERIFY(Perform(form, {"LabelThickG2", "RadioButton13", "Edit1=8.5"}));
+    for (const QString& name : focus) {
+        Control(form, name)->setFocus(Qt::TabFocusReason);
+        QCOMPARE(QApplication::focusWidget(), Control(form, name));
+    }
+
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    QCOMPARE(form.CurrentPageName(), QString("Main"));
+    QCOMPARE(Exact(form.Engine.Unit.GlassThickness[1]), Exact(stored));
 }
 
 QTEST_MAIN(EditPagesTest)
