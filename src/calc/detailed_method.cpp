@@ -28,6 +28,9 @@ double BlackEmissivePower(double t) {
     return kStefanBoltzmann_W_per_m2K4 * FourthPower(t);
 }
 
+// Ra/A under which 0.242·(Ra/A)^0.272 is below 0.994, well clear of where it reaches 1 (184.2).
+constexpr double kSecondLawBelowOneUpTo = 180.0;
+
 // Vertical cavity of aspect ratio heightOverWidth; the larger of the two laws holds.
 double CavityNusselt(double rayleigh, double heightOverWidth) {
     double nu1;
@@ -38,7 +41,11 @@ double CavityNusselt(double rayleigh, double heightOverWidth) {
     } else {
         nu1 = 1.0 + 1.7596678e-10 * std::pow(rayleigh, 2.2984755);
     }
-    const double nu2 = 0.242 * std::pow(rayleigh / heightOverWidth, 0.272);
+    // The second law stays below 1 while Ra/A is below about 184, and the first is never below
+    // 1, so under that bound the second cannot win and its power is not worth taking.
+    const double rayleighOverAspect = rayleigh / heightOverWidth;
+    if (rayleighOverAspect < kSecondLawBelowOneUpTo) return nu1;
+    const double nu2 = 0.242 * std::pow(rayleighOverAspect, 0.272);
     return nu1 > nu2 ? nu1 : nu2;
 }
 

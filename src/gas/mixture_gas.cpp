@@ -1,5 +1,6 @@
 #include "gas/mixture_gas.h"
 
+#include <array>
 #include <cmath>
 
 #include "model/standard_id.h"
@@ -45,10 +46,41 @@ double ClampedFraction(double fraction) {
     return fraction > 100.0 ? 100.0 : fraction;
 }
 
+// The parts of the Wilke-type weighting factor that depend on one mass ratio M_i/M_j alone:
+// (M_i/M_j)^(1/4) inside the square and 2·√2·(1 + M_i/M_j)^(1/2) below it.
+struct MassTerms {
+    double quarterPower;
+    double denominator;
+};
+
+MassTerms MassTermsOf(double massRatio) {
+    return {std::pow(massRatio, 0.25), 2.0 * std::sqrt(2.0) * std::sqrt(1.0 + massRatio)};
+}
+
+struct GasAirMassTerms {
+    MassTerms gasOverAir;  // of M_gas/M_air
+    MassTerms airOverGas;  // of M_air/M_gas
+};
+
+// Indexed by GasKind and worked out once: the detailed solver asks for the mixture laws at a
+// new temperature in every sweep, and these powers would otherwise dominate its time.
+const GasAirMassTerms& MassTermsWithAir(int gas) {
+    static const std::array<GasAirMassTerms, kGasKindCount> table = [] {
+        std::array<GasAirMassTerms, kGasKindCount> terms{};
+        const double mAir = kPureGases[Air].molarMass_kg_per_kmol;
+        for (int kind = 0; kind < kGasKindCount; ++kind) {
+            const double mGas = kPureGases[kind].molarMass_kg_per_kmol;
+            terms[kind] = {MassTermsOf(mGas / mAir), MassTermsOf(mAir / mGas)};
+        }
+        return terms;
+    }();
+    return table[IsGasKind(gas) ? gas : Air];
+}
+
 // Wilke-type weighting factor shared by the viscosity and conductivity rules.
-double WeightingFactor(double propertyRatio, double massRatioInside, double massRatioBelow) {
-    const double numerator = 1.0 + std::sqrt(propertyRatio) * std::pow(massRatioInside, 0.25);
-    return numerator * numerator / (2.0 * std::sqrt(2.0) * std::sqrt(1.0 + massRatioBelow));
+double WeightingFactor(double propertyRatio, const MassTerms& inside, const MassTerms& below) {
+    const double numerator = 1.0 + std::sqrt(propertyRatio) * inside.quarterPower;
+    return numerator * numerator / below.denominator;
 }
 
 // Two-component sum of the ISO 15099 rules; x_a/x_g and x_g/x_a are formed from percentages.
@@ -93,10 +125,9 @@ double MixtureViscosity(int gas, double fraction, double temperature) {
     if (fraction >= 100.0) return muGas;
     const double muAir = AirRow().viscosity_Pa_s.At(temperature);
     if (fraction == 0.0) return muAir;
-    const double mGas = MolarMass(gas);
-    const double mAir = AirRow().molarMass_kg_per_kmol;
-    const double phiGasAir = WeightingFactor(muGas / muAir, mAir / mGas, mGas / mAir);
-    const double phiAirGas = WeightingFactor(muAir / muGas, mGas / mAir, mAir / mGas);
+    const GasAirMassTerms& masses = MassTermsWithAir(gas);
+    const double phiGasAir = WeightingFactor(muGas / muAir, masses.airOverGas, masses.gasOverAir);
+    const double phiAirGas = WeightingFactor(muAir / muGas, masses.gasOverAir, masses.airOverGas);
     return MixedSum(muGas, muAir, phiGasAir, phiAirGas, fraction);
 }
 
@@ -119,8 +150,11 @@ double MixtureConductivity(int gas, double fraction, double temperature) {
     const double internalAir = lambdaAir - monoAir;
 
     // Unlike the viscosity rule, the mass ratio inside is M_i/M_j here.
-    const double phiGasAir = WeightingFactor(monoGas / monoAir, mGas / mAir, mGas / mAir);
-    const double phiAirGas = WeightingFactor(monoAir / monoGas, mAir / mGas, mAir / mGas);
+    const GasAirMassTerms& masses = MassTermsWithAir(gas);
+    const double phiGasAir =
+        WeightingFactor(monoGas / monoAir, masses.gasOverAir, masses.gasOverAir);
+    const double phiAirGas =
+        WeightingFactor(monoAir / monoGas, masses.airOverGas, masses.airOverGas);
     const double sumMass = mGas + mAir;
     const double psiGasAir =
         phiGasAir * (1.0 + 2.41 * (mGas - mAir) * (mGas - 0.142 * mAir) / (sumMass * sumMass));
