@@ -5,8 +5,9 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 
 bash scripts/install-deps.sh
-cmake -S . -B build -DCMAKE_BUILD_TYPE=Release -DTAVRILO_BUILD_UI=ON -DTAVRILO_BUILD_TESTS=OFF
-cmake --build build -j"$(nproc)"
+# Only the two programs are built; the tests' setting in build/ is left to scripts/test.sh.
+cmake -S . -B build -DCMAKE_BUILD_TYPE=Release -DTAVRILO_BUILD_UI=ON
+cmake --build build -j"$(nproc)" --target tavrilo tavrilo-calc
 
 if [ -z "${DISPLAY:-}" ] && [ -z "${WAYLAND_DISPLAY:-}" ]; then
     echo "No display (DISPLAY and WAYLAND_DISPLAY are empty), so no window: the default unit's" \
