@@ -14,3 +14,6 @@ ctest --test-dir build --output-on-failure -j"$jobs"
 cmake -S . -B build-sanitize -DCMAKE_BUILD_TYPE=Debug -DTAVRILO_SANITIZE=ON -DTAVRILO_BUILD_UI=OFF
 cmake --build build-sanitize -j"$jobs"
 ctest --test-dir build-sanitize --output-on-failure -j"$jobs"
+
+# The texts users type or feed in, fuzzed with libFuzzer for about a minute in all.
+bash scripts/fuzz.sh

@@ -1,0 +1,23 @@
+// Input: one batch line. Its output line must be valid JSON: the error with its line number, or
+// six U-values (JSON has no NaN or infinity, so a parse proves every value a finite number).
+#include <cstdint>
+#include <nlohmann/json.hpp>
+#include <string>
+
+#include "cli/batch_line.h"
+#include "fuzz_check.h"
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    const InputLine line{std::string(reinterpret_cast<const char*>(data), size), false};
+    const LineOutcome outcome = EvaluateBatchLine(line, 7, BatchLineSettings{});
+    FUZZ_CHECK(outcome.text.find('\n') == std::string::npos);
+    const nlohmann::json output = nlohmann::json::parse(outcome.text);
+    FUZZ_CHECK(output.is_object());
+    if (outcome.failed) {
+        FUZZ_CHECK(output.at("line") == 7 && output.at("error").is_string());
+    } else {
+        for (const char* name : kStandardNames) FUZZ_CHECK(output.at(name).get<double>() > 0.0);
+        FUZZ_CHECK(output.at("labels").size() == 4);
+    }
+    return 0;
+}
