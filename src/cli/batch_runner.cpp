@@ -51,12 +51,15 @@ public:
 
 private:
     std::optional<Block> ReadBlock() {
-        std::unique_lock lock(inputMutex_);
-        roomToRead_.wait(lock, [this] {
-            return inputDone_ || stopped_.load() ||
-                   nextBlockIndex_ - nextToWrite_.load() < slots_.size();
-        });
-        if (inputDone_ || stopped_.load()) return std::nullopt;
+        std::lock_guard reading(inputMutex_);
+        if (inputDone_) return std::nullopt;
+        {
+            std::unique_lock room(roomMutex_);
+            roomToRead_.wait(room, [this] {
+                return stopped_.load() || nextBlockIndex_ - nextToWrite_.load() < slots_.size();
+            });
+        }
+        if (stopped_.load()) return std::nullopt;
         Block block;
         block.index = nextBlockIndex_;
         block.firstLine = nextLineNumber_;
@@ -112,11 +115,7 @@ private:
                 slot.reset();
                 ++nextToWrite_;
             }
-            {
-                // Taking the lock orders the wake-up after the readers' check of the ring.
-                std::lock_guard lock(inputMutex_);
-            }
-            roomToRead_.notify_all();
+            WakeReader();
             Write(block);
         }
     }
@@ -136,7 +135,14 @@ private:
 
     void Stop() {
         stopped_ = true;
-        { std::lock_guard lock(inputMutex_); }
+        WakeReader();
+    }
+
+    void WakeReader() {
+        {
+            // Taking the lock orders the wake-up after a waiting reader's check of the ring.
+            std::lock_guard room(roomMutex_);
+        }
         roomToRead_.notify_all();
     }
 
@@ -145,10 +151,11 @@ private:
     const LineHandler& handle_;
     const ProgressHandler& progress_;
 
-    std::mutex inputMutex_;  // guards the reader and the fields up to roomToRead_
+    std::mutex inputMutex_;  // one reader at a time; guards the reader and the next three fields
     bool inputDone_ = false;
     std::uint64_t nextBlockIndex_ = 0;
     std::uint64_t nextLineNumber_ = 1;
+    std::mutex roomMutex_;  // lets the writer wake a reader without waiting for a read
     std::condition_variable roomToRead_;
 
     std::mutex outputMutex_;  // guards the slots and the writer role
