@@ -1,19 +1,23 @@
 #!/usr/bin/env bash
-# Builds everything and runs every test: the normal build, then the engine and command-line
-# tests again under the address and undefined-behaviour sanitizers.
+# Builds everything and runs every test: the full build with the window and its end-to-end tests
+# under Xvfb, a bounded fuzzing run, then the engine and command-line tests again under the
+# address and undefined-behaviour sanitizers.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
 bash scripts/install-deps.sh
 jobs=$(nproc)
 
-cmake -S . -B build -DCMAKE_BUILD_TYPE=Release
+# Every option is given, so that whatever an earlier configure cached cannot drop tests.
+cmake -S . -B build -DCMAKE_BUILD_TYPE=Release -DTAVRILO_SANITIZE=OFF \
+    -DTAVRILO_BUILD_UI=ON -DTAVRILO_BUILD_TESTS=ON -DTAVRILO_BUILD_BENCH=ON
 cmake --build build -j"$jobs"
 ctest --test-dir build --output-on-failure -j"$jobs"
 
-cmake -S . -B build-sanitize -DCMAKE_BUILD_TYPE=Debug -DTAVRILO_SANITIZE=ON -DTAVRILO_BUILD_UI=OFF
-cmake --build build-sanitize -j"$jobs"
-ctest --test-dir build-sanitize --output-on-failure -j"$jobs"
-
 # The texts users type or feed in, fuzzed with libFuzzer for about a minute in all.
 bash scripts/fuzz.sh
+
+cmake -S . -B build-sanitize -DCMAKE_BUILD_TYPE=Debug -DTAVRILO_SANITIZE=ON \
+    -DTAVRILO_BUILD_UI=OFF -DTAVRILO_BUILD_TESTS=ON -DTAVRILO_BUILD_BENCH=OFF
+cmake --build build-sanitize -j"$jobs"
+ctest --test-dir build-sanitize --output-on-failure -j"$jobs"

@@ -29,8 +29,9 @@
 // openers below and the pages' own handlers are defined with the pages, and their declarations
 // go into the section "Edit pages" of this class. The pages' OK buttons store into Engine.Unit,
 // then ShowPage("Main") and Recalculate(); every Cancel button is connected to BitBtn2Click.
-// A page's OK button has the "default" property, and every button "autoDefault", in its .ui:
-// Enter then presses the focused button, or else the active page's default button.
+// A page's OK button has the "default" property but not "autoDefault" (Qt drops the default flag
+// of an autoDefault button once the focus leaves it); the other buttons are "autoDefault". Enter
+// then presses the focused button, or else the active page's default button.
 
 #include <QLocale>
 #include <QWidget>

@@ -1,6 +1,7 @@
 // Moving between pages: the Main page's controls, Conditions and back, Cancel, the Enter key,
 // the links to the maker's web address, and the window's frame.
 #include <QDesktopServices>
+#include <QPushButton>
 #include <QScreen>
 #include <QUrl>
 
@@ -53,6 +54,7 @@ private slots:
     void cancelReturnsToMainUnchanged();
     void enterPressesDefaultButton_data();
     void enterPressesDefaultButton();
+    void enterPressesOkAfterItHadTheFocus();
     void linksOpenWebAddress_data();
     void linksOpenWebAddress();
     void label8ShowsTheAddressItOpens();
@@ -165,6 +167,20 @@ void NavigationTest::enterPressesDefaultButton() {
     QCOMPARE(shown.form.CurrentPageName(), QString("Conditions"));
     QTest::keyClick(&shown.form, Qt::Key(key), Qt::KeyboardModifiers(modifiers));
     QCOMPARE(shown.form.CurrentPageName(), page);
+}
+
+// A button that takes Enter itself when focused would give up being the default when the focus
+// leaves it, and Enter would then do nothing on the page.
+void NavigationTest::enterPressesOkAfterItHadTheFocus() {
+    ShownForm shown;
+    QVERIFY(shown.exposed);
+    Click(shown.form, "Panel2");
+    auto* ok = shown.form.findChild<QPushButton*>("BitBtn11");
+    QVERIFY(ok);
+    ok->setFocus(Qt::TabFocusReason);
+    ok->clearFocus();
+    QTest::keyClick(&shown.form, Qt::Key_Return);
+    QCOMPARE(shown.form.CurrentPageName(), QString("Main"));
 }
 
 void NavigationTest::linksOpenWebAddress_data() {
