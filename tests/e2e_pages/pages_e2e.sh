@@ -11,26 +11,7 @@ set -euo pipefail
 binary=$(realpath "$1")
 out=$(realpath "$2")
 
-if [ -z "${TAVRILO_E2E_INSIDE:-}" ]; then
-    for tool in xvfb-run xclip xdotool import; do
-        command -v "$tool" >/dev/null ||
-            { echo "FAIL: $tool is missing (bash scripts/install-deps.sh installs it)"; exit 1; }
-    done
-    TAVRILO_E2E_INSIDE=1 exec xvfb-run -a -s "-screen 0 1024x768x24" bash "$0" "$binary" "$out"
-fi
-
-fail() { echo "FAIL: $*"; exit 1; }
-
-pid=""
-stop_window() {
-    if [ -n "$pid" ]; then
-        kill "$pid" 2>/dev/null || true
-        wait "$pid" 2>/dev/null || true
-    fi
-}
-trap stop_window EXIT
-
-clipboard() { xclip -o -selection clipboard 2>/dev/null || true; }
+source "$(dirname "$0")/../e2e/xvfb_session.sh" "$0" "$binary" "$out"
 
 # Waits up to 5 s for the clipboard to hold the expected text.
 expect_clipboard() {
