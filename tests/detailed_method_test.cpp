@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cmath>
+#include <ostream>
 #include <string>
 
 #include "unit_builder.h"
@@ -23,6 +24,11 @@ struct ConvergedState {
     double gasConductance;
     double radiativeConductance;
 };
+
+// Test listings show the case by its name.
+void PrintTo(const ConvergedState& c, std::ostream* os) {
+    *os << c.name;
+}
 
 class DefaultUnitDetailed : public testing::TestWithParam<ConvergedState> {};
 
@@ -90,6 +96,11 @@ struct DetailedCase {
     double uIso15099;
     double uNfrc100;
 };
+
+// Test listings show the case by its name.
+void PrintTo(const DetailedCase& c, std::ostream* os) {
+    *os << c.name;
+}
 
 class DetailedMethod : public testing::TestWithParam<DetailedCase> {};
 

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <functional>
 #include <limits>
+#include <ostream>
 #include <string>
 
 #include "calc/computability.h"
@@ -114,6 +115,11 @@ struct UndefinedInput {
     const char* name;
     std::function<void(GlazingUnit&)> spoil;
 };
+
+// Test listings show the case by its name.
+void PrintTo(const UndefinedInput& c, std::ostream* os) {
+    *os << c.name;
+}
 
 class UndefinedInputs : public testing::TestWithParam<UndefinedInput> {};
 

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <ostream>
 #include <string>
 
 #include "gas/mixture_gas.h"
@@ -20,6 +21,11 @@ struct TabulatedCase {
     double expected;
     double tolerance;
 };
+
+// Test listings show the case by its name.
+void PrintTo(const TabulatedCase& c, std::ostream* os) {
+    *os << c.name;
+}
 
 class TabulatedGas : public testing::TestWithParam<TabulatedCase> {};
 
@@ -64,6 +70,11 @@ struct MixtureCase {
     double viscosity;
     double conductivity;
 };
+
+// Test listings show the case by its name.
+void PrintTo(const MixtureCase& c, std::ostream* os) {
+    *os << c.name;
+}
 
 class MixtureGas : public testing::TestWithParam<MixtureCase> {};
 

@@ -2,6 +2,7 @@
 
 #include <limits>
 #include <optional>
+#include <ostream>
 #include <string>
 
 #include "calc/result_texts.h"
@@ -17,6 +18,11 @@ struct FormatCase {
     const char* separator;
     const char* expected;
 };
+
+// Test listings show the case by its name.
+void PrintTo(const FormatCase& c, std::ostream* os) {
+    *os << c.name;
+}
 
 class NumberFormat : public testing::TestWithParam<FormatCase> {};
 
@@ -70,6 +76,11 @@ struct ParseCase {
     const char* separator;
     std::optional<double> expected;  // nothing when the text must be refused
 };
+
+// Test listings show the case by its name.
+void PrintTo(const ParseCase& c, std::ostream* os) {
+    *os << c.name;
+}
 
 class NumberParse : public testing::TestWithParam<ParseCase> {};
 

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -17,6 +18,11 @@ struct SimplifiedCase {
     int passes;        // 0 for a single pane, which does not iterate
     std::vector<double> finalGapDeltaT;
 };
+
+// Test listings show the case by its name.
+void PrintTo(const SimplifiedCase& c, std::ostream* os) {
+    *os << c.name;
+}
 
 class SimplifiedMethod : public testing::TestWithParam<SimplifiedCase> {};
 
