@@ -2,12 +2,14 @@
 
 #include <array>
 #include <cmath>
-#include <ostream>
 #include <string>
 
+#include "case_name.h"
 #include "unit_builder.h"
 
 namespace {
+
+using case_listing::operator<<;
 
 constexpr double kU4 = 5e-5;
 
@@ -24,11 +26,6 @@ struct ConvergedState {
     double gasConductance;
     double radiativeConductance;
 };
-
-// Test listings show the case by its name.
-void PrintTo(const ConvergedState& c, std::ostream* os) {
-    *os << c.name;
-}
 
 class DefaultUnitDetailed : public testing::TestWithParam<ConvergedState> {};
 
@@ -91,16 +88,11 @@ INSTANTIATE_TEST_SUITE_P(Standards, DefaultUnitDetailed,
 
 struct DetailedCase {
     const char* name;
-    UnitSpec unit;
+    UnitLayout unit;
     double uJgjT151;
     double uIso15099;
     double uNfrc100;
 };
-
-// Test listings show the case by its name.
-void PrintTo(const DetailedCase& c, std::ostream* os) {
-    *os << c.name;
-}
 
 class DetailedMethod : public testing::TestWithParam<DetailedCase> {};
 
@@ -150,14 +142,14 @@ TEST(DetailedMethod, RadiosityStartCarriesOverBetweenSolves) {
 }
 
 TEST(DetailedMethod, DefaultUnitKeepsThreeDecimalsAfterAnyOtherUnit) {
-    const UnitSpec others[] = {
+    const UnitLayout others[] = {
         {{6}, {12, Air, 100}, {}},
         {{6, 6, 6}, {12, Argon, 90}, {1}},
         {{6, 6, 6, 6}, {12, Air, 100}, {1}},
     };
     const std::array<std::pair<StandardId, long>, 3> expected = {
         {{JgjT151, 1654}, {Iso15099, 1626}, {Nfrc100, 1663}}};
-    for (const UnitSpec& other : others) {
+    for (const UnitLayout& other : others) {
         for (const auto& [standard, thousandths] : expected) {
             UValueEngine engine = EngineFor(other);
             engine.Calculate(standard);

@@ -4,14 +4,16 @@
 #include <cmath>
 #include <functional>
 #include <limits>
-#include <ostream>
 #include <string>
 
 #include "calc/computability.h"
 #include "calc/result_texts.h"
+#include "case_name.h"
 #include "unit_builder.h"
 
 namespace {
+
+using case_listing::operator<<;
 
 constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
 constexpr double kInf = std::numeric_limits<double>::infinity();
@@ -115,11 +117,6 @@ struct UndefinedInput {
     const char* name;
     std::function<void(GlazingUnit&)> spoil;
 };
-
-// Test listings show the case by its name.
-void PrintTo(const UndefinedInput& c, std::ostream* os) {
-    *os << c.name;
-}
 
 class UndefinedInputs : public testing::TestWithParam<UndefinedInput> {};
 

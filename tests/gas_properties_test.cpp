@@ -1,14 +1,16 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
-#include <ostream>
 #include <string>
 
+#include "case_name.h"
 #include "gas/mixture_gas.h"
 #include "gas/tabulated_gas.h"
 #include "model/standard_id.h"
 
 namespace {
+
+using case_listing::operator<<;
 
 using GasLaw = double (*)(int, double, double);
 
@@ -21,11 +23,6 @@ struct TabulatedCase {
     double expected;
     double tolerance;
 };
-
-// Test listings show the case by its name.
-void PrintTo(const TabulatedCase& c, std::ostream* os) {
-    *os << c.name;
-}
 
 class TabulatedGas : public testing::TestWithParam<TabulatedCase> {};
 
@@ -70,11 +67,6 @@ struct MixtureCase {
     double viscosity;
     double conductivity;
 };
-
-// Test listings show the case by its name.
-void PrintTo(const MixtureCase& c, std::ostream* os) {
-    *os << c.name;
-}
 
 class MixtureGas : public testing::TestWithParam<MixtureCase> {};
 

@@ -2,14 +2,16 @@
 
 #include <limits>
 #include <optional>
-#include <ostream>
 #include <string>
 
 #include "calc/result_texts.h"
+#include "case_name.h"
 #include "text/number_format.h"
 #include "text/number_parse.h"
 
 namespace {
+
+using case_listing::operator<<;
 
 struct FormatCase {
     const char* name;
@@ -18,11 +20,6 @@ struct FormatCase {
     const char* separator;
     const char* expected;
 };
-
-// Test listings show the case by its name.
-void PrintTo(const FormatCase& c, std::ostream* os) {
-    *os << c.name;
-}
 
 class NumberFormat : public testing::TestWithParam<FormatCase> {};
 
@@ -76,11 +73,6 @@ struct ParseCase {
     const char* separator;
     std::optional<double> expected;  // nothing when the text must be refused
 };
-
-// Test listings show the case by its name.
-void PrintTo(const ParseCase& c, std::ostream* os) {
-    *os << c.name;
-}
 
 class NumberParse : public testing::TestWithParam<ParseCase> {};
 

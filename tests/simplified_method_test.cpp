@@ -1,28 +1,25 @@
 #include <gtest/gtest.h>
 
-#include <ostream>
 #include <string>
 #include <vector>
 
+#include "case_name.h"
 #include "unit_builder.h"
 
 namespace {
+
+using case_listing::operator<<;
 
 constexpr double kU4 = 5e-5;  // the published U-values carry four decimals
 
 struct SimplifiedCase {
     const char* name;
-    UnitSpec unit;
+    UnitLayout unit;
     double uEn673;
     double uGbT22476;  // also ISO 10292, which shares its film coefficients
     int passes;        // 0 for a single pane, which does not iterate
     std::vector<double> finalGapDeltaT;
 };
-
-// Test listings show the case by its name.
-void PrintTo(const SimplifiedCase& c, std::ostream* os) {
-    *os << c.name;
-}
 
 class SimplifiedMethod : public testing::TestWithParam<SimplifiedCase> {};
 
