@@ -1,8 +1,7 @@
 #include "cli/unit_description.h"
 
-#include <cmath>
-
 #include "cli/shortest_number.h"
+#include "model/usable_values.h"
 
 namespace {
 
@@ -31,7 +30,7 @@ std::string CountError(const UnitDescription& description) {
 std::string ValueError(const UnitDescription& description) {
     for (std::size_t p = 0; p < description.paneThicknessMm.size(); ++p) {
         const double thickness = description.paneThicknessMm[p];
-        if (!(std::isfinite(thickness) && thickness > 0.0)) {
+        if (!IsUsableGlassThickness(thickness)) {
             return "pane " + std::to_string(p + 1) + ": thickness must be above 0 mm, got " +
                    Quantity(thickness, " mm");
         }
@@ -39,18 +38,18 @@ std::string ValueError(const UnitDescription& description) {
     for (std::size_t k = 0; k < description.gasSpaces.size(); ++k) {
         const GasSpaceDescription& space = description.gasSpaces[k];
         const std::string name = "gas space " + std::to_string(k + 1);
-        if (!(std::isfinite(space.widthMm) && space.widthMm > 0.0)) {
+        if (!IsUsableGapWidth(space.widthMm)) {
             return name + ": width must be above 0 mm, got " + Quantity(space.widthMm, " mm");
         }
         if (!IsGasKind(space.gas)) return name + ": unknown gas code " + std::to_string(space.gas);
-        if (!(space.fractionPercent >= 0.0 && space.fractionPercent <= 100.0)) {
+        if (!IsUsableGasFraction(space.fractionPercent)) {
             return name + ": fraction must be 0 to 100 %, got " +
                    Quantity(space.fractionPercent, " %");
         }
     }
     for (std::size_t s = 0; s < description.surfaceEmissivity.size(); ++s) {
         const double emissivity = description.surfaceEmissivity[s];
-        if (!(emissivity > 0.0 && emissivity <= 1.0)) {
+        if (!IsUsableEmissivity(emissivity)) {
             return "surface " + std::to_string(s + 1) +
                    ": emissivity must be above 0 and at most 1, got " +
                    ShortestNumberText(emissivity);

@@ -37,6 +37,14 @@ inline constexpr double kClearGlassEmissivity = 0.837;
 // entry holds the same 6 mm / 12 mm / air / uncoated values.
 void LoadDefaults(GlazingUnit& unit);
 
+// The two surfaces of pane p (from 0): 2p faces outdoors, 2p + 1 the room.
+inline constexpr int OutdoorSurface(int pane) {
+    return 2 * pane;
+}
+inline constexpr int IndoorSurface(int pane) {
+    return 2 * pane + 1;
+}
+
 // A surface whose emissivity equals the clear-glass value exactly counts as uncoated.
 inline bool IsCoated(const GlazingUnit& unit, int surface) {
     return unit.SurfaceEmissivity[surface] != unit.ClearGlassEmissivity;

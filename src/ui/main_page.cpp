@@ -120,8 +120,8 @@ void TMainForm::RefreshStructureView() {
         }
         SetCaption(row.thickness, millimetres(unit.GlassThickness[k]));
 
-        const int outdoorSurface = 2 * k;
-        const int indoorSurface = 2 * k + 1;
+        const int outdoorSurface = OutdoorSurface(k);
+        const int indoorSurface = IndoorSurface(k);
         const bool outdoorCoated = IsCoated(unit, outdoorSurface);
         const bool indoorCoated = IsCoated(unit, indoorSurface);
         QString emissivity = QStringLiteral("Clear");

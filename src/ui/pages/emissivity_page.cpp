@@ -24,14 +24,6 @@ PresetGroup CoatingChoices(const Ui::EmissivityPage& page) {
             TypedQuantity::Emissivity};
 }
 
-// Surfaces of pane p (from 0): 2p faces outdoors, 2p + 1 the room.
-int OutdoorSurface(int pane) {
-    return 2 * pane;
-}
-int IndoorSurface(int pane) {
-    return 2 * pane + 1;
-}
-
 }  // namespace
 
 void TMainForm::LabelE1Click(QObject* sender) {

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "model/usable_values.h"
 #include "text/number_parse.h"
 
 namespace {
@@ -17,17 +18,16 @@ struct AllowedRange {
 AllowedRange RangeOf(TypedQuantity quantity) {
     switch (quantity) {
         case TypedQuantity::GlassThickness:
-            return {[](double mm) { return mm > 0.0; }, "glass thickness",
+            return {IsUsableGlassThickness, "glass thickness",
                     "it must be more than 0 mm (玻璃厚度必须大于 0 mm)"};
         case TypedQuantity::GapWidth:
-            return {[](double mm) { return mm > 0.0; }, "gas space width",
+            return {IsUsableGapWidth, "gas space width",
                     "it must be more than 0 mm (气体间隔层厚度必须大于 0 mm)"};
         case TypedQuantity::GasPercentage:
-            return {[](double percent) { return percent >= 0.0 && percent <= 100.0; },
-                    "argon percentage", "it must be from 0 to 100 (氩气比例必须在 0 到 100 之间)"};
+            return {IsUsableGasFraction, "argon percentage",
+                    "it must be from 0 to 100 (氩气比例必须在 0 到 100 之间)"};
         case TypedQuantity::Emissivity:
-            return {[](double emissivity) { return emissivity > 0.0 && emissivity <= 1.0; },
-                    "emissivity",
+            return {IsUsableEmissivity, "emissivity",
                     "it must be more than 0 and at most 1 (校正辐射率必须大于 0 且不大于 1)"};
     }
     throw std::logic_error("unknown typed quantity");
