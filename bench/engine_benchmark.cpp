@@ -3,7 +3,7 @@
 #include "calc/result_texts.h"
 #include "calc/uvalue_engine.h"
 #include "cli/batch_line.h"
-#include "cli/unit_notation.h"
+#include "text/unit_notation.h"
 
 namespace {
 

@@ -19,7 +19,7 @@
 #include <vector>
 
 #include "calc/uvalue_engine.h"
-#include "cli/unit_evaluation.h"
+#include "calc/unit_evaluation.h"
 
 namespace {
 

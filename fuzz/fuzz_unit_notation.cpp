@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "calc/computability.h"
-#include "cli/unit_notation.h"
+#include "text/unit_notation.h"
 #include "fuzz_check.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {

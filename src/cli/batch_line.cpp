@@ -1,7 +1,7 @@
 #include "cli/batch_line.h"
 
-#include "cli/json_unit_line.h"
-#include "cli/unit_evaluation.h"
+#include "text/json_unit_line.h"
+#include "calc/unit_evaluation.h"
 
 namespace {
 

@@ -4,7 +4,7 @@
 #include <string>
 
 #include "cli/batch_runner.h"
-#include "cli/result_output.h"
+#include "text/result_output.h"
 
 struct BatchLineSettings {
     OutputFormat format = OutputFormat::Json;  // Json or Csv

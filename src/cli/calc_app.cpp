@@ -12,7 +12,7 @@
 #include "cli/decimal_separator.h"
 #include "cli/line_reader.h"
 #include "cli/terminal.h"
-#include "cli/unit_notation.h"
+#include "text/unit_notation.h"
 
 namespace {
 

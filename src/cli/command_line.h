@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "cli/result_output.h"
+#include "text/result_output.h"
 
 inline constexpr int kExitSuccess = 0;
 inline constexpr int kExitFailure = 1;  // a unit or line could not be computed, or I/O failed

@@ -7,9 +7,9 @@
 #include <optional>
 #include <sstream>
 
-#include "cli/json_unit_line.h"
-#include "cli/unit_evaluation.h"
-#include "cli/unit_notation.h"
+#include "text/json_unit_line.h"
+#include "calc/unit_evaluation.h"
+#include "text/unit_notation.h"
 #include "cli_test_support.h"
 
 namespace {

@@ -1,4 +1,4 @@
-#include "cli/result_output.h"
+#include "text/result_output.h"
 
 #include <gtest/gtest.h>
 
@@ -8,8 +8,8 @@
 #include <nlohmann/json.hpp>
 
 #include "calc/uvalue_engine.h"
-#include "cli/shortest_number.h"
-#include "cli/unit_notation.h"
+#include "text/shortest_number.h"
+#include "text/unit_notation.h"
 #include "cli_test_support.h"
 
 namespace {

@@ -1,4 +1,4 @@
-#include "cli/unit_notation.h"
+#include "text/unit_notation.h"
 
 #include <gtest/gtest.h>
 

@@ -4,7 +4,7 @@
 #include <string_view>
 #include <vector>
 
-#include "cli/unit_description.h"
+#include "text/unit_description.h"
 
 // The notation engineers write for a unit: layers from outdoors separated by "/", a pane as its
 // thickness in mm ("6", "8.76"), a gas space as its width in mm followed by its filling: "A" or

@@ -1,4 +1,4 @@
-#include "cli/json_unit_line.h"
+#include "text/json_unit_line.h"
 
 #include <algorithm>
 #include <array>

@@ -1,6 +1,6 @@
-#include "cli/unit_description.h"
+#include "text/unit_description.h"
 
-#include "cli/shortest_number.h"
+#include "text/shortest_number.h"
 #include "model/usable_values.h"
 
 namespace {

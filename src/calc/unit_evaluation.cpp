@@ -1,4 +1,4 @@
-#include "cli/unit_evaluation.h"
+#include "calc/unit_evaluation.h"
 
 #include "calc/uvalue_engine.h"
 

@@ -1,10 +1,10 @@
-#include "cli/result_output.h"
+#include "text/result_output.h"
 
 #include <charconv>
 #include <nlohmann/json.hpp>
 
 #include "calc/result_texts.h"
-#include "cli/shortest_number.h"
+#include "text/shortest_number.h"
 
 namespace {
 

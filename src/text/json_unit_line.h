@@ -2,7 +2,7 @@
 
 #include <string_view>
 
-#include "cli/unit_description.h"
+#include "text/unit_description.h"
 
 // One batch line, a JSON object such as
 //   {"panes":[6,6],"gaps":[{"width":12,"gas":"air","fraction":100}],

@@ -4,7 +4,7 @@
 #include <string>
 #include <string_view>
 
-#include "cli/unit_evaluation.h"
+#include "calc/unit_evaluation.h"
 
 // Texts of one unit's results. Display texts (the labels, and the clipboard text in the table)
 // use the decimal separator of the chosen locale, as the window does; machine output uses full
