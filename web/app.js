@@ -1,0 +1,105 @@
+// Starts the page: loads the engine, shows the unit of the URL fragment (or the default one),
+// and carries every change through the engine to the fields, picture, results and fragment.
+(async function (web) {
+  "use strict";
+
+  // The Chinese line beside a refused value; the English line is the engine's own message.
+  const chineseRule = {
+    thickness: "此值无法使用：玻璃厚度必须大于 0 mm。",
+    width: "此值无法使用：气体间隔层厚度必须大于 0 mm。",
+    fraction: "此值无法使用：气体比例必须在 0 到 100 之间。",
+    emissivity: "此值无法使用：校正辐射率必须大于 0 且不大于 1。",
+    notation: "无法读取此标记。",
+    unit: "此组合无法计算。",
+  };
+
+  const engine = await web.loadEngine();
+  const blank = engine.readNotation("6").unit;
+  let state = web.unitState.create(blank);
+  let shown = null; // the engine's results for the unit on screen
+  let changeStart = null; // when the event behind the pending update happened
+
+  function refuse(fieldId, message, kind) {
+    web.form.setError(fieldId, message, chineseRule[kind]);
+    web.results.markStale(shown ? shown.notation : "");
+  }
+
+  // Shows the state everywhere. `history` is "edit" (an edit still going on), "done" (an
+  // edit finished) or "none" (the state came from the fragment itself).
+  function publish(history) {
+    const results = engine.compute(web.unitState.unitOf(state), web.numbers.decimalSeparator);
+    if (results.error) {
+      refuse("notation", results.error, "unit");
+      return;
+    }
+    shown = results;
+    web.results.show(results);
+    web.picture.draw(document.getElementById("picture"), web.unitState.unitOf(state), state.clearEmissivity, web.form.focusTarget);
+    web.form.render(state);
+    web.form.showNotation(results.notation);
+    web.printSheet.showNotation(results.notation);
+    if (history !== "none") web.fragment.write(results.notation, { finished: history === "done" });
+    const pending = document.querySelector('#unit-form [aria-invalid="true"]');
+    web.results.markStale(pending ? results.notation : null);
+    if (changeStart !== null) {
+      performance.measure("tavrilo:change-to-results", { start: changeStart, end: performance.now() });
+      changeStart = null;
+    }
+  }
+
+  function edit(apply, { fieldId, kind, finished }) {
+    const candidate = web.unitState.edited(state, apply);
+    const written = engine.writeNotation(web.unitState.unitOf(candidate));
+    if (written.error) {
+      refuse(fieldId ?? "notation", written.error, fieldId ? kind : "unit");
+      return;
+    }
+    if (fieldId) web.form.clearError(fieldId);
+    state = candidate;
+    publish(finished ? "done" : "edit");
+  }
+
+  // Shows the unit a notation describes; a notation that cannot be read changes nothing else.
+  function showNotation(text, history) {
+    const read = engine.readNotation(text);
+    if (read.error) {
+      refuse("notation", read.error, "notation");
+      return;
+    }
+    web.form.clearAllErrors();
+    state = web.unitState.withUnit(state, read.unit);
+    publish(history);
+  }
+
+  web.form.init(state.clearEmissivity, {
+    edit,
+    notation: (text, finished) => showNotation(text, finished ? "done" : "edit"),
+    refused: () => web.results.markStale(shown ? shown.notation : ""),
+  });
+  web.copy.init(() => shown.clipboard);
+  web.printSheet.init(engine.conditions());
+  document.getElementById("engine-version").textContent = `Tavrilo ${engine.version}`;
+
+  const unitForm = document.getElementById("unit-form");
+  const noteStart = (event) => { changeStart = event.timeStamp; };
+  unitForm.addEventListener("input", noteStart, true);
+  unitForm.addEventListener("change", noteStart, true);
+
+  // The first unit: the fragment's, else the default. A fragment that cannot be read still
+  // gives a page with results, those of the default unit, marked as not the fragment's.
+  const linked = web.fragment.read();
+  showNotation(web.unitState.defaultNotation, "none");
+  if (linked !== null && linked !== shown.notation) {
+    document.getElementById("notation").value = linked;
+    showNotation(linked, "none");
+  }
+  performance.mark("tavrilo:first-results");
+  web.fragment.onNavigate((notation) => {
+    if (notation === document.getElementById("notation").value && notation === shown.notation) return;
+    document.getElementById("notation").value = notation;
+    showNotation(notation, "none");
+  });
+
+  window.tavrilo = { evaluate: (line) => engine.evaluate(line) };
+  document.documentElement.dataset.ready = "true";
+})((window.TavriloWeb = window.TavriloWeb || {}));

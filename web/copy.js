@@ -1,0 +1,40 @@
+// "Copy" puts the window's clipboard text on the clipboard: the four values, one per line, with
+// the decimal separator of the reader's language.
+(function (web) {
+  "use strict";
+
+  // The asynchronous clipboard needs a secure context; a page opened from disk or served over
+  // plain HTTP may not have it, and there the selection copy still works.
+  async function writeText(text) {
+    if (navigator.clipboard && window.isSecureContext) {
+      try {
+        await navigator.clipboard.writeText(text);
+        return true;
+      } catch {
+        // refused (no permission, page not focused): try the selection below
+      }
+    }
+    const area = document.createElement("textarea");
+    area.value = text;
+    area.setAttribute("readonly", "");
+    area.className = "offscreen";
+    document.body.append(area);
+    area.select();
+    const copied = document.execCommand("copy");
+    area.remove();
+    return copied;
+  }
+
+  function init(currentText) {
+    const button = document.getElementById("copy");
+    const status = document.getElementById("copy-status");
+    button.addEventListener("click", async () => {
+      const copied = await writeText(currentText());
+      status.textContent = copied ? "Copied 已复制" : "Could not copy 无法复制";
+      status.dataset.copied = String(copied);
+      button.focus();
+    });
+  }
+
+  web.copy = { init };
+})((window.TavriloWeb = window.TavriloWeb || {}));

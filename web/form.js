@@ -1,0 +1,291 @@
+// The fields of the unit: builds the fieldsets of the panes and gas spaces, shows a state in
+// them, and turns what the reader does into edits of the state. A typed value that is not a
+// number is refused here; whether a number can be used is the engine's to say (see app.js).
+(function (web) {
+  "use strict";
+
+  const coatingPresets = [
+    ["0.16", "Online Low-E 在线Low-E"],
+    ["0.09", "Single Silver 单银Low-E"],
+    ["0.04", "Double Silver 双银Low-E"],
+    ["0.02", "Triple Silver 三银Low-E"],
+  ];
+  const other = "other";
+  const clear = "clear";
+
+  const byId = (id) => document.getElementById(id);
+  let clearEmissivity;
+  let handlers;
+  // The coated surface chosen for each pane; kept here for clear panes, which have none.
+  const surfaceChoice = [];
+
+  function option(value, text) {
+    const node = document.createElement("option");
+    node.value = value;
+    node.textContent = text;
+    return node;
+  }
+
+  function fillPresetChoices(select) {
+    const unit = select.dataset.unit;
+    for (const preset of select.dataset.presets.split(" ")) {
+      select.append(option(preset, `${web.numbers.short(Number(preset))} ${unit}`));
+    }
+    select.append(option(other, "Other 其它"));
+  }
+
+  function fillCoatingChoices(select) {
+    select.append(option(clear, "Clear 未镀膜"));
+    for (const [value, name] of coatingPresets) {
+      select.append(option(value, `${name} ${web.numbers.emissivity(Number(value))}`));
+    }
+    select.append(option(other, "Other 其它"));
+  }
+
+  // One fieldset from a template, with ids prefixed by `prefix` ("pane-2", "gap-1").
+  function layerFrom(template, prefix, number) {
+    const fieldset = template.content.firstElementChild.cloneNode(true);
+    fieldset.id = prefix;
+    fieldset.querySelector('[data-slot="number"]').textContent = String(number);
+    for (const node of fieldset.querySelectorAll("[data-id]")) node.id = `${prefix}-${node.dataset.id}`;
+    for (const label of fieldset.querySelectorAll("label[data-for]")) label.htmlFor = `${prefix}-${label.dataset.for}`;
+    for (const input of fieldset.querySelectorAll("input.typed")) {
+      input.setAttribute("aria-describedby", `${input.id}-error`);
+    }
+    for (const select of fieldset.querySelectorAll("select[data-presets]")) fillPresetChoices(select);
+    for (const select of fieldset.querySelectorAll("select[data-coating]")) fillCoatingChoices(select);
+    return fieldset;
+  }
+
+  function surfaceNumbers(p) {
+    return [2 * p + 1, 2 * p + 2];
+  }
+
+  function buildLayers() {
+    const layers = byId("layers");
+    for (let p = 0; p < web.unitState.maxPanes; p++) {
+      if (p > 0) layers.append(layerFrom(byId("gap-template"), `gap-${p}`, p));
+      const pane = layerFrom(byId("pane-template"), `pane-${p + 1}`, p + 1);
+      const [outdoor, indoor] = surfaceNumbers(p);
+      const surface = pane.querySelector('[data-id="surface"]');
+      surface.options[0].textContent = `${outdoor} · outdoor side 室外侧`;
+      surface.options[1].textContent = `${indoor} · indoor side 室内侧`;
+      surface.options[2].textContent = `${outdoor} and ${indoor} · both 两面`;
+      layers.append(pane);
+      surfaceChoice[p] = p === 0 ? "indoor" : "outdoor";
+    }
+  }
+
+  // Which surfaces (0 outdoor-facing, 1 indoor-facing) the coating rows of a pane stand for.
+  function rowSurfaces(choice) {
+    return { outdoor: [0], indoor: [1], both: [0, 1] }[choice];
+  }
+
+  // Shows `value` in a preset select and its typed field. A field being typed in keeps the
+  // reader's text, and a field showing a refused text keeps it until it is corrected.
+  function showValue(prefix, value, presetText) {
+    const select = byId(`${prefix}-choice`);
+    const typed = byId(prefix);
+    if (typed === document.activeElement || typed.getAttribute("aria-invalid") === "true") return;
+    const preset = [...select.options].find((o) => o.value !== other && o.value === presetText);
+    const keepTyped = select.value === other && web.numbers.readTyped(typed.value) === value;
+    if (preset && !keepTyped) {
+      select.value = preset.value;
+      typed.hidden = true;
+    } else {
+      select.value = other;
+      typed.hidden = false;
+      if (!keepTyped) typed.value = web.numbers.short(value);
+    }
+  }
+
+  function showPane(pane, p) {
+    const prefix = `pane-${p + 1}`;
+    showValue(`${prefix}-thickness`, pane.thickness, String(pane.thickness));
+    const coated = pane.emissivity.map((e) => e !== clearEmissivity);
+    if (coated[0] && coated[1]) surfaceChoice[p] = "both";
+    else if (coated[0]) surfaceChoice[p] = "outdoor";
+    else if (coated[1]) surfaceChoice[p] = "indoor";
+    else if (surfaceChoice[p] === "both") surfaceChoice[p] = "indoor";
+    byId(`${prefix}-surface`).value = surfaceChoice[p];
+    const rows = rowSurfaces(surfaceChoice[p]);
+    [0, 1].forEach((row) => {
+      const part = byId(prefix).querySelector(`[data-part="coating-${row}"]`);
+      part.hidden = row >= rows.length;
+      if (part.hidden) return;
+      const side = rows[row];
+      const number = surfaceNumbers(p)[side];
+      part.querySelector(`[data-slot="coating-${row}-surface"]`).textContent = `on surface ${number} 第 ${number} 面`;
+      const emissivity = pane.emissivity[side];
+      const choice = `${prefix}-coating-${row}`;
+      if (emissivity === clearEmissivity && byId(choice).getAttribute("aria-invalid") !== "true") {
+        byId(`${choice}-choice`).value = clear;
+        byId(choice).hidden = true;
+      } else {
+        showValue(choice, emissivity, String(emissivity));
+      }
+    });
+  }
+
+  function showGap(gap, g) {
+    const prefix = `gap-${g + 1}`;
+    showValue(`${prefix}-width`, gap.width, String(gap.width));
+    byId(`${prefix}-gas`).value = gap.gas;
+    byId(prefix).querySelector('[data-part="fraction"]').hidden = gap.gas === "air";
+    showValue(`${prefix}-fraction`, gap.fraction, String(gap.fraction));
+  }
+
+  function render(state) {
+    byId("pane-count").value = String(state.paneCount);
+    state.panes.forEach((pane, p) => {
+      byId(`pane-${p + 1}`).hidden = p >= state.paneCount;
+      showPane(pane, p);
+    });
+    state.gaps.forEach((gap, g) => {
+      byId(`gap-${g + 1}`).hidden = g >= state.paneCount - 1;
+      showGap(gap, g);
+    });
+  }
+
+  function showNotation(notation) {
+    const field = byId("notation");
+    if (field !== document.activeElement) field.value = notation;
+  }
+
+  // --- Errors beside a field --------------------------------------------------------------
+
+  function setError(fieldId, english, chinese) {
+    const field = byId(fieldId);
+    const box = byId(`${fieldId}-error`);
+    field.setAttribute("aria-invalid", "true");
+    box.hidden = false;
+    box.replaceChildren(
+      Object.assign(document.createElement("span"), { textContent: english }),
+      Object.assign(document.createElement("span"), { lang: "zh", textContent: chinese }),
+    );
+  }
+
+  function clearError(fieldId) {
+    byId(fieldId).removeAttribute("aria-invalid");
+    const box = byId(`${fieldId}-error`);
+    box.hidden = true;
+    box.replaceChildren();
+  }
+
+  function clearAllErrors() {
+    for (const field of document.querySelectorAll('#unit-form [aria-invalid="true"]')) clearError(field.id);
+  }
+
+  // --- Edits ------------------------------------------------------------------------------
+
+  // What a typed or chosen field value changes in the state, keyed by the field's id.
+  function editorFor(id) {
+    let match = /^pane-(\d)-thickness$/.exec(id);
+    if (match) return { kind: "thickness", apply: (s, v) => { s.panes[match[1] - 1].thickness = v; } };
+    match = /^pane-(\d)-coating-(\d)$/.exec(id);
+    if (match) {
+      const p = match[1] - 1;
+      const row = Number(match[2]);
+      return { kind: "emissivity", apply: (s, v) => { s.panes[p].emissivity[rowSurfaces(surfaceChoice[p])[row]] = v; } };
+    }
+    match = /^gap-(\d)-width$/.exec(id);
+    if (match) return { kind: "width", apply: (s, v) => { s.gaps[match[1] - 1].width = v; } };
+    match = /^gap-(\d)-fraction$/.exec(id);
+    if (match) return { kind: "fraction", apply: (s, v) => { s.gaps[match[1] - 1].fraction = v; } };
+    return null;
+  }
+
+  function notANumber(fieldId, text) {
+    const separator = web.numbers.decimalSeparator;
+    setError(fieldId,
+      `“${text}” is not a number. Type digits, with “${separator}” before any decimals.`,
+      `“${text}”不是数字。请输入数字，小数点用“${separator}”。`);
+  }
+
+  function onTyped(input, finished) {
+    const editor = editorFor(input.id);
+    const value = web.numbers.readTyped(input.value);
+    if (value === null) {
+      notANumber(input.id, input.value);
+      handlers.refused();
+      return;
+    }
+    handlers.edit((s) => editor.apply(s, value), { fieldId: input.id, kind: editor.kind, finished });
+  }
+
+  function onChoice(select) {
+    const fieldId = select.id.replace(/-choice$/, "");
+    const typed = byId(fieldId);
+    if (select.value === other) {
+      typed.hidden = false;
+      typed.focus();
+      typed.select();
+      return;
+    }
+    typed.hidden = true;
+    clearError(fieldId);
+    const value = select.value === clear ? clearEmissivity : Number(select.value);
+    handlers.edit((s) => editorFor(fieldId).apply(s, value), { fieldId, finished: true });
+  }
+
+  function onSurface(select) {
+    const p = Number(/^pane-(\d)/.exec(select.id)[1]) - 1;
+    const before = surfaceChoice[p];
+    const after = select.value;
+    surfaceChoice[p] = after;
+    handlers.edit((s) => {
+      const emissivity = s.panes[p].emissivity;
+      const shown = emissivity[rowSurfaces(before)[0]];
+      const moved = [clearEmissivity, clearEmissivity];
+      for (const side of rowSurfaces(after)) moved[side] = shown;
+      s.panes[p].emissivity = moved;
+    }, { fieldId: null, finished: true });
+  }
+
+  function onGas(select) {
+    const g = Number(/^gap-(\d)/.exec(select.id)[1]) - 1;
+    handlers.edit((s) => { s.gaps[g].gas = select.value; }, { fieldId: null, finished: true });
+  }
+
+  function onEvent(event, finished) {
+    const target = event.target;
+    if (target.id === "notation") return handlers.notation(target.value, finished);
+    if (target.id === "pane-count") {
+      if (finished) handlers.edit((s) => { s.paneCount = Number(target.value); }, { fieldId: null, finished });
+      return undefined;
+    }
+    if (target.matches("input.typed")) return onTyped(target, finished);
+    if (!finished) return undefined; // a select reports both events; act once
+    if (target.id.endsWith("-choice")) return onChoice(target);
+    if (target.id.endsWith("-surface")) return onSurface(target);
+    if (target.id.endsWith("-gas")) return onGas(target);
+    return undefined;
+  }
+
+  // The fields that a part of the picture stands for.
+  function focusTarget(target) {
+    const coating = /^pane-(\d)-coating-(\d)$/.exec(target);
+    let field;
+    if (coating) {
+      const p = Number(coating[1]) - 1;
+      const row = Math.max(0, rowSurfaces(surfaceChoice[p]).indexOf(Number(coating[2])));
+      field = byId(`pane-${p + 1}-coating-${row}-choice`);
+    } else {
+      field = byId(target).querySelector("select");
+    }
+    field.closest("fieldset").scrollIntoView({ block: "nearest", behavior: "smooth" });
+    field.focus({ preventScroll: true });
+  }
+
+  function init(clearValue, eventHandlers) {
+    clearEmissivity = clearValue;
+    handlers = eventHandlers;
+    buildLayers();
+    const form = byId("unit-form");
+    form.addEventListener("input", (event) => onEvent(event, false));
+    form.addEventListener("change", (event) => onEvent(event, true));
+    form.addEventListener("submit", (event) => event.preventDefault());
+  }
+
+  web.form = { init, render, showNotation, setError, clearError, clearAllErrors, focusTarget };
+})((window.TavriloWeb = window.TavriloWeb || {}));

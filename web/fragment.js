@@ -1,0 +1,51 @@
+// The URL fragment holds the notation of the unit shown, so that a link reproduces the unit and
+// the browser's back and forward buttons step through the units composed.
+(function (web) {
+  "use strict";
+
+  // The notation in the fragment, or null when there is none or it is not valid URL encoding.
+  function read() {
+    const encoded = location.hash.slice(1);
+    if (encoded === "") return null;
+    try {
+      return decodeURIComponent(encoded);
+    } catch {
+      return encoded;
+    }
+  }
+
+  function urlFor(notation) {
+    return `${location.pathname}${location.search}#${encodeURIComponent(notation)}`;
+  }
+
+  // An edit that goes on (typing in a field) replaces the entry that its first keystroke made,
+  // so that "back" returns to the unit before the edit, not to every character typed.
+  let editOpen = false;
+
+  function write(notation, { finished }) {
+    if (read() !== notation) {
+      if (editOpen) history.replaceState(null, "", urlFor(notation));
+      else history.pushState(null, "", urlFor(notation));
+      editOpen = !finished;
+    } else if (finished) {
+      editOpen = false;
+    }
+  }
+
+  function endEdit() {
+    editOpen = false;
+  }
+
+  // Calls `show(notation)` when the reader moves through history or edits the fragment.
+  function onNavigate(show) {
+    const handle = () => {
+      editOpen = false;
+      const notation = read();
+      if (notation !== null) show(notation);
+    };
+    window.addEventListener("popstate", handle);
+    window.addEventListener("hashchange", handle);
+  }
+
+  web.fragment = { read, write, endEdit, onNavigate };
+})((window.TavriloWeb = window.TavriloWeb || {}));

@@ -1,0 +1,37 @@
+// Numbers as the reader's language writes them: the decimal separator that the engine uses for
+// its result texts, short displays of field values, and reading a typed field value.
+(function (web) {
+  "use strict";
+
+  const language = navigator.language || "en";
+
+  function separatorOf(lang) {
+    const decimal = new Intl.NumberFormat(lang).formatToParts(1.5).find((p) => p.type === "decimal");
+    return decimal ? decimal.value : ".";
+  }
+
+  const decimalSeparator = separatorOf(language);
+  const shortFormat = new Intl.NumberFormat(language, { useGrouping: false, maximumFractionDigits: 10 });
+  const emissivityFormat = new Intl.NumberFormat(language, { useGrouping: false, minimumFractionDigits: 2, maximumFractionDigits: 10 });
+
+  // A typed value as the reader writes it: digits with at most one decimal separator, which is
+  // the language's own. Grouping marks are refused rather than guessed at, as in the window.
+  // Returns a number, or null for a text that is not one.
+  function readTyped(text) {
+    const trimmed = text.trim();
+    const at = trimmed.indexOf(decimalSeparator);
+    const whole = at < 0 ? trimmed : trimmed.slice(0, at);
+    const fraction = at < 0 ? "" : trimmed.slice(at + decimalSeparator.length);
+    if (!/^\d*$/.test(whole) || !/^\d*$/.test(fraction) || whole + fraction === "") return null;
+    return Number(`${whole || "0"}.${fraction || "0"}`);
+  }
+
+  web.numbers = {
+    language,
+    decimalSeparator,
+    separatorOf,
+    short: (value) => shortFormat.format(value),
+    emissivity: (value) => emissivityFormat.format(value),
+    readTyped,
+  };
+})((window.TavriloWeb = window.TavriloWeb || {}));

@@ -1,0 +1,47 @@
+// The results area: the four labels as the window shows them, the six U-values to four
+// decimals, and the mark that says they belong to the last valid unit, not to the fields.
+(function (web) {
+  "use strict";
+
+  // The window's four results, in the order of the engine's labels.
+  const labelStandards = ["JGJ/T 151", "EN 673", "ISO 15099", "NFRC 100"];
+  // All six standards the engine computes, in the command line's order.
+  const tableStandards = ["GB/T 22476", "ISO 10292", "EN 673", "JGJ/T 151", "ISO 15099", "NFRC 100"];
+
+  function show(results) {
+    labelStandards.forEach((standard, i) => {
+      document.querySelector(`output[data-standard="${standard}"]`).value = results.labels[i];
+    });
+    const rows = tableStandards.map((standard) => {
+      const row = document.createElement("tr");
+      const name = document.createElement("th");
+      name.scope = "row";
+      name.textContent = standard;
+      const value = document.createElement("td");
+      value.textContent = results.fixed4[standard];
+      value.dataset.standard = standard;
+      row.append(name, value);
+      return row;
+    });
+    document.querySelector("#values tbody").replaceChildren(...rows);
+  }
+
+  // `lastValidNotation` is null when the results belong to the fields, otherwise the notation
+  // of the unit that they do belong to.
+  function markStale(lastValidNotation) {
+    const area = document.getElementById("results");
+    const note = document.getElementById("stale-note");
+    area.classList.toggle("stale", lastValidNotation !== null);
+    area.dataset.stale = String(lastValidNotation !== null);
+    note.hidden = lastValidNotation === null;
+    if (lastValidNotation === null) return;
+    note.replaceChildren(
+      "Not updated: these results are for the last valid unit, ",
+      Object.assign(document.createElement("code"), { textContent: lastValidNotation }),
+      ". Correct the marked field. ",
+      Object.assign(document.createElement("span"), { lang: "zh", textContent: "未更新：显示的是上一个有效组合的结果，请修正标出的输入。" }),
+    );
+  }
+
+  web.results = { show, markStale };
+})((window.TavriloWeb = window.TavriloWeb || {}));

@@ -1,0 +1,53 @@
+// The one state object of the page: the unit being composed, with room for five panes and four
+// gas spaces so that panes hidden by a smaller structure keep their values, as in the window.
+// The URL fragment and the notation field mirror the unit that this state gives.
+(function (web) {
+  "use strict";
+
+  const maxPanes = 5;
+  const defaultNotation = "6/12A/6 --coat 2=0.04";
+
+  // `blank` is the engine's reading of a one-pane unit: the thickness and uncoated
+  // emissivity that a newly shown pane starts with.
+  function create(blank) {
+    const clear = blank.emissivity[0];
+    return {
+      paneCount: 1,
+      clearEmissivity: clear,
+      panes: Array.from({ length: maxPanes }, () => ({ thickness: 6, emissivity: [clear, clear] })),
+      gaps: Array.from({ length: maxPanes - 1 }, () => ({ width: 12, gas: "air", fraction: 100 })),
+    };
+  }
+
+  // The batch-line form of the unit that the state shows.
+  function unitOf(state) {
+    const panes = state.panes.slice(0, state.paneCount);
+    return {
+      panes: panes.map((pane) => pane.thickness),
+      gaps: state.gaps.slice(0, state.paneCount - 1).map((gap) => ({ ...gap })),
+      emissivity: panes.flatMap((pane) => pane.emissivity),
+    };
+  }
+
+  // A copy of the state showing `unit`; panes beyond it keep what they held.
+  function withUnit(state, unit) {
+    const next = structuredClone(state);
+    next.paneCount = unit.panes.length;
+    unit.panes.forEach((thickness, p) => {
+      next.panes[p] = { thickness, emissivity: unit.emissivity.slice(2 * p, 2 * p + 2) };
+    });
+    unit.gaps.forEach((gap, g) => {
+      next.gaps[g] = { width: gap.width, gas: gap.gas, fraction: gap.fraction ?? 100 };
+    });
+    return next;
+  }
+
+  // A copy of the state with one change applied by `edit(copy)`.
+  function edited(state, edit) {
+    const next = structuredClone(state);
+    edit(next);
+    return next;
+  }
+
+  web.unitState = { maxPanes, defaultNotation, create, unitOf, withUnit, edited };
+})((window.TavriloWeb = window.TavriloWeb || {}));
