@@ -94,7 +94,8 @@
     showNotation(linked, "none");
   }
   performance.mark("tavrilo:first-results");
-  web.fragment.onNavigate((notation) => {
+  web.fragment.onNavigate((linkedNotation) => {
+    const notation = linkedNotation ?? web.unitState.defaultNotation;
     if (notation === document.getElementById("notation").value && notation === shown.notation) return;
     document.getElementById("notation").value = notation;
     showNotation(notation, "none");

@@ -36,12 +36,12 @@
     editOpen = false;
   }
 
-  // Calls `show(notation)` when the reader moves through history or edits the fragment.
+  // Calls `show(notation)` when the reader moves through history or edits the fragment; the
+  // notation is null for the entry of a page opened without one.
   function onNavigate(show) {
     const handle = () => {
       editOpen = false;
-      const notation = read();
-      if (notation !== null) show(notation);
+      show(read());
     };
     window.addEventListener("popstate", handle);
     window.addEventListener("hashchange", handle);

@@ -99,7 +99,7 @@
       if (emissivity === clear) return;
       const coating = clickable(element("g", {}), `pane-${number}-coating-${side}`, `Coating on surface ${surface} 第 ${surface} 面镀膜`);
       const lineX = side === 0 ? x + 2 : x + width - 2;
-      coating.append(element("line", { x1: lineX, y1: view.top, x2: lineX, y2: view.bottom, class: "coating" }));
+      coating.append(element("rect", { x: lineX - 2.5, y: view.top, width: 5, height: view.bottom - view.top, class: "coating" }));
       coating.append(element("text", { x: lineX, y: view.top - 10, "text-anchor": side === 0 ? "end" : "start", class: "emissivity" }, `ε ${web.numbers.emissivity(emissivity)}`));
       svg.append(coating);
     });

@@ -1,0 +1,24 @@
+// The native command-line calculator, as the reference the page must agree with.
+import { execFileSync, spawnSync } from "node:child_process";
+import { existsSync } from "node:fs";
+import path from "node:path";
+import { repository } from "./browser.mjs";
+
+export const calculator = path.resolve(process.env.TAVRILO_CALC ?? path.join(repository, "build/src/cli/tavrilo-calc"));
+
+if (!existsSync(calculator)) {
+  throw new Error(`${calculator} is missing: build the command-line calculator first (or set TAVRILO_CALC)`);
+}
+
+// The --json result of a notation such as "6/16Ar90/6 --coat 2=0.04".
+export function nativeResult(notation) {
+  const output = execFileSync(calculator, [...notation.split(" "), "--json"], { encoding: "utf8" });
+  return JSON.parse(output);
+}
+
+// What the batch writes for each of `lines`, parsed (its exit status says only whether every
+// line could be computed).
+export function nativeBatch(lines) {
+  const run = spawnSync(calculator, ["--batch", "-", "--jobs", "1"], { input: lines.join("\n") + "\n", encoding: "utf8" });
+  return run.stdout.trim().split("\n").map((line) => JSON.parse(line));
+}
