@@ -20,18 +20,20 @@
   let changeStart = null; // when the event behind the pending update happened
 
   function refuse(fieldId, message, kind) {
+    changeStart = null;
     web.form.setError(fieldId, message, chineseRule[kind]);
     web.results.markStale(shown ? shown.notation : "");
   }
 
-  // Shows the state everywhere. `history` is "edit" (an edit still going on), "done" (an
-  // edit finished) or "none" (the state came from the fragment itself).
-  function publish(history) {
-    const results = engine.compute(web.unitState.unitOf(state), web.numbers.decimalSeparator);
-    if (results.error) {
-      refuse("notation", results.error, "unit");
-      return;
-    }
+  function computed(candidate) {
+    return engine.compute(web.unitState.unitOf(candidate), web.numbers.decimalSeparator);
+  }
+
+  // Makes `candidate` the state and shows it with its `results` everywhere. `history` is "edit"
+  // (an edit still going on), "done" (an edit finished) or "none" (the state came from the
+  // fragment itself).
+  function publish(candidate, results, history) {
+    state = candidate;
     shown = results;
     web.results.show(results);
     web.picture.draw(document.getElementById("picture"), web.unitState.unitOf(state), state.clearEmissivity, web.form.focusTarget);
@@ -47,16 +49,16 @@
     }
   }
 
+  // Nothing is computed from a refused value: the engine's checks come before any result.
   function edit(apply, { fieldId, kind, finished }) {
     const candidate = web.unitState.edited(state, apply);
-    const written = engine.writeNotation(web.unitState.unitOf(candidate));
-    if (written.error) {
-      refuse(fieldId ?? "notation", written.error, fieldId ? kind : "unit");
+    const results = computed(candidate);
+    if (results.error) {
+      refuse(fieldId ?? "notation", results.error, fieldId ? kind : "unit");
       return;
     }
     if (fieldId) web.form.clearError(fieldId);
-    state = candidate;
-    publish(finished ? "done" : "edit");
+    publish(candidate, results, finished ? "done" : "edit");
   }
 
   // Shows the unit a notation describes; a notation that cannot be read changes nothing else.
@@ -66,9 +68,14 @@
       refuse("notation", read.error, "notation");
       return;
     }
+    const candidate = web.unitState.withUnit(state, read.unit);
+    const results = computed(candidate);
+    if (results.error) {
+      refuse("notation", results.error, "unit");
+      return;
+    }
     web.form.clearAllErrors();
-    state = web.unitState.withUnit(state, read.unit);
-    publish(history);
+    publish(candidate, results, history);
   }
 
   web.form.init(state.clearEmissivity, {
@@ -81,7 +88,8 @@
   document.getElementById("engine-version").textContent = `Tavrilo ${engine.version}`;
 
   const unitForm = document.getElementById("unit-form");
-  const noteStart = (event) => { changeStart = event.timeStamp; };
+  // A select reports "input" and then "change" for one choice: the first of them starts it.
+  const noteStart = (event) => { changeStart ??= event.timeStamp; };
   unitForm.addEventListener("input", noteStart, true);
   unitForm.addEventListener("change", noteStart, true);
 
