@@ -136,6 +136,17 @@
   }
 
   function render(state) {
+    showFields(state);
+    // A refused text in a field that is no longer shown (fewer panes, air, one coated surface)
+    // no longer stands for anything: it goes, and the field shows the state again.
+    const orphans = [...byId("layers").querySelectorAll('[aria-invalid="true"]')]
+      .filter((field) => field.parentElement.closest("[hidden]") !== null);
+    if (orphans.length === 0) return;
+    for (const field of orphans) clearError(field.id);
+    showFields(state);
+  }
+
+  function showFields(state) {
     byId("pane-count").value = String(state.paneCount);
     state.panes.forEach((pane, p) => {
       byId(`pane-${p + 1}`).hidden = p >= state.paneCount;

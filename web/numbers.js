@@ -14,16 +14,19 @@
   const shortFormat = new Intl.NumberFormat(language, { useGrouping: false, maximumFractionDigits: 10 });
   const emissivityFormat = new Intl.NumberFormat(language, { useGrouping: false, minimumFractionDigits: 2, maximumFractionDigits: 10 });
 
-  // A typed value as the reader writes it: digits with at most one decimal separator, which is
-  // the language's own. Grouping marks are refused rather than guessed at, as in the window.
-  // Returns a number, or null for a text that is not one.
+  // A typed value as the reader writes it: an optional sign, digits with at most one decimal
+  // separator, which is the language's own. Grouping marks are refused rather than guessed at,
+  // as in the window. Returns a number, or null for a text that is not one.
   function readTyped(text) {
-    const trimmed = text.trim();
+    const signed = /^[+-]/.test(text.trim());
+    const negative = text.trim().startsWith("-");
+    const trimmed = signed ? text.trim().slice(1) : text.trim();
     const at = trimmed.indexOf(decimalSeparator);
     const whole = at < 0 ? trimmed : trimmed.slice(0, at);
     const fraction = at < 0 ? "" : trimmed.slice(at + decimalSeparator.length);
     if (!/^\d*$/.test(whole) || !/^\d*$/.test(fraction) || whole + fraction === "") return null;
-    return Number(`${whole || "0"}.${fraction || "0"}`);
+    const value = Number(`${whole || "0"}.${fraction || "0"}`);
+    return negative ? -value : value;
   }
 
   web.numbers = {

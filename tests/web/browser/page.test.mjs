@@ -198,7 +198,7 @@ describe("the page in an English browser", () => {
     const cases = [
       { field: "pane-1-thickness", text: "abc", english: /is not a number/, chinese: /不是数字/, fixed: "8" },
       { field: "pane-1-thickness", text: "0", english: /thickness must be above 0/, chinese: /玻璃厚度/, fixed: "5" },
-      { field: "gap-1-width", text: "-3", english: /not a number|width/, chinese: /数字|间隔层/, fixed: "13" },
+      { field: "gap-1-width", text: "-3", english: /width must be above 0 mm/, chinese: /间隔层/, fixed: "13" },
       { field: "gap-1-fraction", text: "120", english: /fraction must be 0 to 100/, chinese: /比例/, fixed: "95", gas: "argon" },
       { field: "pane-1-coating-0", text: "1.5", english: /emissivity must be above 0 and at most 1/, chinese: /辐射率/, fixed: "0.05" },
       { field: "notation", text: "6/12Q/6", english: /./, chinese: /无法读取/, fixed: "6/14A/6" },
@@ -230,6 +230,28 @@ describe("the page in an English browser", () => {
     }
     assert.deepEqual(refused.pageErrors, []);
     await refused.close();
+  });
+
+  it("forgets a refused value whose field goes out of sight", async () => {
+    const hidden = await openPage(browser, { fragment: `#${encodeURIComponent("6/12Ar/6/12A/6 --coat 2=0.04")}` });
+    const cases = [
+      { field: "pane-3-thickness", hide: () => hidden.select("#pane-count", "2") },
+      { field: "gap-1-fraction", hide: () => hidden.select("#gap-1-gas", "air") },
+      { field: "pane-1-coating-1", show: () => hidden.select("#pane-1-surface", "both"), hide: () => hidden.select("#pane-1-surface", "indoor") },
+    ];
+    for (const { field, show, hide } of cases) {
+      await hidden.select("#pane-count", "3");
+      await hidden.select("#gap-1-gas", "argon");
+      if (show) await show();
+      await pasteOther(hidden, field, "x");
+      assert.equal((await readResults(hidden)).stale, true, field);
+      await hide();
+      const results = await readResults(hidden);
+      assert.equal(results.stale, false, field);
+      assert.deepEqual(results.labels, nativeLabels(results.notation));
+      assert.equal(await hidden.$eval(`#${field}`, (input) => input.getAttribute("aria-invalid")), null);
+    }
+    await hidden.close();
   });
 
   it("copies the window's clipboard text", async () => {
