@@ -10,7 +10,11 @@ packages=(
     locales
     xvfb xauth xclip xdotool imagemagick
     fonts-wqy-microhei
+    chromium
 )
+# Node.js may come from elsewhere than Debian, with its own npm; only a missing one is installed.
+command -v node >/dev/null || packages+=(nodejs)
+command -v npm >/dev/null || packages+=(npm)
 
 missing=()
 for package in "${packages[@]}"; do

@@ -21,3 +21,9 @@ cmake -S . -B build-sanitize -DCMAKE_BUILD_TYPE=Debug -DTAVRILO_SANITIZE=ON \
     -DTAVRILO_BUILD_UI=OFF -DTAVRILO_BUILD_TESTS=ON -DTAVRILO_BUILD_BENCH=OFF
 cmake --build build-sanitize -j"$jobs"
 ctest --test-dir build-sanitize --output-on-failure -j"$jobs"
+
+# The web page end to end: Debian's Chromium, headless, driven by puppeteer-core from npm, on
+# the site in build/web/ opened from disk; every result is compared with the command-line
+# calculator built above. Screenshots and the printed page go to build/web-test-output/.
+bash scripts/build-web.sh
+(cd tests/web/browser && npm ci --no-audit --no-fund --loglevel=error && node --test)
