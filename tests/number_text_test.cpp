@@ -116,13 +116,9 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(NumberParse, RefusalCarriesTheTypedTextInItsMessage) {
     for (const char* text : {"", "8,5", "12mm", "1e999", " abc "}) {
-        try {
-            ParseNumber(text, ".");
-            FAIL() << "accepted '" << text << "'";
-        } catch (const ConversionError& error) {
-            EXPECT_EQ(std::string(error.what()),
-                      "'" + std::string(text) + "' is not a valid floating point value");
-        }
+        EXPECT_FALSE(TryParseNumber(text, ".").has_value()) << "accepted '" << text << "'";
+        EXPECT_EQ(NotANumberMessage(text),
+                  "'" + std::string(text) + "' is not a valid floating point value");
     }
 }
 

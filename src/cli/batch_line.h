@@ -6,6 +6,9 @@
 #include "cli/batch_runner.h"
 #include "text/result_output.h"
 
+// Far above any unit's line, and small enough that a runaway line cannot take the memory.
+inline constexpr std::size_t kMaxBatchLineBytes = 64 * 1024;
+
 struct BatchLineSettings {
     OutputFormat format = OutputFormat::Json;  // Json or Csv
     std::string decimalSeparator = ".";        // of the label texts

@@ -16,9 +16,6 @@
 
 namespace {
 
-// Far above any unit's line, and small enough that a runaway line cannot take the memory.
-constexpr std::size_t kMaxLineBytes = 64 * 1024;
-
 int RunUnit(const CalcOptions& options, const std::string& separator, std::ostream& out,
             std::ostream& err) {
     const UnitReading reading = options.unitNotation
@@ -70,7 +67,7 @@ int RunBatchLines(const CalcOptions& options, const std::string& separator, std:
     BatchLineSettings settings;
     settings.format = options.format == OutputFormat::Csv ? OutputFormat::Csv : OutputFormat::Json;
     settings.decimalSeparator = separator;
-    settings.maxLineBytes = kMaxLineBytes;
+    settings.maxLineBytes = kMaxBatchLineBytes;
     if (settings.format == OutputFormat::Csv) out << CsvHeader(true) << "\n";
 
     std::optional<ProgressLine> progressLine;
@@ -79,7 +76,7 @@ int RunBatchLines(const CalcOptions& options, const std::string& separator, std:
         if (progressLine) progressLine->Update(lines, bytes);
     };
 
-    LineReader reader(input, kMaxLineBytes);
+    LineReader reader(input, kMaxBatchLineBytes);
     const BatchSummary summary = RunBatch(
         reader, out, JobCount(options),
         [&settings](const InputLine& line, std::uint64_t number) {

@@ -5,23 +5,22 @@
 #include <cctype>
 #include <initializer_list>
 #include <nlohmann/json.hpp>
-#include <optional>
+#include <string>
+#include <utility>
+
+#include "text/shortest_number.h"
 
 namespace {
 
 using nlohmann::json;
-
-// A reason for refusing a line, raised from deep inside the reading and caught once.
-struct LineError {
-    std::string message;
-};
 
 struct GasName {
     std::string_view name;
     GasKind gas;
 };
 
-constexpr std::array<GasName, 5> kGasNames = {{
+// In GasKind order, so that a kind indexes its name.
+constexpr std::array<GasName, kGasKindCount> kGasNames = {{
     {"air", Air},
     {"argon", Argon},
     {"krypton", Krypton},
@@ -30,6 +29,9 @@ constexpr std::array<GasName, 5> kGasNames = {{
 }};
 
 constexpr std::size_t kQuotedValueLimit = 40;
+
+// nlohmann reports a number beyond the range of a double as this out_of_range error.
+constexpr int kNumberOverflowId = 406;
 
 // The offending value as the user wrote it, shortened so that an error line stays short.
 // Arrays and objects are named, not printed: they may nest deeper than printing could recurse.
@@ -48,97 +50,177 @@ std::string WithoutExceptionTag(const char* message) {
     return std::string(tagEnd == std::string_view::npos ? text : text.substr(tagEnd + 2));
 }
 
-void RefuseUnknownFields(const json& object, std::initializer_list<std::string_view> known,
+std::string ParseErrorReason(const nlohmann::detail::exception& error) {
+    const std::string message = WithoutExceptionTag(error.what());
+    if (error.id != kNumberOverflowId) return "not valid JSON: " + message;
+    // The message ends with the number in quotes.
+    const std::size_t quote = message.find('\'');
+    return "not a finite number: " +
+           (quote == std::string::npos ? message : message.substr(quote)) +
+           " is too large for a double";
+}
+
+// Builds the document as json::parse does, but keeps the parser's error as a reason instead of
+// raising it, so that reading works where C++ exceptions do not.
+class DocumentReader : public nlohmann::detail::json_sax_dom_parser<json> {
+public:
+    explicit DocumentReader(json& document)
+        : nlohmann::detail::json_sax_dom_parser<json>(document, false) {}
+
+    template <class Exception>
+    bool parse_error(std::size_t /*position*/, const std::string& /*lastToken*/,
+                     const Exception& error) {
+        reason = ParseErrorReason(error);
+        return false;
+    }
+
+    std::string reason;
+};
+
+// Reads the description field by field; the first refusal is kept in `error` and every later
+// step is skipped.
+class DescriptionReader {
+public:
+    UnitDescription Read(const json& line) {
+        UnitDescription description;
+        if (!line.is_object()) {
+            Refuse("a line must be a JSON object");
+            return description;
+        }
+        if (!KnownFieldsOnly(line, {"panes", "gaps", "emissivity"}, "")) return description;
+        const json* panes = ArrayField(line, "panes");
+        if (panes == nullptr || !Numbers(*panes, "panes", description.paneThicknessMm)) {
+            return description;
+        }
+        const json* gaps = ArrayField(line, "gaps");
+        if (gaps == nullptr) return description;
+        for (std::size_t k = 0; k < gaps->size(); ++k) {
+            description.gasSpaces.emplace_back();
+            if (!GasSpace((*gaps)[k], k, description.gasSpaces.back())) return description;
+        }
+        const json* emissivity = ArrayField(line, "emissivity");
+        if (emissivity != nullptr) {
+            Numbers(*emissivity, "emissivity", description.surfaceEmissivity);
+        }
+        return description;
+    }
+
+    std::string error;
+
+private:
+    bool Refuse(std::string reason) {
+        error = std::move(reason);
+        return false;
+    }
+
+    bool KnownFieldsOnly(const json& object, std::initializer_list<std::string_view> known,
                          const std::string& where) {
-    for (const auto& item : object.items()) {
-        if (std::find(known.begin(), known.end(), item.key()) == known.end()) {
-            throw LineError{where + "unknown field " + Quoted(json(item.key()))};
+        for (const auto& item : object.items()) {
+            if (std::find(known.begin(), known.end(), item.key()) == known.end()) {
+                return Refuse(where + "unknown field " + Quoted(json(item.key())));
+            }
         }
+        return true;
     }
-}
 
-const json& Field(const json& object, const char* name, const std::string& where) {
-    const auto it = object.find(name);
-    if (it == object.end()) throw LineError{where + "missing field \"" + name + "\""};
-    return *it;
-}
-
-const json& ArrayField(const json& object, const char* name) {
-    const json& value = Field(object, name, "");
-    if (!value.is_array()) throw LineError{"\"" + std::string(name) + "\" must be an array"};
-    return value;
-}
-
-double Number(const json& value, const std::string& path) {
-    if (!value.is_number()) throw LineError{path + " is not a finite number: " + Quoted(value)};
-    return value.get<double>();
-}
-
-std::vector<double> Numbers(const json& array, const char* name) {
-    std::vector<double> numbers;
-    numbers.reserve(array.size());
-    for (std::size_t i = 0; i < array.size(); ++i) {
-        numbers.push_back(Number(array[i], std::string(name) + "[" + std::to_string(i) + "]"));
-    }
-    return numbers;
-}
-
-GasKind Gas(const json& value, const std::string& path) {
-    if (value.is_string()) {
-        std::string name = value.get<std::string>();
-        std::transform(name.begin(), name.end(), name.begin(),
-                       [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
-        for (const GasName& known : kGasNames) {
-            if (name == known.name) return known.gas;
+    const json* Field(const json& object, const char* name, const std::string& where) {
+        const auto it = object.find(name);
+        if (it == object.end()) {
+            Refuse(where + "missing field \"" + name + "\"");
+            return nullptr;
         }
+        return &*it;
     }
-    throw LineError{path + " must be one of air, argon, krypton, xenon, sf6, got " + Quoted(value)};
-}
 
-GasSpaceDescription GasSpace(const json& value, std::size_t index) {
-    const std::string path = "gaps[" + std::to_string(index) + "]";
-    if (!value.is_object()) throw LineError{path + " must be an object"};
-    const std::string where = path + ": ";
-    RefuseUnknownFields(value, {"width", "gas", "fraction"}, where);
-    GasSpaceDescription space;
-    space.widthMm = Number(Field(value, "width", where), path + ".width");
-    space.gas = Gas(Field(value, "gas", where), path + ".gas");
-    const auto fraction = value.find("fraction");
-    if (fraction != value.end()) space.fractionPercent = Number(*fraction, path + ".fraction");
-    return space;
-}
-
-UnitDescription Description(const json& line) {
-    if (!line.is_object()) throw LineError{"a line must be a JSON object"};
-    RefuseUnknownFields(line, {"panes", "gaps", "emissivity"}, "");
-    UnitDescription description;
-    description.paneThicknessMm = Numbers(ArrayField(line, "panes"), "panes");
-    const json& gaps = ArrayField(line, "gaps");
-    for (std::size_t k = 0; k < gaps.size(); ++k) {
-        description.gasSpaces.push_back(GasSpace(gaps[k], k));
+    const json* ArrayField(const json& object, const char* name) {
+        const json* value = Field(object, name, "");
+        if (value != nullptr && !value->is_array()) {
+            Refuse("\"" + std::string(name) + "\" must be an array");
+            return nullptr;
+        }
+        return value;
     }
-    description.surfaceEmissivity = Numbers(ArrayField(line, "emissivity"), "emissivity");
-    return description;
-}
+
+    bool Number(const json& value, const std::string& path, double& number) {
+        if (!value.is_number()) return Refuse(path + " is not a finite number: " + Quoted(value));
+        number = value.get<double>();
+        return true;
+    }
+
+    bool Numbers(const json& array, const char* name, std::vector<double>& numbers) {
+        numbers.resize(array.size());
+        for (std::size_t i = 0; i < array.size(); ++i) {
+            if (!Number(array[i], std::string(name) + "[" + std::to_string(i) + "]", numbers[i])) {
+                return false;
+            }
+        }
+        return true;
+    }
+
+    bool Gas(const json& value, const std::string& path, int& gas) {
+        if (value.is_string()) {
+            std::string name = value.get<std::string>();
+            std::transform(name.begin(), name.end(), name.begin(),
+                           [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+            for (const GasName& known : kGasNames) {
+                if (name == known.name) {
+                    gas = known.gas;
+                    return true;
+                }
+            }
+        }
+        return Refuse(path + " must be one of air, argon, krypton, xenon, sf6, got " +
+                      Quoted(value));
+    }
+
+    bool GasSpace(const json& value, std::size_t index, GasSpaceDescription& space) {
+        const std::string path = "gaps[" + std::to_string(index) + "]";
+        if (!value.is_object()) return Refuse(path + " must be an object");
+        const std::string where = path + ": ";
+        if (!KnownFieldsOnly(value, {"width", "gas", "fraction"}, where)) return false;
+        const json* width = Field(value, "width", where);
+        if (width == nullptr || !Number(*width, path + ".width", space.widthMm)) return false;
+        const json* gas = Field(value, "gas", where);
+        if (gas == nullptr || !Gas(*gas, path + ".gas", space.gas)) return false;
+        const auto fraction = value.find("fraction");
+        return fraction == value.end() ||
+               Number(*fraction, path + ".fraction", space.fractionPercent);
+    }
+};
 
 }  // namespace
 
 UnitReading ReadJsonUnit(std::string_view line) {
     UnitReading refused;
-    try {
-        return BuildUnit(Description(json::parse(line)));
-    } catch (const json::out_of_range& e) {
-        // Raised while parsing only for a number beyond the range of a double; the message
-        // ends with that number in quotes.
-        const std::string message = WithoutExceptionTag(e.what());
-        const std::size_t quote = message.find('\'');
-        refused.error = "not a finite number: " +
-                        (quote == std::string::npos ? message : message.substr(quote)) +
-                        " is too large for a double";
-    } catch (const json::exception& e) {
-        refused.error = "not valid JSON: " + WithoutExceptionTag(e.what());
-    } catch (const LineError& e) {
-        refused.error = e.message;
+    json document;
+    DocumentReader documentReader(document);
+    if (!json::sax_parse(line, &documentReader)) {
+        refused.error = documentReader.reason;
+        return refused;
     }
-    return refused;
+    DescriptionReader descriptionReader;
+    const UnitDescription description = descriptionReader.Read(document);
+    if (!descriptionReader.error.empty()) {
+        refused.error = descriptionReader.error;
+        return refused;
+    }
+    return BuildUnit(description);
+}
+
+std::string WriteJsonUnit(const GlazingUnit& unit) {
+    const auto numbers = [](const double* values, int count) {
+        std::string text = "[";
+        for (int i = 0; i < count; ++i) text += (i > 0 ? "," : "") + ShortestNumberText(values[i]);
+        return text + "]";
+    };
+    std::string gaps = "[";
+    for (int k = 0; k + 1 < unit.PaneCount; ++k) {
+        const int gas = IsGasKind(unit.GasType[k]) ? unit.GasType[k] : Air;
+        gaps += std::string(k > 0 ? "," : "") +
+                "{\"width\":" + ShortestNumberText(unit.GapWidth[k]) + ",\"gas\":\"" +
+                std::string(kGasNames[gas].name) +
+                "\",\"fraction\":" + ShortestNumberText(unit.GasFraction[k]) + "}";
+    }
+    return "{\"panes\":" + numbers(unit.GlassThickness, unit.PaneCount) + ",\"gaps\":" + gaps +
+           "],\"emissivity\":" + numbers(unit.SurfaceEmissivity, 2 * unit.PaneCount) + "}";
 }

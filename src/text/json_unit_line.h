@@ -1,5 +1,6 @@
 #pragma once
 
+#include <string>
 #include <string_view>
 
 #include "text/unit_description.h"
@@ -12,3 +13,7 @@
 // per surface, index 0 the outdoor face. Unknown fields are refused rather than ignored, so
 // that a misspelt "fraction" cannot silently compute a different unit.
 UnitReading ReadJsonUnit(std::string_view line);
+
+// The unit's batch line in that form, gas names in lower case and numbers as their shortest
+// exact texts, so that ReadJsonUnit gives the same unit back.
+std::string WriteJsonUnit(const GlazingUnit& unit);

@@ -1,6 +1,8 @@
 #include "text/number_parse.h"
 
 #include <charconv>
+#include <cmath>
+#include <cstdlib>
 #include <system_error>
 
 namespace {
@@ -76,37 +78,44 @@ std::optional<NormalisedNumber> Normalise(std::string_view text, std::string_vie
     return number;
 }
 
-std::string ConversionMessage(std::string_view text) {
-    std::string message(1, '\'');
-    message.append(text);
-    message.append("' is not a valid floating point value");
-    return message;
+// Reads the whole of a normalised text as from_chars does. libc++ has no floating-point
+// from_chars before version 20, so the WebAssembly build reads with strtod: its C locale is
+// fixed and the WASI libc rounds correctly, and a result beyond a double shows as infinity.
+std::from_chars_result ReadDecimal(const std::string& digits, double& value) {
+    const char* first = digits.data();
+    const char* last = first + digits.size();
+#if defined(__cpp_lib_to_chars)
+    return std::from_chars(first, last, value);
+#else
+    char* end = nullptr;
+    const double read = std::strtod(first, &end);
+    if (end != last) return {end, std::errc::invalid_argument};
+    if (std::isinf(read)) return {end, std::errc::result_out_of_range};
+    value = read;
+    return {end, std::errc()};
+#endif
 }
 
 }  // namespace
 
-ConversionError::ConversionError(std::string_view text)
-    : std::runtime_error(ConversionMessage(text)) {}
-
 std::optional<double> TryParseNumber(std::string_view text, std::string_view decimalSeparator) {
     const std::optional<NormalisedNumber> number = Normalise(text, decimalSeparator);
     if (!number) return std::nullopt;
-    const char* first = number->digits.data();
-    const char* last = first + number->digits.size();
     double value = 0.0;
-    const auto [end, error] = std::from_chars(first, last, value);
+    const auto [end, error] = ReadDecimal(number->digits, value);
     if (error == std::errc::result_out_of_range) {
         // Too large for a double is refused; too small reads as zero.
         if (number->tooLarge) return std::nullopt;
         value = 0.0;
-    } else if (error != std::errc() || end != last) {
+    } else if (error != std::errc() || end != number->digits.data() + number->digits.size()) {
         return std::nullopt;
     }
     return number->negative ? -value : value;
 }
 
-double ParseNumber(std::string_view text, std::string_view decimalSeparator) {
-    const std::optional<double> value = TryParseNumber(text, decimalSeparator);
-    if (!value) throw ConversionError(text);
-    return *value;
+std::string NotANumberMessage(std::string_view text) {
+    std::string message(1, '\'');
+    message.append(text);
+    message.append("' is not a valid floating point value");
+    return message;
 }

@@ -1,15 +1,8 @@
 #pragma once
 
 #include <optional>
-#include <stdexcept>
 #include <string>
 #include <string_view>
-
-// Raised for a typed text that is not a number; the message is the one users see.
-class ConversionError : public std::runtime_error {
-public:
-    explicit ConversionError(std::string_view text);
-};
 
 // Accepts: optional blanks, an optional sign, digits with an optional decimal separator (the
 // given one only) and more digits, an optional exponent "e"/"E" with optional sign and digits,
@@ -17,5 +10,5 @@ public:
 // A value too large for a double is refused; one too small for it reads as zero or subnormal.
 std::optional<double> TryParseNumber(std::string_view text, std::string_view decimalSeparator);
 
-// As TryParseNumber, raising ConversionError for a refused text.
-double ParseNumber(std::string_view text, std::string_view decimalSeparator);
+// What users read when TryParseNumber refuses `text`.
+std::string NotANumberMessage(std::string_view text);

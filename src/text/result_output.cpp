@@ -31,17 +31,6 @@ std::array<std::string, kDisplayedStandards.size()> Labels(const UnitResults& re
     return labels;
 }
 
-std::string FixedDecimals(double value, std::string_view decimalSeparator) {
-    char buffer[64];
-    const auto [end, error] = std::to_chars(buffer, buffer + sizeof buffer, value,
-                                            std::chars_format::fixed, kTableDecimals);
-    if (error != std::errc()) return {};
-    std::string text(buffer, end);
-    const std::size_t point = text.find('.');
-    if (point != std::string::npos) text.replace(point, 1, decimalSeparator);
-    return text;
-}
-
 std::string Padded(std::string text) {
     if (text.size() < kTableNameWidth) text.resize(kTableNameWidth, ' ');
     return text;
@@ -59,6 +48,17 @@ std::string CsvField(std::string_view text) {
 }
 
 }  // namespace
+
+std::string FixedDecimals(double value, std::string_view decimalSeparator) {
+    char buffer[64];
+    const auto [end, error] = std::to_chars(buffer, buffer + sizeof buffer, value,
+                                            std::chars_format::fixed, kTableDecimals);
+    if (error != std::errc()) return {};
+    std::string text(buffer, end);
+    const std::size_t point = text.find('.');
+    if (point != std::string::npos) text.replace(point, 1, decimalSeparator);
+    return text;
+}
 
 std::string ResultTable(const UnitResults& results, std::string_view decimalSeparator) {
     std::string table = Padded("Standard") + "U, W/(m2 K)\n";

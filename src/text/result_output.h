@@ -16,6 +16,9 @@ enum class OutputFormat { Table, Json, Csv };
 // captions with their label texts, then the clipboard text. Ends with a line feed.
 std::string ResultTable(const UnitResults& results, std::string_view decimalSeparator);
 
+// A U-value to the table's four decimals ("1.6173").
+std::string FixedDecimals(double value, std::string_view decimalSeparator);
+
 // One JSON object without a line feed: the six U-values keyed by standard name, "clipboard"
 // and "labels".
 std::string ResultJson(const UnitResults& results, std::string_view decimalSeparator);

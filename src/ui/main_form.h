@@ -17,8 +17,8 @@
 // RunHandler: a std::exception escaping a handler ends it where it was thrown (whatever it did
 // before stays done), shows the error box (title "Tavrilo", error icon, OK, the message by
 // ErrorBoxText's rule), and the program goes on with the active page unchanged. A handler that
-// must refuse input therefore simply throws: ConversionError (text/number_parse.h, raised by
-// ParseNumber for a typed text that is not a number) or its own error derived from
+// must refuse input therefore simply throws: ConversionError (ui/pages/typed_number.h, raised by
+// ReadTypedNumber for a typed text that is not a number) or its own error derived from
 // std::runtime_error whose what() is the message the user reads. Convert and check every typed
 // text before storing anything, so that a refusal leaves Engine.Unit as it was. A handler takes
 // the control that raised the event and learns from its "Tag" property which pane (1..4) or gas

@@ -1,5 +1,6 @@
 #include "ui/pages/typed_number.h"
 
+#include <optional>
 #include <string>
 
 #include "model/usable_values.h"
@@ -35,9 +36,14 @@ AllowedRange RangeOf(TypedQuantity quantity) {
 
 }  // namespace
 
+ConversionError::ConversionError(std::string_view text)
+    : std::runtime_error(NotANumberMessage(text)) {}
+
 double ReadTypedNumber(std::string_view text, std::string_view decimalSeparator,
                        TypedQuantity quantity) {
-    const double value = ParseNumber(text, decimalSeparator);
+    const std::optional<double> parsed = TryParseNumber(text, decimalSeparator);
+    if (!parsed) throw ConversionError(text);
+    const double value = *parsed;
     const AllowedRange range = RangeOf(quantity);
     if (!range.accepts(value)) {
         throw ValueRangeError("'" + std::string(text) + "' is not a usable " + range.quantityName +

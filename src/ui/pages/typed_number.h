@@ -3,6 +3,12 @@
 #include <stdexcept>
 #include <string_view>
 
+// A typed text that is not a number; the message is the one users see.
+class ConversionError : public std::runtime_error {
+public:
+    explicit ConversionError(std::string_view text);
+};
+
 // A typed number that converts but that the calculation cannot use. The message names the
 // quantity and its allowed range in English and Chinese; the error box shows it as it is.
 class ValueRangeError : public std::runtime_error {

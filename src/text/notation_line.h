@@ -1,0 +1,15 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "text/notation_writer.h"
+#include "text/unit_description.h"
+
+// A unit's notation as one line, the way it follows the program's name on a command line:
+// the layers, then " --coat S=E" for each coating ("6/16Ar90/6 --coat 2=0.04").
+std::string NotationLineText(const UnitNotation& notation);
+
+// Reads such a line: the layers up to the first word that starts with "--", then any number of
+// "--coat S=E" or "--coat=S=E". Blanks are spaces or tabs.
+UnitReading ReadNotationLine(std::string_view line);

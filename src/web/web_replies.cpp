@@ -1,0 +1,109 @@
+#include "web/web_replies.h"
+
+#include <nlohmann/json.hpp>
+
+#include "calc/result_texts.h"
+#include "calc/unit_evaluation.h"
+#include "calc/uvalue_engine.h"
+#include "cli/batch_line.h"
+#include "model/boundary_conditions.h"
+#include "text/json_unit_line.h"
+#include "text/notation_line.h"
+#include "text/result_output.h"
+
+namespace {
+
+using Reply = nlohmann::ordered_json;
+
+std::string Text(const Reply& reply) {
+    // Error messages may quote bytes of a malformed input; replace what is not UTF-8.
+    return reply.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
+}
+
+std::string ErrorReply(const std::string& message) {
+    return Text(Reply{{"error", message}});
+}
+
+std::string Notation(const GlazingUnit& unit) {
+    return NotationLineText(WriteUnitNotation(unit));
+}
+
+Reply SimplifiedConditions(StandardId id) {
+    UValueEngine engine;
+    engine.LoadDefaults();
+    engine.Calculate(id);
+    const GlazingUnit& used = engine.Unit;
+    return {{"standard", kStandardNames[id]},
+            {"method", "simplified"},
+            {"meanGasTemperatureK", used.MeanTemperature},
+            {"outdoorFilm_W_m2K", used.ExternalCoefficient},
+            {"indoorRadiativeFactor_W_m2K", used.InternalRadiativeFactor}};
+}
+
+Reply DetailedConditions(StandardId id) {
+    BoundaryConditions conditions;
+    LoadBoundaryConditions(conditions, id);
+    return {{"standard", kStandardNames[id]},
+            {"method", "detailed"},
+            {"indoorC", conditions.IndoorTemperature},
+            {"outdoorC", conditions.OutdoorTemperature},
+            {"indoorConvective_W_m2K", conditions.IndoorConvectiveCoefficient},
+            {"outdoorConvective_W_m2K", conditions.OutdoorConvectiveCoefficient},
+            {"solarIrradiance_W_m2", conditions.SolarIrradiance},
+            {"indoorEnvironmentEmissivity", conditions.IndoorEnvironmentEmissivity}};
+}
+
+}  // namespace
+
+std::string EvaluateReply(std::string_view line) {
+    // As the batch's line reader hands it over: a line beyond the limit keeps only its mark.
+    InputLine input;
+    input.tooLong = line.size() > kMaxBatchLineBytes;
+    if (!input.tooLong) input.text = line;
+    BatchLineSettings settings;
+    settings.maxLineBytes = kMaxBatchLineBytes;
+    return EvaluateBatchLine(input, 1, settings).text;
+}
+
+std::string ReadNotationReply(std::string_view notationLine) {
+    const UnitReading reading = ReadNotationLine(notationLine);
+    if (!reading.ok()) return ErrorReply(reading.error);
+    return "{\"unit\":" + WriteJsonUnit(reading.unit) + "}";
+}
+
+std::string WriteNotationReply(std::string_view unitLine) {
+    const UnitReading reading = ReadJsonUnit(unitLine);
+    if (!reading.ok()) return ErrorReply(reading.error);
+    return Text(Reply{{"notation", Notation(reading.unit)}});
+}
+
+std::string ComputeReply(std::string_view unitLine, std::string_view decimalSeparator) {
+    const UnitReading reading = ReadJsonUnit(unitLine);
+    if (!reading.ok()) return ErrorReply(reading.error);
+    const UnitResults results = EvaluateUnit(reading.unit);
+    if (!results.ok()) return ErrorReply(results.error);
+    Reply values = Reply::object();
+    Reply fixed = Reply::object();
+    for (int id = 0; id < kStandardCount; ++id) {
+        values[kStandardNames[id]] = results.uValue[id];
+        fixed[kStandardNames[id]] = FixedDecimals(results.uValue[id], decimalSeparator);
+    }
+    Reply labels = Reply::array();
+    for (const DisplayedStandard& shown : kDisplayedStandards) {
+        labels.push_back(ResultLabelText(shown.prefix, results.uValue[shown.id], decimalSeparator));
+    }
+    return Text(Reply{{"values", values},
+                      {"fixed4", fixed},
+                      {"labels", labels},
+                      {"clipboard", ClipboardText(DisplayedValues(results), decimalSeparator)},
+                      {"notation", Notation(reading.unit)}});
+}
+
+std::string ConditionsReply() {
+    Reply conditions = Reply::array();
+    for (const DisplayedStandard& shown : kDisplayedStandards) {
+        conditions.push_back(IsDetailedStandard(shown.id) ? DetailedConditions(shown.id)
+                                                          : SimplifiedConditions(shown.id));
+    }
+    return Text(conditions);
+}

@@ -1,0 +1,26 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+// What the web page asks of the engine, text in and one JSON object out. A unit travels in its
+// batch-line form; every reply that cannot be given is {"error":"..."} with the message the
+// command line would print.
+
+// The object `tavrilo-calc --batch` writes for this line as its first, computed on a fresh
+// engine; {"line":1,"error":"..."} for a refused line.
+std::string EvaluateReply(std::string_view line);
+
+// {"unit":{...}} for a notation line such as "6/16Ar90/6 --coat 2=0.04".
+std::string ReadNotationReply(std::string_view notationLine);
+
+// {"notation":"..."} for a unit.
+std::string WriteNotationReply(std::string_view unitLine);
+
+// {"values":{standard: U}, "fixed4":{standard: text}, "labels":[...], "clipboard":"...",
+// "notation":"..."}: the six U-values, their four-decimal texts, the window's four labels and
+// clipboard text with the given decimal separator, and the unit's notation.
+std::string ComputeReply(std::string_view unitLine, std::string_view decimalSeparator);
+
+// [{"standard":..., ...}]: the conditions each standard computes with, as the engine holds them.
+std::string ConditionsReply();

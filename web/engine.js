@@ -1,0 +1,97 @@
+// The engine in the browser: loads the WebAssembly module (embedded as base64 by
+// engine-module.js, or bytes handed in) and offers its functions as text in, plain objects out.
+// Nothing else reaches into the module's memory. A classic script, so that the page also works
+// opened from disk; it adds TavriloWeb.loadEngine to the one global namespace of the page.
+(function () {
+  "use strict";
+
+  const namespace = (globalThis.TavriloWeb = globalThis.TavriloWeb || {});
+
+  const WASI_SUCCESS = 0;
+  const WASI_ESPIPE = 70;
+
+  // The few WASI functions the module's C library links in. Only the standard error stream is
+  // ever written to (a message before an abort), so writes go to the console.
+  function wasiShim(getMemory) {
+    const decoder = new TextDecoder();
+    return {
+      fd_write(fd, iovs, iovsLength, writtenOut) {
+        const view = new DataView(getMemory().buffer);
+        let text = "";
+        let written = 0;
+        for (let i = 0; i < iovsLength; i += 1) {
+          const base = view.getUint32(iovs + 8 * i, true);
+          const length = view.getUint32(iovs + 8 * i + 4, true);
+          text += decoder.decode(new Uint8Array(getMemory().buffer, base, length));
+          written += length;
+        }
+        view.setUint32(writtenOut, written, true);
+        if (text.trim() !== "") console.error("tavrilo engine (fd " + fd + "): " + text);
+        return WASI_SUCCESS;
+      },
+      fd_seek() {
+        return WASI_ESPIPE;
+      },
+      fd_close() {
+        return WASI_SUCCESS;
+      },
+    };
+  }
+
+  function base64Bytes(text) {
+    const binary = atob(text);
+    const bytes = new Uint8Array(binary.length);
+    for (let i = 0; i < binary.length; i += 1) bytes[i] = binary.charCodeAt(i);
+    return bytes;
+  }
+
+  // Calls one exported function with UTF-8 texts and parses the JSON text it replies.
+  function makeCaller(exports) {
+    const encoder = new TextEncoder();
+    const decoder = new TextDecoder();
+    return function call(name, ...texts) {
+      const buffers = texts.map((text) => {
+        const bytes = encoder.encode(text);
+        const pointer = exports.tavrilo_alloc(bytes.length);
+        if (pointer === 0) throw new Error("the engine is out of memory");
+        new Uint8Array(exports.memory.buffer, pointer, bytes.length).set(bytes);
+        return [pointer, bytes.length];
+      });
+      try {
+        const reply = exports[name](...buffers.flat());
+        const length = exports.tavrilo_reply_length();
+        return decoder.decode(new Uint8Array(exports.memory.buffer, reply, length));
+      } finally {
+        for (const [pointer] of buffers) exports.tavrilo_free(pointer);
+      }
+    };
+  }
+
+  function lineText(line) {
+    return typeof line === "string" ? line : JSON.stringify(line);
+  }
+
+  async function loadEngine(moduleBytes) {
+    const bytes = moduleBytes || base64Bytes(namespace.moduleBase64 || "");
+    let memory = null;
+    const { instance } = await WebAssembly.instantiate(bytes, {
+      wasi_snapshot_preview1: wasiShim(() => memory),
+    });
+    const exports = instance.exports;
+    memory = exports.memory;
+    exports._initialize();
+    const call = makeCaller(exports);
+    const reply = (name, ...texts) => JSON.parse(call(name, ...texts));
+    return {
+      version: call("tavrilo_version"),
+      evaluate: (line) => reply("tavrilo_evaluate", lineText(line)),
+      readNotation: (text) => reply("tavrilo_read_notation", String(text)),
+      writeNotation: (unit) => reply("tavrilo_write_notation", lineText(unit)),
+      compute: (unit, decimalSeparator = ".") =>
+        reply("tavrilo_compute", lineText(unit), String(decimalSeparator)),
+      conditions: () => reply("tavrilo_conditions"),
+    };
+  }
+
+  namespace.loadEngine = loadEngine;
+})();
