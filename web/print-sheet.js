@@ -5,15 +5,23 @@
 
   const number = (value) => web.numbers.short(value);
 
-  // One line of figures for a standard, from the fields the engine gives.
+  const filmUnit = "W/(m²·K)";
+
+  // One line of the figures that the engine uses for a standard, each with its quantity.
   function describe(condition) {
-    const parts = [];
-    if (condition.outdoorC !== undefined) parts.push(`outdoor 室外 ${number(condition.outdoorC)} °C`);
-    if (condition.indoorC !== undefined) parts.push(`indoor 室内 ${number(condition.indoorC)} °C`);
-    if (condition.outdoorFilm_W_m2K !== undefined) parts.push(`hₑ ${number(condition.outdoorFilm_W_m2K)} W/(m²·K)`);
-    if (condition.indoorFilm_W_m2K !== undefined) parts.push(`hᵢ ${number(condition.indoorFilm_W_m2K)} W/(m²·K)`);
-    if (condition.description) parts.push(condition.description);
-    return parts.join(", ");
+    if (condition.method === "simplified") {
+      return [
+        `mean gas temperature 平均气体温度 ${number(condition.meanGasTemperatureK)} K`,
+        `outdoor film 室外表面换热系数 ${number(condition.outdoorFilm_W_m2K)} ${filmUnit}`,
+        `indoor radiative factor 室内辐射换热系数 ${number(condition.indoorRadiativeFactor_W_m2K)} ${filmUnit}`,
+      ].join("; ");
+    }
+    return [
+      `outdoor 室外 ${number(condition.outdoorC)} °C, indoor 室内 ${number(condition.indoorC)} °C`,
+      `convection 对流换热系数 outdoor ${number(condition.outdoorConvective_W_m2K)}, indoor ${number(condition.indoorConvective_W_m2K)} ${filmUnit}`,
+      `solar 太阳辐射 ${number(condition.solarIrradiance_W_m2)} W/m²`,
+      `room emissivity 室内环境发射率 ${number(condition.indoorEnvironmentEmissivity)}`,
+    ].join("; ");
   }
 
   function showConditions(conditions) {
