@@ -19,6 +19,12 @@
   // The coated surface chosen for each pane; kept here for clear panes, which have none.
   const surfaceChoice = [];
 
+  // Writes a property only when it changes: every write makes the browser check the layout
+  // again, and most fields stay as they were after a change elsewhere.
+  function put(node, property, value) {
+    if (node[property] !== value) node[property] = value;
+  }
+
   function option(value, text) {
     const node = document.createElement("option");
     node.value = value;
@@ -90,12 +96,12 @@
     const preset = [...select.options].find((o) => o.value !== other && o.value === presetText);
     const keepTyped = select.value === other && web.numbers.readTyped(typed.value) === value;
     if (preset && !keepTyped) {
-      select.value = preset.value;
-      typed.hidden = true;
+      put(select, "value", preset.value);
+      put(typed, "hidden", true);
     } else {
-      select.value = other;
-      typed.hidden = false;
-      if (!keepTyped) typed.value = web.numbers.short(value);
+      put(select, "value", other);
+      put(typed, "hidden", false);
+      if (!keepTyped) put(typed, "value", web.numbers.short(value));
     }
   }
 
@@ -107,20 +113,20 @@
     else if (coated[0]) surfaceChoice[p] = "outdoor";
     else if (coated[1]) surfaceChoice[p] = "indoor";
     else if (surfaceChoice[p] === "both") surfaceChoice[p] = "indoor";
-    byId(`${prefix}-surface`).value = surfaceChoice[p];
+    put(byId(`${prefix}-surface`), "value", surfaceChoice[p]);
     const rows = rowSurfaces(surfaceChoice[p]);
     [0, 1].forEach((row) => {
       const part = byId(prefix).querySelector(`[data-part="coating-${row}"]`);
-      part.hidden = row >= rows.length;
+      put(part, "hidden", row >= rows.length);
       if (part.hidden) return;
       const side = rows[row];
       const number = surfaceNumbers(p)[side];
-      part.querySelector(`[data-slot="coating-${row}-surface"]`).textContent = `on surface ${number} 第 ${number} 面`;
+      put(part.querySelector(`[data-slot="coating-${row}-surface"]`), "textContent", `on surface ${number} 第 ${number} 面`);
       const emissivity = pane.emissivity[side];
       const choice = `${prefix}-coating-${row}`;
       if (emissivity === clearEmissivity && byId(choice).getAttribute("aria-invalid") !== "true") {
-        byId(`${choice}-choice`).value = clear;
-        byId(choice).hidden = true;
+        put(byId(`${choice}-choice`), "value", clear);
+        put(byId(choice), "hidden", true);
       } else {
         showValue(choice, emissivity, String(emissivity));
       }
@@ -130,8 +136,8 @@
   function showGap(gap, g) {
     const prefix = `gap-${g + 1}`;
     showValue(`${prefix}-width`, gap.width, String(gap.width));
-    byId(`${prefix}-gas`).value = gap.gas;
-    byId(prefix).querySelector('[data-part="fraction"]').hidden = gap.gas === "air";
+    put(byId(`${prefix}-gas`), "value", gap.gas);
+    put(byId(prefix).querySelector('[data-part="fraction"]'), "hidden", gap.gas === "air");
     showValue(`${prefix}-fraction`, gap.fraction, String(gap.fraction));
   }
 
@@ -147,20 +153,20 @@
   }
 
   function showFields(state) {
-    byId("pane-count").value = String(state.paneCount);
+    put(byId("pane-count"), "value", String(state.paneCount));
     state.panes.forEach((pane, p) => {
-      byId(`pane-${p + 1}`).hidden = p >= state.paneCount;
+      put(byId(`pane-${p + 1}`), "hidden", p >= state.paneCount);
       showPane(pane, p);
     });
     state.gaps.forEach((gap, g) => {
-      byId(`gap-${g + 1}`).hidden = g >= state.paneCount - 1;
+      put(byId(`gap-${g + 1}`), "hidden", g >= state.paneCount - 1);
       showGap(gap, g);
     });
   }
 
   function showNotation(notation) {
     const field = byId("notation");
-    if (field !== document.activeElement) field.value = notation;
+    if (field !== document.activeElement) put(field, "value", notation);
   }
 
   // --- Errors beside a field --------------------------------------------------------------

@@ -22,7 +22,7 @@
   // so that "back" returns to the unit before the edit, not to every character typed.
   let editOpen = false;
 
-  function write(notation, { finished }) {
+  function apply({ notation, finished }) {
     if (read() !== notation) {
       if (editOpen) history.replaceState(null, "", urlFor(notation));
       else history.pushState(null, "", urlFor(notation));
@@ -32,14 +32,26 @@
     }
   }
 
-  function endEdit() {
-    editOpen = false;
+  // The address changes in a task of its own, after the results are on screen: a history entry
+  // costs the browser a round trip to its main process, which the reader need not wait for.
+  let queued = [];
+
+  function write(notation, { finished }) {
+    if (queued.length === 0) {
+      setTimeout(() => {
+        const writes = queued;
+        queued = [];
+        writes.forEach(apply);
+      });
+    }
+    queued.push({ notation, finished });
   }
 
   // Calls `show(notation)` when the reader moves through history or edits the fragment; the
   // notation is null for the entry of a page opened without one.
   function onNavigate(show) {
     const handle = () => {
+      queued = [];
       editOpen = false;
       show(read());
     };
@@ -47,5 +59,5 @@
     window.addEventListener("hashchange", handle);
   }
 
-  web.fragment = { read, write, endEdit, onNavigate };
+  web.fragment = { read, write, onNavigate };
 })((window.TavriloWeb = window.TavriloWeb || {}));

@@ -106,11 +106,26 @@
   }
 
   let lastDrawing = null;
+  // The width of the picture's place, kept up to date by a ResizeObserver: reading it from the
+  // layout on every change would force the browser to lay out the page in the middle of it.
+  let hostWidth = null;
+  let watcher = null;
+
+  function watch(host) {
+    if (watcher) return;
+    hostWidth = host.clientWidth;
+    watcher = new ResizeObserver(([entry]) => {
+      hostWidth = entry.contentRect.width;
+      if (lastDrawing && viewFor(hostWidth).width !== view.width) draw(...lastDrawing);
+    });
+    watcher.observe(host);
+  }
 
   // Replaces the picture in `host` with the one of `unit`.
   function draw(host, unit, clear, onPick) {
+    watch(host);
     lastDrawing = [host, unit, clear, onPick];
-    view = viewFor(host.clientWidth);
+    view = viewFor(hostWidth);
     const svg = element("svg", { viewBox: `0 0 ${view.width} ${view.height}`, class: "section", "aria-labelledby": "picture-svg-title" });
     svg.append(element("title", { id: "picture-svg-title" }, "Cross-section of the unit, outdoors on the left 中空玻璃截面，左侧为室外"));
     svg.append(sideCaption(true, "Outdoor", "室外侧"), sideCaption(false, "Indoor", "室内侧"));
@@ -141,10 +156,6 @@
     });
     host.replaceChildren(svg);
   }
-
-  window.addEventListener("resize", () => {
-    if (lastDrawing && viewFor(lastDrawing[0].clientWidth).width !== view.width) draw(...lastDrawing);
-  });
 
   web.picture = { draw };
 })((window.TavriloWeb = window.TavriloWeb || {}));

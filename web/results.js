@@ -8,22 +8,34 @@
   // All six standards the engine computes, in the command line's order.
   const tableStandards = ["GB/T 22476", "ISO 10292", "EN 673", "JGJ/T 151", "ISO 15099", "NFRC 100"];
 
-  function show(results) {
-    labelStandards.forEach((standard, i) => {
-      document.querySelector(`output[data-standard="${standard}"]`).value = results.labels[i];
-    });
+  // The table's value cells, made at the first results and then only rewritten.
+  let valueCells = null;
+
+  function tableCells() {
     const rows = tableStandards.map((standard) => {
       const row = document.createElement("tr");
       const name = document.createElement("th");
       name.scope = "row";
       name.textContent = standard;
       const value = document.createElement("td");
-      value.textContent = results.fixed4[standard];
       value.dataset.standard = standard;
       row.append(name, value);
       return row;
     });
     document.querySelector("#values tbody").replaceChildren(...rows);
+    return rows.map((row) => row.lastElementChild);
+  }
+
+  // Texts are written only when they change, so that an unchanged result costs no layout.
+  function show(results) {
+    labelStandards.forEach((standard, i) => {
+      const output = document.querySelector(`output[data-standard="${standard}"]`);
+      if (output.value !== results.labels[i]) output.value = results.labels[i];
+    });
+    valueCells ??= tableCells();
+    tableStandards.forEach((standard, i) => {
+      if (valueCells[i].textContent !== results.fixed4[standard]) valueCells[i].textContent = results.fixed4[standard];
+    });
   }
 
   // `lastValidNotation` is null when the results belong to the fields, otherwise the notation

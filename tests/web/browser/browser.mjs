@@ -50,15 +50,19 @@ export async function openPage(browser, { fragment = "", width = 1280, height = 
   return page;
 }
 
-// The texts the reader sees in the results area.
+// The texts the reader sees in the results area, once the address has followed them (the page
+// updates it in a task of its own, which a zero timeout set later runs after).
 export function readResults(page) {
-  return page.evaluate(() => ({
-    labels: Object.fromEntries([...document.querySelectorAll("output[data-standard]")]
-      .map((output) => [output.dataset.standard, output.textContent])),
-    fixed4: Object.fromEntries([...document.querySelectorAll("#values td[data-standard]")]
-      .map((cell) => [cell.dataset.standard, cell.textContent])),
-    stale: document.getElementById("results").dataset.stale === "true",
-    notation: document.getElementById("notation").value,
-    fragment: decodeURIComponent(location.hash.slice(1)),
-  }));
+  return page.evaluate(async () => {
+    await new Promise((resolve) => setTimeout(resolve));
+    return {
+      labels: Object.fromEntries([...document.querySelectorAll("output[data-standard]")]
+        .map((output) => [output.dataset.standard, output.textContent])),
+      fixed4: Object.fromEntries([...document.querySelectorAll("#values td[data-standard]")]
+        .map((cell) => [cell.dataset.standard, cell.textContent])),
+      stale: document.getElementById("results").dataset.stale === "true",
+      notation: document.getElementById("notation").value,
+      fragment: decodeURIComponent(location.hash.slice(1)),
+    };
+  });
 }
