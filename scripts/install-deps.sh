@@ -10,6 +10,9 @@ packages=(
     locales
     xvfb xauth xclip xdotool imagemagick
     fonts-wqy-microhei
+    # The web calculator: the engine compiled to WebAssembly, and Node for its tests.
+    clang-14 lld-14 wasi-libc libc++-14-dev-wasm32 libc++abi-14-dev-wasm32 libclang-rt-14-dev-wasm32
+    nodejs
 )
 
 missing=()

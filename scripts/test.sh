@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Builds everything and runs every test: the full build with the window and its end-to-end tests
-# under Xvfb, a bounded fuzzing run, then the engine and command-line tests again under the
-# address and undefined-behaviour sanitizers.
+# under Xvfb, the web calculator and its tests, a bounded fuzzing run, then the engine and
+# command-line tests again under the address and undefined-behaviour sanitizers.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -13,6 +13,13 @@ cmake -S . -B build -DCMAKE_BUILD_TYPE=Release -DTAVRILO_SANITIZE=OFF \
     -DTAVRILO_BUILD_UI=ON -DTAVRILO_BUILD_TESTS=ON -DTAVRILO_BUILD_BENCH=ON
 cmake --build build -j"$jobs"
 ctest --test-dir build --output-on-failure -j"$jobs"
+
+# --- The web calculator -------------------------------------------------------------------------
+# The site with the engine as WebAssembly, and the module's tests in Node against the command
+# line just built.
+bash scripts/build-web.sh
+TAVRILO_CALC=build/src/cli/tavrilo-calc node --test tests/web/module/*.test.mjs
+# ------------------------------------------------------------------------------------------------
 
 # The texts users type or feed in, fuzzed with libFuzzer for about a minute in all.
 bash scripts/fuzz.sh
