@@ -222,7 +222,25 @@ describe("module", () => {
       conditions.map((c) => c.standard),
       ["JGJ/T 151", "EN 673", "ISO 15099", "NFRC 100"],
     );
-    assert.equal(conditions[0].outdoorC, -20);
-    assert.equal(conditions[1].meanGasTemperatureK, 283);
+    assert.deepEqual(conditions[0], {
+      standard: "JGJ/T 151",
+      method: "detailed",
+      indoorC: 20,
+      outdoorC: -20,
+      indoorConvective_W_m2K: 3.6,
+      outdoorConvective_W_m2K: 16,
+      solarIrradiance_W_m2: 0,
+      indoorEnvironmentEmissivity: 0.9,
+    });
+    assert.deepEqual(conditions[1], {
+      standard: "EN 673",
+      method: "simplified",
+      meanGasTemperatureK: 283,
+      gasTemperatureDifferenceK: 15,
+      outdoorFilm_W_m2K: 25,
+      indoorConvective_W_m2K: 3.6,
+      indoorRadiativeFactor_W_m2K: 4.1,
+      clearGlassEmissivity: 0.837,
+    });
   });
 });
