@@ -10,10 +10,14 @@ packages=(
     locales
     xvfb xauth xclip xdotool imagemagick
     fonts-wqy-microhei
+    # The web calculator: the engine compiled to WebAssembly, and Node for its tests.
+    clang-14 lld-14 wasi-libc libc++-14-dev-wasm32 libc++abi-14-dev-wasm32 libclang-rt-14-dev-wasm32
+    nodejs
+    # The page's end-to-end tests run in Debian's Chromium.
     chromium
 )
-# Node.js may come from elsewhere than Debian, with its own npm; only a missing one is installed.
-command -v node >/dev/null || packages+=(nodejs)
+# npm installs the page tests' driver. A Node.js from elsewhere than Debian brings its own npm,
+# which Debian's package would conflict with; only a missing one is installed.
 command -v npm >/dev/null || packages+=(npm)
 
 missing=()

@@ -4,14 +4,12 @@
 #include <cmath>
 
 #include "calc/computability.h"
+#include "calc/simplified_conditions.h"
 #include "calc/uvalue_engine.h"
 #include "gas/tabulated_gas.h"
 
 namespace {
 
-constexpr double kMeanTemperature_K = 283.0;
-constexpr double kTotalGapDeltaT_K = 15.0;
-constexpr double kIndoorConvective_W_per_m2K = 3.6;
 constexpr double kGlassConductivity_W_per_mK = 1.0;
 constexpr double kGravity_m_per_s2 = 9.81;
 constexpr double kStefanBoltzmann_W_per_m2K4 = 5.67e-8;

@@ -3,6 +3,7 @@
 #include <nlohmann/json.hpp>
 
 #include "calc/result_texts.h"
+#include "calc/simplified_conditions.h"
 #include "calc/unit_evaluation.h"
 #include "calc/uvalue_engine.h"
 #include "cli/batch_line.h"
@@ -36,8 +37,11 @@ Reply SimplifiedConditions(StandardId id) {
     return {{"standard", kStandardNames[id]},
             {"method", "simplified"},
             {"meanGasTemperatureK", used.MeanTemperature},
+            {"gasTemperatureDifferenceK", kTotalGapDeltaT_K},
             {"outdoorFilm_W_m2K", used.ExternalCoefficient},
-            {"indoorRadiativeFactor_W_m2K", used.InternalRadiativeFactor}};
+            {"indoorConvective_W_m2K", kIndoorConvective_W_per_m2K},
+            {"indoorRadiativeFactor_W_m2K", used.InternalRadiativeFactor},
+            {"clearGlassEmissivity", used.ClearGlassEmissivity}};
 }
 
 Reply DetailedConditions(StandardId id) {

@@ -1,0 +1,246 @@
+// The WebAssembly engine as the page loads it, against the native command line: the same
+// units must give the same output lines byte for byte and the same doubles bit for bit.
+import assert from "node:assert/strict";
+import { before, describe, test } from "node:test";
+
+import { loadSiteEngine, nativeBatch, nativeNotationError } from "./engine_support.mjs";
+
+const defaultLine =
+  '{"panes":[6,6],"gaps":[{"width":12,"gas":"air","fraction":100}],' +
+  '"emissivity":[0.837,0.04,0.837,0.837]}';
+
+const gases = ["air", "argon", "krypton", "xenon", "sf6"];
+
+function unitLine(panes, gaps, emissivity) {
+  return JSON.stringify({ panes, gaps, emissivity });
+}
+
+// Units of 1 to 5 panes: every gas, pure and mixed, narrow and wide spaces, coatings on
+// different faces, odd thicknesses. Each pane count meets every gas at least once.
+function unitTable() {
+  const lines = [];
+  for (let panes = 1; panes <= 5; panes += 1) {
+    for (let g = 0; g < gases.length; g += 1) {
+      const thickness = Array.from({ length: panes }, (_, p) => [4, 6, 8.76, 3.2, 10][(p + g) % 5]);
+      const gaps = Array.from({ length: panes - 1 }, (_, k) => ({
+        width: [6, 12, 16, 20.5, 9][(k + g) % 5],
+        gas: gases[(g + k) % gases.length],
+        fraction: [100, 90, 85.5, 0, 40][(k + panes) % 5],
+      }));
+      const emissivity = Array.from({ length: 2 * panes }, (_, s) =>
+        s === (g + 1) % (2 * panes) ? [0.04, 0.02, 0.09, 0.16, 0.5][g] : 0.837,
+      );
+      lines.push(unitLine(thickness, gaps, emissivity));
+    }
+  }
+  lines.push(unitLine([6, 6], [{ width: 0.5, gas: "argon", fraction: 90 }], [0.837, 1e-3, 1, 0.837]));
+  lines.push(unitLine([19, 6], [{ width: 60, gas: "Krypton" }], [0.837, 0.837, 0.837, 0.02]));
+  return lines;
+}
+
+// Lines the batch refuses, each for a different reason.
+const badLines = [
+  "",
+  "   ",
+  "panes: 6, 6",
+  defaultLine.slice(0, 40),
+  "[6, 6]",
+  '{"gaps":[],"emissivity":[0.837,0.837]}',
+  defaultLine.replace('"fraction"', '"fration"'),
+  defaultLine.replace('"air"', '"neon"'),
+  defaultLine.replace("[6,6]", '[6,"6"]'),
+  defaultLine.replace("12", "1e999"),
+  defaultLine.replace("[6,6]", "[6,0]"),
+  defaultLine.replace("12", "1e300"),
+  defaultLine.replace("[6,6]", "[1e300,6]"),
+  defaultLine.replace("0.04", "1.5"),
+  defaultLine.replace("100", "100.5"),
+  '{"panes":[6,6,6,6,6,6],"gaps":[],"emissivity":[]}',
+  "[".repeat(5000) + "]".repeat(5000),
+  '{"' + "x".repeat(1000) + '":1}',
+  defaultLine + " ".repeat(64 * 1024),
+  '{"panes":[6,6],"gaps":[{"width":12,"gas":"air"}],"emissivity":[0.837,0.04,0.837,0.837]} x',
+  '{"panes":[6,6],"gaps":[{"width":12,"gas":"air"}],"emissivity":[0.837,"\u00e9\u4e2d",0.837,0.837]}',
+];
+
+let engine;
+before(async () => {
+  engine = await loadSiteEngine();
+});
+
+describe("evaluate", () => {
+  test("the default unit gives the window's results", () => {
+    const result = engine.evaluate(defaultLine);
+    assert.equal(result["JGJ/T 151"], 1.6543296145435822);
+    assert.equal(result["EN 673"], 1.6137025416235469);
+    assert.equal(result["ISO 15099"], 1.6260183612328873);
+    assert.equal(result["NFRC 100"], 1.6632266037013317);
+    assert.deepEqual(result.labels, ["K = 1.65", "U = 1.61", "U = 1.63", "U = 1.66"]);
+    assert.equal(result.clipboard, "1.654\n1.614\n1.626\n1.663");
+    assert.deepEqual(engine.evaluate(JSON.parse(defaultLine)), result);
+  });
+
+  test("units of 1 to 5 panes and every gas equal the command line's batch", () => {
+    const lines = unitTable();
+    const native = nativeBatch(lines);
+    lines.forEach((line, i) => {
+      const result = engine.evaluate(line);
+      assert.ok(!("error" in result), `${line}: ${result.error}`);
+      // Same text, and the same doubles (JSON numbers read back exactly).
+      assert.equal(JSON.stringify(result), native[i], line);
+      assert.deepEqual(result, JSON.parse(native[i]), line);
+    });
+  });
+
+  test("every unit is computed on a fresh engine, whatever came before", () => {
+    const lines = unitTable();
+    const forwards = lines.map((line) => engine.evaluate(line));
+    const backwards = [...lines].reverse().map((line) => engine.evaluate(line)).reverse();
+    assert.deepEqual(backwards, forwards);
+  });
+
+  test("a refused line gives the batch's error for it as line 1", () => {
+    const native = nativeBatch(badLines.map((line) => line.replace(/\n/g, " ")));
+    badLines.forEach((line, i) => {
+      const expected = JSON.parse(native[i]);
+      assert.equal(typeof expected.error, "string", native[i]);
+      assert.deepEqual(engine.evaluate(line), { ...expected, line: 1 }, line.slice(0, 80));
+    });
+  });
+});
+
+describe("compute", () => {
+  test("gives the batch's values with the display texts in the chosen separator", () => {
+    for (const line of [defaultLine, ...unitTable().slice(0, 25)]) {
+      const batch = engine.evaluate(line);
+      const comma = engine.compute(line, ",");
+      const { labels, clipboard, ...values } = batch;
+      assert.deepEqual(comma.values, values);
+      assert.deepEqual(comma.labels, labels.map((label) => label.replace(".", ",")));
+      assert.equal(comma.clipboard, clipboard.replaceAll(".", ","));
+      assert.deepEqual(engine.compute(line, ".").labels, labels);
+    }
+  });
+
+  test("gives four decimals and the notation", () => {
+    const result = engine.compute(defaultLine, ",");
+    assert.deepEqual(result.fixed4, {
+      "GB/T 22476": "1,6173",
+      "ISO 10292": "1,6173",
+      "EN 673": "1,6137",
+      "JGJ/T 151": "1,6543",
+      "ISO 15099": "1,6260",
+      "NFRC 100": "1,6632",
+    });
+    assert.equal(result.notation, "6/12A/6 --coat 2=0.04");
+  });
+
+  test("refuses what the batch refuses, with its message", () => {
+    assert.deepEqual(engine.compute(defaultLine.replace("[6,6]", "[6,0]"), "."), {
+      error: "pane 2: thickness must be above 0 mm, got 0 mm",
+    });
+    assert.match(engine.compute("", ".").error, /^not valid JSON/);
+  });
+});
+
+describe("notation", () => {
+  const notations = [
+    "6/12A/6 --coat 2=0.04",
+    "6/16Ar90/6 --coat 2=0.04",
+    "4/12A/4/12Kr/4 --coat 2=0.04 --coat 5=0.02",
+    "8.76",
+    "3/9Xe50/3/9SF6/3/9Ar0/3/9Kr99.5/3 --coat 1=1 --coat 10=0.013",
+    "0.30000000000000004/1e-05A/7",
+  ];
+
+  test("reads, writes and reads back to the same unit", () => {
+    for (const notation of notations) {
+      const { unit } = engine.readNotation(notation);
+      assert.ok(unit, notation);
+      const written = engine.writeNotation(unit).notation;
+      assert.equal(written, notation);
+      assert.deepEqual(engine.readNotation(written).unit, unit);
+    }
+  });
+
+  test("writes every unit of the table so that it reads back bit for bit", () => {
+    for (const line of unitTable()) {
+      const unit = JSON.parse(line);
+      for (const gap of unit.gaps) gap.gas = gap.gas.toLowerCase();
+      const { notation } = engine.writeNotation(line);
+      const back = engine.readNotation(notation).unit;
+      // The notation writes air as air: a fraction of air in air is not part of it.
+      back.gaps.forEach((gap, k) => {
+        if (gap.gas === "air") gap.fraction = unit.gaps[k].fraction ?? 100;
+      });
+      unit.gaps.forEach((gap) => (gap.fraction = gap.fraction ?? 100));
+      assert.deepEqual(back, unit, notation);
+    }
+  });
+
+  test("the notation line takes --coat=S=E and blanks anywhere", () => {
+    assert.deepEqual(
+      engine.readNotation("  6 / 16Ar90 / 6   --coat=2=0.04  ").unit,
+      engine.readNotation("6/16Ar90/6 --coat 2=0.04").unit,
+    );
+  });
+
+  test("a notation the command line refuses is refused with its message", () => {
+    const refused = [
+      ["6/12B/6"],
+      ["6/12A"],
+      ["6/12A/x"],
+      ["6/12A50/6"],
+      ["6/12A/6", "--coat", "5=0.04"],
+      ["6/12A/6", "--coat", "2=0.04", "--coat", "2=0.1"],
+      ["6/12A/6", "--coat", "2"],
+      ["6/6A/6/6A/6/6A/6/6A/6/6A/6"],
+      ["6/0A/6"],
+      ["6/12Ar101/6"],
+    ];
+    for (const args of refused) {
+      const native = nativeNotationError(args);
+      assert.equal(native.status, 2, args.join(" "));
+      assert.deepEqual(engine.readNotation(args.join(" ")), { error: native.message });
+    }
+    assert.match(engine.readNotation("6/12A/6 --cot 2=0.04").error, /'--cot' is not --coat/);
+    assert.match(engine.readNotation("6/12A/6 --coat").error, /--coat needs/);
+  });
+
+  test("writing checks the unit as a batch line", () => {
+    assert.deepEqual(engine.writeNotation(defaultLine.replace("0.04", "0")), {
+      error: "surface 2: emissivity must be above 0 and at most 1, got 0",
+    });
+  });
+});
+
+describe("module", () => {
+  test("reports the project's version and the standards' conditions", () => {
+    assert.match(engine.version, /^\d+\.\d+\.\d+$/);
+    const conditions = engine.conditions();
+    assert.deepEqual(
+      conditions.map((c) => c.standard),
+      ["JGJ/T 151", "EN 673", "ISO 15099", "NFRC 100"],
+    );
+    assert.deepEqual(conditions[0], {
+      standard: "JGJ/T 151",
+      method: "detailed",
+      indoorC: 20,
+      outdoorC: -20,
+      indoorConvective_W_m2K: 3.6,
+      outdoorConvective_W_m2K: 16,
+      solarIrradiance_W_m2: 0,
+      indoorEnvironmentEmissivity: 0.9,
+    });
+    assert.deepEqual(conditions[1], {
+      standard: "EN 673",
+      method: "simplified",
+      meanGasTemperatureK: 283,
+      gasTemperatureDifferenceK: 15,
+      outdoorFilm_W_m2K: 25,
+      indoorConvective_W_m2K: 3.6,
+      indoorRadiativeFactor_W_m2K: 4.1,
+      clearGlassEmissivity: 0.837,
+    });
+  });
+});
