@@ -11,9 +11,9 @@
   function describe(condition) {
     if (condition.method === "simplified") {
       return [
-        `mean gas temperature 平均气体温度 ${number(condition.meanGasTemperatureK)} K`,
-        `outdoor film 室外表面换热系数 ${number(condition.outdoorFilm_W_m2K)} ${filmUnit}`,
-        `indoor radiative factor 室内辐射换热系数 ${number(condition.indoorRadiativeFactor_W_m2K)} ${filmUnit}`,
+        `mean gas temperature 平均气体温度 ${number(condition.meanGasTemperatureK)} K, across the gas 气体温差 ${number(condition.gasTemperatureDifferenceK)} K`,
+        `outdoor 室外 hₑ ${number(condition.outdoorFilm_W_m2K)} ${filmUnit}`,
+        `indoor 室内 hᵢ = ${number(condition.indoorConvective_W_m2K)} + ${number(condition.indoorRadiativeFactor_W_m2K)} · ε / ${number(condition.clearGlassEmissivity)} ${filmUnit}`,
       ].join("; ");
     }
     return [
