@@ -58,16 +58,26 @@ void BM_SimplifiedSolve_En673_Default(benchmark::State& state) {
 }
 
 // A whole batch line: reading the JSON, six standards and the output text.
-void BM_BatchLine_Default(benchmark::State& state) {
+void BatchLine(benchmark::State& state, const BatchLineSettings& settings) {
     const InputLine line{R"({"panes":[6,6],"gaps":[{"width":12,"gas":"air","fraction":100}],)"
                          R"("emissivity":[0.837,0.04,0.837,0.837]})",
                          false};
-    const BatchLineSettings settings;
     std::uint64_t number = 0;
     for (auto _ : state) {
         LineOutcome outcome = EvaluateBatchLine(line, ++number, settings);
         benchmark::DoNotOptimize(outcome.text.data());
     }
+}
+
+void BM_BatchLine_Default(benchmark::State& state) {
+    BatchLine(state, BatchLineSettings{});
+}
+
+// The same line with --detail: what reading and writing each result's make-up costs.
+void BM_BatchLine_Default_Detail(benchmark::State& state) {
+    BatchLineSettings settings;
+    settings.detail = true;
+    BatchLine(state, settings);
 }
 
 }  // namespace
@@ -78,3 +88,4 @@ BENCHMARK(BM_FourStandards_QuadrupleAir)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_DetailedSolve_Iso15099_Default)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_SimplifiedSolve_En673_Default)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_BatchLine_Default)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_BatchLine_Default_Detail)->Unit(benchmark::kMicrosecond);

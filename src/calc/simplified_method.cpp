@@ -89,6 +89,9 @@ void UValueEngine::SimplifiedPass() {
         const double hg = nusselt * lambda / s;
         const double hr = 4.0 * kStefanBoltzmann_W_per_m2K4 * (1.0 / (1.0 / e1 + 1.0 / e2 - 1.0)) *
                           (tm * tm * tm);
+        LastIteration.Nusselt[k] = nusselt;
+        LastIteration.GasConductance[k] = hg;
+        LastIteration.RadiativeConductance[k] = hr;
         Unit.GapResistance[k] = 1.0 / (hg + hr);
         Unit.GapResistanceSum += Unit.GapResistance[k];
     }

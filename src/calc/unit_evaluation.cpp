@@ -2,8 +2,9 @@
 
 #include "calc/uvalue_engine.h"
 
-UnitResults EvaluateUnit(const GlazingUnit& unit) {
+UnitResults EvaluateUnit(const GlazingUnit& unit, ResultDetail detail) {
     UnitResults results;
+    if (detail == ResultDetail::WithMakeUp) results.makeUp.emplace();
     UValueEngine engine;
     engine.Unit = unit;
     for (const StandardId id : kEvaluationOrder) {
@@ -13,6 +14,7 @@ UnitResults EvaluateUnit(const GlazingUnit& unit) {
             return results;
         }
         results.uValue[id] = engine.Unit.UValue;
+        if (results.makeUp) (*results.makeUp)[id] = MakeUpOfLastResult(engine);
     }
     return results;
 }

@@ -1,8 +1,10 @@
 #pragma once
 
 #include <array>
+#include <optional>
 #include <string>
 
+#include "calc/result_make_up.h"
 #include "calc/result_texts.h"
 #include "model/glazing_unit.h"
 #include "model/standard_id.h"
@@ -22,12 +24,17 @@ inline constexpr std::array<StandardId, kStandardCount> kEvaluationOrder = {
 struct UnitResults {
     std::array<double, kStandardCount> uValue{};  // W/(m²·K), indexed by StandardId
     std::string error;                            // empty when every standard gave a U-value
+    // Indexed by StandardId; only when asked for, so that plain results cost nothing more.
+    std::optional<std::array<ResultMakeUp, kStandardCount>> makeUp;
 
     bool ok() const { return error.empty(); }
 };
 
-// Evaluates all six standards on an engine of its own, zeroed as a freshly opened window.
-UnitResults EvaluateUnit(const GlazingUnit& unit);
+enum class ResultDetail { ValuesOnly, WithMakeUp };
+
+// Evaluates all six standards on an engine of its own, zeroed as a freshly opened window. The
+// make-up of each result is read right after its own solve, before the next one starts.
+UnitResults EvaluateUnit(const GlazingUnit& unit, ResultDetail detail = ResultDetail::ValuesOnly);
 
 // The four displayed values, in the display order.
 std::array<double, kDisplayedStandards.size()> DisplayedValues(const UnitResults& results);

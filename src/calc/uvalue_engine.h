@@ -4,12 +4,16 @@
 #include "model/boundary_conditions.h"
 #include "model/glazing_unit.h"
 
-// What the last iteration did, for tests, benchmarks and the curious; no result depends on it.
+// What the last calculation's iteration did, kept for the make-up of its result (and for tests
+// and benchmarks); no result depends on it.
 struct IterationRecord {
     int Passes = 0;                       // simplified passes, the first one included
     int Sweeps = 0;                       // detailed sweeps
     double Rayleigh[kMaxGasSpaces] = {};  // detailed, of the last sweep, per gas space
-    double Nusselt[kMaxGasSpaces] = {};   // detailed, of the last sweep, per gas space
+    double Nusselt[kMaxGasSpaces] = {};   // of the last sweep or pass, per gas space
+    // Simplified, of the last pass, per gas space; the detailed solver keeps its own in Layers.
+    double GasConductance[kMaxGasSpaces] = {};        // W/(m²·K)
+    double RadiativeConductance[kMaxGasSpaces] = {};  // W/(m²·K)
 };
 
 // Holds the whole calculation state of one window (or one batch worker): the unit, the

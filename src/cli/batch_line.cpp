@@ -1,7 +1,7 @@
 #include "cli/batch_line.h"
 
-#include "text/json_unit_line.h"
 #include "calc/unit_evaluation.h"
+#include "text/json_unit_line.h"
 
 namespace {
 
@@ -12,10 +12,16 @@ LineOutcome Refused(std::uint64_t lineNumber, std::string reason,
                     const BatchLineSettings& settings) {
     if (reason.size() > kMaxReasonBytes) reason = reason.substr(0, kMaxReasonBytes) + "...";
     const bool csv = settings.format == OutputFormat::Csv;
-    return {csv ? BatchErrorCsv(lineNumber, reason) : ErrorJson(lineNumber, reason), true};
+    return {csv ? BatchErrorCsv(lineNumber, reason, DetailPanes(settings))
+                : ErrorJson(lineNumber, reason),
+            true};
 }
 
 }  // namespace
+
+int DetailPanes(const BatchLineSettings& settings) {
+    return settings.detail ? kMaxPanes : 0;
+}
 
 LineOutcome EvaluateBatchLine(const InputLine& line, std::uint64_t lineNumber,
                               const BatchLineSettings& settings) {
@@ -29,10 +35,13 @@ LineOutcome EvaluateBatchLine(const InputLine& line, std::uint64_t lineNumber,
     }
     const UnitReading reading = ReadJsonUnit(line.text);
     if (!reading.ok()) return Refused(lineNumber, reading.error, settings);
-    const UnitResults results = EvaluateUnit(reading.unit);
+    const UnitResults results = EvaluateUnit(
+        reading.unit, settings.detail ? ResultDetail::WithMakeUp : ResultDetail::ValuesOnly);
     if (!results.ok()) return Refused(lineNumber, results.error, settings);
     if (settings.format == OutputFormat::Csv) {
-        return {BatchResultCsv(lineNumber, results, settings.decimalSeparator), false};
+        return {
+            BatchResultCsv(lineNumber, results, settings.decimalSeparator, DetailPanes(settings)),
+            false};
     }
     return {ResultJson(results, settings.decimalSeparator), false};
 }

@@ -13,7 +13,11 @@ struct BatchLineSettings {
     OutputFormat format = OutputFormat::Json;  // Json or Csv
     std::string decimalSeparator = ".";        // of the label texts
     std::size_t maxLineBytes = 0;              // named in the error for a longer line
+    bool detail = false;                       // each result's make-up on every line
 };
+
+// The make-up columns of a CSV batch fit the largest unit a line may hold; 0 without detail.
+int DetailPanes(const BatchLineSettings& settings);
 
 // Reads one batch line, evaluates its unit and gives its output line: the results, or the
 // line number and a clear reason in the result's place.

@@ -25,7 +25,8 @@ int RunUnit(const CalcOptions& options, const std::string& separator, std::ostre
         ReportUsageError(err, reading.error);
         return kExitUsage;
     }
-    const UnitResults results = EvaluateUnit(reading.unit);
+    const UnitResults results = EvaluateUnit(
+        reading.unit, options.detail ? ResultDetail::WithMakeUp : ResultDetail::ValuesOnly);
     if (!results.ok()) {
         err << "tavrilo-calc: " << results.error << "\n";
         return kExitFailure;
@@ -37,9 +38,13 @@ int RunUnit(const CalcOptions& options, const std::string& separator, std::ostre
         case OutputFormat::Json:
             out << ResultJson(results, separator) << "\n";
             break;
-        case OutputFormat::Csv:
-            out << CsvHeader(false) << "\n" << ResultCsv(results, separator) << "\n";
+        case OutputFormat::Csv: {
+            // One unit needs the columns of its own panes only.
+            const int detailPanes = options.detail ? reading.unit.PaneCount : 0;
+            out << CsvHeader(false, detailPanes) << "\n"
+                << ResultCsv(results, separator, detailPanes) << "\n";
             break;
+        }
     }
     out.flush();
     if (!out) {
@@ -68,7 +73,10 @@ int RunBatchLines(const CalcOptions& options, const std::string& separator, std:
     settings.format = options.format == OutputFormat::Csv ? OutputFormat::Csv : OutputFormat::Json;
     settings.decimalSeparator = separator;
     settings.maxLineBytes = kMaxBatchLineBytes;
-    if (settings.format == OutputFormat::Csv) out << CsvHeader(true) << "\n";
+    settings.detail = options.detail;
+    if (settings.format == OutputFormat::Csv) {
+        out << CsvHeader(true, DetailPanes(settings)) << "\n";
+    }
 
     std::optional<ProgressLine> progressLine;
     if (StandardErrorIsTerminal()) progressLine.emplace(err, inputSize);

@@ -43,6 +43,9 @@ std::optional<CalcOptions> ParseCommandLine(int argc, const char* const* argv, s
                                      "Print one JSON object (a JSON line per unit in a batch)");
     CLI::Option* csv = app.add_flag("--csv", csvWanted, "Print CSV: a header and one row per unit");
     json->excludes(csv);
+    app.add_flag("--detail", options.detail,
+                 "Add what each result is made of: surface temperatures, film coefficients, each "
+                 "gas space's conductances, the iteration count and the condensation limit");
     app.add_option("--locale", options.localeName,
                    "Decimal separator of this locale in the display texts (default: the user's "
                    "regional settings)")

@@ -15,6 +15,7 @@ struct CalcOptions {
     std::optional<std::string> unitNotation;
     std::vector<std::string> coatings;
     OutputFormat format = OutputFormat::Table;
+    bool detail = false;                   // each result's make-up in every output form
     std::string localeName;                // empty for the user's regional settings
     std::optional<std::string> batchPath;  // "-" for standard input
     unsigned jobs = 0;                     // 0 for one per core

@@ -2,8 +2,10 @@
 
 #include <charconv>
 #include <nlohmann/json.hpp>
+#include <vector>
 
 #include "calc/result_texts.h"
+#include "text/make_up_output.h"
 #include "text/shortest_number.h"
 
 namespace {
@@ -47,6 +49,18 @@ std::string CsvField(std::string_view text) {
     return quoted;
 }
 
+std::vector<std::string> MakeUpCells(const UnitResults& results, int detailPanes) {
+    if (detailPanes < 1) return {};
+    if (results.makeUp) return MakeUpCsvCells(*results.makeUp, detailPanes);
+    return std::vector<std::string>(MakeUpCsvHeader(detailPanes).size());
+}
+
+std::string CsvCells(const std::vector<std::string>& cells) {
+    std::string text;
+    for (const std::string& cell : cells) text += "," + CsvField(cell);
+    return text;
+}
+
 }  // namespace
 
 std::string FixedDecimals(double value, std::string_view decimalSeparator) {
@@ -72,6 +86,11 @@ std::string ResultTable(const UnitResults& results, std::string_view decimalSepa
         table += Padded(kDisplayedStandards[i].caption) + labels[i] + "\n";
     }
     table += "\nClipboard:\n" + ClipboardText(DisplayedValues(results), decimalSeparator) + "\n";
+    if (results.makeUp) {
+        for (const ResultMakeUp& makeUp : *results.makeUp) {
+            table += "\n" + MakeUpTableBlock(makeUp, decimalSeparator);
+        }
+    }
     return table;
 }
 
@@ -86,14 +105,23 @@ std::string ResultJson(const UnitResults& results, std::string_view decimalSepar
         if (i > 0) json += ',';
         json += JsonString(labels[i]);
     }
-    return json + "]}";
+    json += "]";
+    if (results.makeUp) {
+        json += ",\"detail\":{";
+        for (int id = 0; id < kStandardCount; ++id) {
+            if (id > 0) json += ',';
+            json += JsonString(kStandardNames[id]) + ":" + MakeUpJson((*results.makeUp)[id]);
+        }
+        json += "}";
+    }
+    return json + "}";
 }
 
 std::string ErrorJson(std::uint64_t lineNumber, std::string_view message) {
     return "{\"line\":" + std::to_string(lineNumber) + ",\"error\":" + JsonString(message) + "}";
 }
 
-std::string CsvHeader(bool batch) {
+std::string CsvHeader(bool batch, int detailPanes) {
     std::string header = batch ? "line," : "";
     for (const char* name : kStandardNames) header += CsvField(name) + ",";
     header += "clipboard";
@@ -101,10 +129,12 @@ std::string CsvHeader(bool batch) {
         header += ',';
         header += CsvField(std::string(kStandardNames[shown.id]) + " label");
     }
+    if (detailPanes > 0) header += CsvCells(MakeUpCsvHeader(detailPanes));
     return batch ? header + ",error" : header;
 }
 
-std::string ResultCsv(const UnitResults& results, std::string_view decimalSeparator) {
+std::string ResultCsv(const UnitResults& results, std::string_view decimalSeparator,
+                      int detailPanes) {
     std::string row;
     for (const double uValue : results.uValue) row += ShortestNumberText(uValue) + ",";
     row += CsvField(MachineClipboard(results));
@@ -112,15 +142,17 @@ std::string ResultCsv(const UnitResults& results, std::string_view decimalSepara
         row += ',';
         row += CsvField(label);
     }
-    return row;
+    return row + CsvCells(MakeUpCells(results, detailPanes));
 }
 
 std::string BatchResultCsv(std::uint64_t lineNumber, const UnitResults& results,
-                           std::string_view decimalSeparator) {
-    return std::to_string(lineNumber) + "," + ResultCsv(results, decimalSeparator) + ",";
+                           std::string_view decimalSeparator, int detailPanes) {
+    return std::to_string(lineNumber) + "," + ResultCsv(results, decimalSeparator, detailPanes) +
+           ",";
 }
 
-std::string BatchErrorCsv(std::uint64_t lineNumber, std::string_view message) {
-    const std::size_t resultColumns = kStandardCount + 1 + kDisplayedStandards.size();
+std::string BatchErrorCsv(std::uint64_t lineNumber, std::string_view message, int detailPanes) {
+    const std::size_t resultColumns = kStandardCount + 1 + kDisplayedStandards.size() +
+                                      (detailPanes > 0 ? MakeUpCsvHeader(detailPanes).size() : 0);
     return std::to_string(lineNumber) + "," + std::string(resultColumns, ',') + CsvField(message);
 }

@@ -8,6 +8,7 @@
 #include "calc/result_texts.h"
 #include "model/standard_id.h"
 #include "text/number_format.h"
+#include "text/result_tooltip.h"
 #include "ui/main_form.h"
 #include "ui_main_form.h"
 
@@ -162,6 +163,7 @@ void TMainForm::Recalculate() {
         values[row] =
             Engine.HasValidResult() ? Engine.Unit.UValue : std::numeric_limits<double>::quiet_NaN();
         SetCaption(labels[row], Text(ResultLabelText(standard.prefix, values[row], Separator)));
+        labels[row]->setToolTip(Text(ResultTooltip(Engine, Separator)));
         labels[row]->repaint();
     }
     // Empty when a value is missing: the clipboard then keeps what it held.

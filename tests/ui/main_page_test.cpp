@@ -2,6 +2,8 @@
 // conventions, and the picture of the unit drawn by RefreshStructureView.
 #include <QRegularExpression>
 
+#include "calc/result_texts.h"
+#include "text/result_tooltip.h"
 #include "window_test_support.h"
 
 namespace {
@@ -45,6 +47,7 @@ private slots:
     void defaultUnitResults_data();
     void defaultUnitResults();
     void unitThatCannotBeComputed();
+    void tooltipsShowTheSolvesBehindTheLabels();
     void rowsFollowPaneCount_data();
     void rowsFollowPaneCount();
     void fewerPanesKeepTheirValues();
@@ -100,11 +103,41 @@ void MainPageTest::unitThatCannotBeComputed() {
     }
     QCOMPARE(ClipboardText(), QString("kept"));
     QCOMPARE(Caption(form, "LabelThickA1"), QString("0.0mm"));
+    QCOMPARE(Control(form, "LabelU15099")->toolTip(), QString());
 
     // Once the unit is sound again, results and clipboard come back.
     form.Engine.Unit.GapWidth[0] = 12.0;
     form.Recalculate();
     QCOMPARE(ClipboardText(), QString("1.654\n1.614\n1.626\n1.663"));
+}
+
+void MainPageTest::tooltipsShowTheSolvesBehindTheLabels() {
+    // A triple glazing whose ISO 15099 and NFRC 100 solves depend on the radiosities the solve
+    // before them left: each tooltip must be that of the solve whose value its label shows.
+    const QLocale comma(QLocale::German, QLocale::Germany);
+    QCOMPARE(comma.decimalPoint(), QString(","));
+    TMainForm form(comma);
+    FinishStart(form);
+    Apply(form.Engine.Unit,
+          "PaneCount=3; GasType[0]=1; GasFraction[0]=90; GasType[1]=1; "
+          "GasFraction[1]=90; SurfaceEmissivity[1]=0.04");
+    // The window's first solve starts from what the default unit's solves left.
+    UValueEngine inOrder = form.Engine;
+    form.Recalculate();
+
+    const QStringList names = {"LabelU151", "LabelU673", "LabelU15099", "LabelUNFRC"};
+    for (int row = 0; row < names.size(); ++row) {
+        inOrder.Calculate(kDisplayedStandards[row].id);
+        const QString expected = QString::fromStdString(ResultTooltip(inOrder, ","));
+        QVERIFY(!expected.isEmpty());
+        QCOMPARE(Control(form, names[row])->toolTip(), expected);
+    }
+    UValueEngine fresh;
+    fresh.Unit = form.Engine.Unit;
+    fresh.Calculate(Iso15099);
+    QVERIFY(Control(form, "LabelU15099")->toolTip() !=
+            QString::fromStdString(ResultTooltip(fresh, ",")));
+    QVERIFY(Control(form, "LabelU151")->toolTip().contains(QString::fromUtf8("°C")));
 }
 
 void MainPageTest::rowsFollowPaneCount_data() {

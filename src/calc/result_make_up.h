@@ -1,0 +1,44 @@
+#pragma once
+
+#include <array>
+
+#include "model/glazing_unit.h"
+#include "model/standard_id.h"
+
+class UValueEngine;
+
+// One gas space as the last iteration left it. The Rayleigh number is the detailed method's
+// only; the simplified method works with Gr·Pr and reports just the Nusselt number.
+struct GasSpaceMakeUp {
+    double rayleigh = 0.0;
+    double nusselt = 0.0;
+    double convective_W_per_m2K = 0.0;  // the gas conductance hg of the simplified method
+    double radiative_W_per_m2K = 0.0;
+    double resistance_m2K_per_W = 0.0;
+};
+
+// What a result is made of, read from the state its own solve left behind. The fields after
+// `iterations` belong to the detailed family and stay zero for the simplified one.
+struct ResultMakeUp {
+    StandardId standard = GbT22476;
+    bool detailed = false;
+    int gasSpaceCount = 0;
+    std::array<GasSpaceMakeUp, kMaxGasSpaces> gasSpaces{};
+    int iterations = 0;  // detailed sweeps, or simplified passes (none for a single pane)
+
+    int surfaceCount = 0;
+    std::array<double, kMaxSurfaces> surfaceTemperature_C{};  // from the outdoor face
+    double outdoorFilm_W_per_m2K = 0.0;
+    double indoorFilm_W_per_m2K = 0.0;
+    double indoorAir_C = 0.0;
+    double outdoorAir_C = 0.0;
+    double temperatureFactor = 0.0;               // of the indoor glass surface
+    double condensationFreeUpToRh_percent = 0.0;  // highest indoor RH without condensation
+
+    double IndoorGlass_C() const { return surfaceTemperature_C[surfaceCount - 1]; }
+};
+
+// The make-up of the engine's last result. Reads only: it never solves, so the next solve
+// starts from exactly the state it would have started from anyway. Meaningful only while
+// engine.HasValidResult() holds.
+ResultMakeUp MakeUpOfLastResult(const UValueEngine& engine);

@@ -1,0 +1,37 @@
+#include "text/make_up_figures.h"
+
+#include <cmath>
+
+#include "text/number_format.h"
+#include "text/shortest_number.h"
+#include "text/significant_figures.h"
+
+namespace {
+
+constexpr int kShownFigures = 3;
+
+}  // namespace
+
+std::string TemperatureText(double celsius, std::string_view decimalSeparator) {
+    return FormatNumber(celsius, NumberPattern::OneDecimal, decimalSeparator);
+}
+
+std::string AirTemperatureText(double celsius, std::string_view decimalSeparator) {
+    std::string text = ShortestNumberText(celsius);
+    if (const std::size_t point = text.find('.'); point != std::string::npos) {
+        text.replace(point, 1, decimalSeparator);
+    }
+    return text;
+}
+
+std::string ThreeFigures(double value, std::string_view decimalSeparator) {
+    return FormatSignificant(value, kShownFigures, decimalSeparator);
+}
+
+std::string RayleighText(double rayleigh, std::string_view decimalSeparator) {
+    return FormatNumber(rayleigh, NumberPattern::Whole, decimalSeparator);
+}
+
+std::string HumidityLimitText(double percent, std::string_view decimalSeparator) {
+    return FormatNumber(std::floor(percent), NumberPattern::Whole, decimalSeparator);
+}

@@ -1,0 +1,178 @@
+#include "text/make_up_output.h"
+
+#include <string>
+
+#include "calc/unit_evaluation.h"
+#include "text/make_up_figures.h"
+#include "text/shortest_number.h"
+
+namespace {
+
+std::string Count(int count, const char* singular, const char* plural) {
+    return std::to_string(count) + " " + (count == 1 ? singular : plural);
+}
+
+std::string GasSpaceLine(const ResultMakeUp& makeUp, int k, std::string_view separator) {
+    const GasSpaceMakeUp& space = makeUp.gasSpaces[k];
+    std::string line = "  Gas space " + std::to_string(k + 1) + ": ";
+    if (makeUp.detailed) line += "Ra " + RayleighText(space.rayleigh, separator) + ", ";
+    line += "Nu " + ThreeFigures(space.nusselt, separator);
+    line += makeUp.detailed ? ", h " : ", hg ";
+    line += ThreeFigures(space.convective_W_per_m2K, separator) + ", hr " +
+            ThreeFigures(space.radiative_W_per_m2K, separator) + " W/(m2 K), R " +
+            ThreeFigures(space.resistance_m2K_per_W, separator) + " m2 K/W\n";
+    return line;
+}
+
+std::string DetailedBlock(const ResultMakeUp& makeUp, std::string_view separator) {
+    std::string block = std::string(kStandardNames[makeUp.standard]) + ": " +
+                        Count(makeUp.iterations, "sweep", "sweeps") + ", indoor air " +
+                        AirTemperatureText(makeUp.indoorAir_C, separator) + " C, outdoor air " +
+                        AirTemperatureText(makeUp.outdoorAir_C, separator) + " C\n";
+    block += "  Surface temperatures from outdoors, C:";
+    for (int s = 0; s < makeUp.surfaceCount; ++s) {
+        block += " " + TemperatureText(makeUp.surfaceTemperature_C[s], separator);
+    }
+    block += "\n  Films: outdoor " + ThreeFigures(makeUp.outdoorFilm_W_per_m2K, separator) +
+             ", indoor " + ThreeFigures(makeUp.indoorFilm_W_per_m2K, separator) + " W/(m2 K)\n";
+    for (int k = 0; k < makeUp.gasSpaceCount; ++k) block += GasSpaceLine(makeUp, k, separator);
+    block += "  Indoor glass " + TemperatureText(makeUp.IndoorGlass_C(), separator) +
+             " C: temperature factor " + ThreeFigures(makeUp.temperatureFactor, separator) +
+             ", no condensation up to " +
+             HumidityLimitText(makeUp.condensationFreeUpToRh_percent, separator) + " % RH\n";
+    return block;
+}
+
+std::string SimplifiedBlock(const ResultMakeUp& makeUp, std::string_view separator) {
+    std::string block = std::string(kStandardNames[makeUp.standard]) + ": ";
+    if (makeUp.gasSpaceCount < 1) return block + "a single pane, no iteration\n";
+    block += Count(makeUp.iterations, "pass", "passes") + "\n";
+    for (int k = 0; k < makeUp.gasSpaceCount; ++k) block += GasSpaceLine(makeUp, k, separator);
+    return block;
+}
+
+std::string JsonNumber(double value) {
+    return ShortestNumberText(value);
+}
+
+std::string GasSpaceJson(const ResultMakeUp& makeUp, int k) {
+    const GasSpaceMakeUp& space = makeUp.gasSpaces[k];
+    std::string json = "{";
+    if (makeUp.detailed) json += "\"rayleigh\":" + JsonNumber(space.rayleigh) + ",";
+    return json + "\"nusselt\":" + JsonNumber(space.nusselt) +
+           ",\"convective_W_m2K\":" + JsonNumber(space.convective_W_per_m2K) +
+           ",\"radiative_W_m2K\":" + JsonNumber(space.radiative_W_per_m2K) +
+           ",\"resistance_m2K_W\":" + JsonNumber(space.resistance_m2K_per_W) + "}";
+}
+
+std::string GasSpacesJson(const ResultMakeUp& makeUp) {
+    std::string json = "\"gaps\":[";
+    for (int k = 0; k < makeUp.gasSpaceCount; ++k) {
+        if (k > 0) json += ',';
+        json += GasSpaceJson(makeUp, k);
+    }
+    return json + "]";
+}
+
+// One named CSV column of the make-up and its cell, empty where the unit has no such part.
+struct Column {
+    std::string name;
+    std::string cell;
+};
+
+// Without a make-up the list gives the names alone: the header and the cells cannot disagree.
+std::vector<Column> StandardColumns(const ResultMakeUp* makeUp, StandardId standard, int panes) {
+    const std::string prefix = std::string(kStandardNames[standard]) + " ";
+    std::vector<Column> columns;
+    const auto add = [&](const std::string& name, bool present, const auto& cell) {
+        columns.push_back({prefix + name, makeUp && present ? cell() : std::string()});
+    };
+    const auto number = [&](double ResultMakeUp::*field) {
+        return [makeUp, field] { return JsonNumber(makeUp->*field); };
+    };
+    const bool detailed = IsDetailedStandard(standard);
+    if (detailed) {
+        for (int s = 0; s < 2 * panes; ++s) {
+            add("surface " + std::to_string(s + 1) + " temperature_C",
+                makeUp && s < makeUp->surfaceCount,
+                [&] { return JsonNumber(makeUp->surfaceTemperature_C[s]); });
+        }
+        add("outdoor_film_W_m2K", true, number(&ResultMakeUp::outdoorFilm_W_per_m2K));
+        add("indoor_film_W_m2K", true, number(&ResultMakeUp::indoorFilm_W_per_m2K));
+    }
+    for (int k = 0; k + 1 < panes; ++k) {
+        const bool present = makeUp && k < makeUp->gasSpaceCount;
+        const auto gasSpace = [&](double GasSpaceMakeUp::*field) {
+            return [makeUp, k, field] { return JsonNumber(makeUp->gasSpaces[k].*field); };
+        };
+        const std::string gap = "gap " + std::to_string(k + 1) + " ";
+        if (detailed) add(gap + "rayleigh", present, gasSpace(&GasSpaceMakeUp::rayleigh));
+        add(gap + "nusselt", present, gasSpace(&GasSpaceMakeUp::nusselt));
+        add(gap + "convective_W_m2K", present, gasSpace(&GasSpaceMakeUp::convective_W_per_m2K));
+        add(gap + "radiative_W_m2K", present, gasSpace(&GasSpaceMakeUp::radiative_W_per_m2K));
+        add(gap + "resistance_m2K_W", present, gasSpace(&GasSpaceMakeUp::resistance_m2K_per_W));
+    }
+    const auto iterations = [makeUp] { return std::to_string(makeUp->iterations); };
+    if (!detailed) {
+        add("passes", true, iterations);
+        return columns;
+    }
+    add("sweeps", true, iterations);
+    add("indoor_air_C", true, number(&ResultMakeUp::indoorAir_C));
+    add("outdoor_air_C", true, number(&ResultMakeUp::outdoorAir_C));
+    add("temperature_factor", true, number(&ResultMakeUp::temperatureFactor));
+    add("condensation_free_up_to_rh_percent", true,
+        number(&ResultMakeUp::condensationFreeUpToRh_percent));
+    return columns;
+}
+
+std::vector<Column> UnitColumns(const UnitMakeUp* makeUp, int panes) {
+    std::vector<Column> columns;
+    for (int id = 0; id < kStandardCount; ++id) {
+        const ResultMakeUp* standardMakeUp = makeUp ? &(*makeUp)[id] : nullptr;
+        for (Column& column : StandardColumns(standardMakeUp, static_cast<StandardId>(id), panes)) {
+            columns.push_back(std::move(column));
+        }
+    }
+    return columns;
+}
+
+}  // namespace
+
+std::string MakeUpTableBlock(const ResultMakeUp& makeUp, std::string_view decimalSeparator) {
+    return makeUp.detailed ? DetailedBlock(makeUp, decimalSeparator)
+                           : SimplifiedBlock(makeUp, decimalSeparator);
+}
+
+std::string MakeUpJson(const ResultMakeUp& makeUp) {
+    if (!makeUp.detailed) {
+        return "{" + GasSpacesJson(makeUp) + ",\"passes\":" + std::to_string(makeUp.iterations) +
+               "}";
+    }
+    std::string json = "{\"surface_temperatures_C\":[";
+    for (int s = 0; s < makeUp.surfaceCount; ++s) {
+        if (s > 0) json += ',';
+        json += JsonNumber(makeUp.surfaceTemperature_C[s]);
+    }
+    json += "],\"outdoor_film_W_m2K\":" + JsonNumber(makeUp.outdoorFilm_W_per_m2K) +
+            ",\"indoor_film_W_m2K\":" + JsonNumber(makeUp.indoorFilm_W_per_m2K) + "," +
+            GasSpacesJson(makeUp) + ",\"sweeps\":" + std::to_string(makeUp.iterations) +
+            ",\"indoor_air_C\":" + JsonNumber(makeUp.indoorAir_C) +
+            ",\"outdoor_air_C\":" + JsonNumber(makeUp.outdoorAir_C) +
+            ",\"temperature_factor\":" + JsonNumber(makeUp.temperatureFactor) +
+            ",\"condensation_free_up_to_rh_percent\":" +
+            JsonNumber(makeUp.condensationFreeUpToRh_percent) + "}";
+    return json;
+}
+
+std::vector<std::string> MakeUpCsvHeader(int panes) {
+    std::vector<std::string> names;
+    for (Column& column : UnitColumns(nullptr, panes)) names.push_back(std::move(column.name));
+    return names;
+}
+
+std::vector<std::string> MakeUpCsvCells(const UnitMakeUp& makeUp, int panes) {
+    std::vector<std::string> cells;
+    for (Column& column : UnitColumns(&makeUp, panes)) cells.push_back(std::move(column.cell));
+    return cells;
+}

@@ -1,0 +1,314 @@
+// The text forms of a result's make-up: its figures, the table blocks, the window's tooltip,
+// and --detail in every output form of the command line.
+#include "text/make_up_output.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+#include <nlohmann/json.hpp>
+#include <sstream>
+
+#include "calc/unit_evaluation.h"
+#include "calc/uvalue_engine.h"
+#include "cli/calc_app.h"
+#include "cli_test_support.h"
+#include "text/json_unit_line.h"
+#include "text/result_output.h"
+#include "text/result_tooltip.h"
+#include "text/shortest_number.h"
+#include "text/significant_figures.h"
+
+namespace {
+
+struct SignificantCase {
+    double value;
+    const char* text;
+};
+
+TEST(FormatSignificant, ThreeFiguresWithoutExponent) {
+    const SignificantCase cases[] = {
+        {2.2485392726716635, "2.25"},
+        {0.17880907222941228, "0.179"},
+        {7206.170655797436, "7210"},
+        {19.144033935428975, "19.1"},
+        {9.996, "10.0"},
+        {999.6, "1000"},
+        {1.0, "1.00"},
+        {0.0, "0.00"},
+        {-16.50438, "-16.5"},
+        {1.234e-5, "0.0000123"},
+        {-0.0001, "-0.000100"},
+    };
+    for (const SignificantCase& c : cases) {
+        EXPECT_EQ(FormatSignificant(c.value, 3, "."), c.text) << c.value;
+    }
+    EXPECT_EQ(FormatSignificant(0.4119721844211668, 3, ","), "0,412");
+    EXPECT_EQ(FormatSignificant(std::numeric_limits<double>::quiet_NaN(), 3, "."), "");
+    EXPECT_EQ(FormatSignificant(std::numeric_limits<double>::infinity(), 3, "."), "");
+    EXPECT_EQ(FormatSignificant(1.0, 0, "."), "");
+}
+
+UnitResults DefaultWithMakeUp() {
+    UnitResults results = EvaluateUnit(DefaultUnit(), ResultDetail::WithMakeUp);
+    EXPECT_TRUE(results.ok()) << results.error;
+    return results;
+}
+
+TEST(MakeUpOutput, TableBlocksOfTheDefaultUnit) {
+    const UnitResults results = DefaultWithMakeUp();
+    EXPECT_EQ(MakeUpTableBlock((*results.makeUp)[JgjT151], "."),
+              "JGJ/T 151: 102 sweeps, indoor air 20 C, outdoor air -20 C\n"
+              "  Surface temperatures from outdoors, C: -16.5 -16.1 11.4 11.8\n"
+              "  Films: outdoor 19.1, indoor 7.80 W/(m2 K)\n"
+              "  Gas space 1: Ra 7206, Nu 1.13, h 2.25, hr 0.179 W/(m2 K), R 0.412 m2 K/W\n"
+              "  Indoor glass 11.8 C: temperature factor 0.796, no condensation up to 59 % RH\n");
+    EXPECT_EQ(MakeUpTableBlock((*results.makeUp)[En673], ","),
+              "EN 673: 2 passes\n"
+              "  Gas space 1: Nu 1,00, hg 2,08, hr 0,204 W/(m2 K), R 0,438 m2 K/W\n");
+
+    // In the window's order ISO 15099 starts from what JGJ/T 151 left: 92 sweeps, not 84.
+    EXPECT_EQ(MakeUpTableBlock((*results.makeUp)[Iso15099], ".").substr(0, 22),
+              "ISO 15099: 92 sweeps, ");
+
+    const std::string table = ResultTable(results, ".");
+    EXPECT_EQ(table.rfind(kDefaultUnitTable, 0), 0u) << "the plain table comes first";
+    EXPECT_NE(table.find("\n\nNFRC 100: 113 sweeps"), std::string::npos) << table;
+}
+
+TEST(MakeUpOutput, SinglePaneHasNoGasSpaces) {
+    GlazingUnit unit = DefaultUnit();
+    unit.PaneCount = 1;
+    const UnitResults results = EvaluateUnit(unit, ResultDetail::WithMakeUp);
+    ASSERT_TRUE(results.ok()) << results.error;
+    EXPECT_EQ(MakeUpTableBlock((*results.makeUp)[En673], "."),
+              "EN 673: a single pane, no iteration\n");
+    EXPECT_EQ(MakeUpJson((*results.makeUp)[En673]), R"({"gaps":[],"passes":0})");
+    const auto detailed = nlohmann::json::parse(MakeUpJson((*results.makeUp)[JgjT151]));
+    EXPECT_EQ(detailed["surface_temperatures_C"].size(), 2u);
+    EXPECT_TRUE(detailed["gaps"].empty());
+}
+
+TEST(ResultTooltip, BothDecimalConventions) {
+    UValueEngine engine;
+    engine.Unit = DefaultUnit();
+    engine.Calculate(JgjT151);
+    EXPECT_EQ(
+        ResultTooltip(engine, "."),
+        "Indoor glass 11.8 °C at 20 °C inside, −20 °C outside; no condensation up to 59 % RH\n"
+        "室内侧玻璃 11.8 °C（室内 20 °C，室外 −20 °C），相对湿度 59 % 以下不结露\n"
+        "Temperature factor 温度因子 0.796\n"
+        "Surfaces from outdoors 各表面温度（由室外起）: −16.5 °C −16.1 °C 11.4 °C 11.8 °C\n"
+        "Films 表面换热系数: outdoor 室外 19.1, indoor 室内 7.80 W/(m²·K)\n"
+        "Gas space 1 气体间层 1: Ra 7206, Nu 1.13, h 2.25, hr 0.179 W/(m²·K), R 0.412 m²·K/W\n"
+        "102 sweeps, 迭代 102 次");
+    const std::string comma = ResultTooltip(engine, ",");
+    EXPECT_EQ(
+        comma.substr(0, comma.find('\n')),
+        "Indoor glass 11,8 °C at 20 °C inside, −20 °C outside; no condensation up to 59 % RH");
+    EXPECT_NE(comma.find("Temperature factor 温度因子 0,796\n"), std::string::npos) << comma;
+    EXPECT_EQ(comma.find("0.", 0), std::string::npos) << comma;
+
+    engine.Calculate(En673);
+    EXPECT_EQ(ResultTooltip(engine, ","),
+              "Gas space 1 气体间层 1: Nu 1,00, hg 2,08, hr 0,204 W/(m²·K), R 0,438 m²·K/W\n"
+              "2 passes, 迭代 2 次");
+}
+
+TEST(ResultTooltip, NothingForAUnitThatCannotBeComputed) {
+    UValueEngine engine;
+    engine.Unit = DefaultUnit();
+    engine.Unit.GapWidth[0] = 1e300;  // overflows the Rayleigh number
+    engine.Calculate(JgjT151);
+    ASSERT_FALSE(engine.HasValidResult());
+    EXPECT_EQ(ResultTooltip(engine, "."), "");
+}
+
+// The records of a CSV text after RFC 4180; quoted fields may hold commas and line feeds.
+std::vector<std::vector<std::string>> CsvRecords(const std::string& text) {
+    std::vector<std::vector<std::string>> records;
+    std::vector<std::string> fields(1);
+    bool quoted = false;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        const char c = text[i];
+        if (quoted && c == '"' && i + 1 < text.size() && text[i + 1] == '"') {
+            fields.back().push_back('"');
+            ++i;
+        } else if (c == '"') {
+            quoted = !quoted;
+        } else if (c == ',' && !quoted) {
+            fields.emplace_back();
+        } else if (c == '\n' && !quoted) {
+            records.push_back(std::move(fields));
+            fields.assign(1, std::string());
+        } else {
+            fields.back().push_back(c);
+        }
+    }
+    return records;
+}
+
+struct CalcRun {
+    int status = -1;
+    std::string out;
+};
+
+CalcRun RunCalcWith(std::vector<std::string> args, const std::string& input = "") {
+    args.insert(args.begin(), "tavrilo-calc");
+    std::vector<const char*> argv;
+    for (const std::string& arg : args) argv.push_back(arg.c_str());
+    std::istringstream in(input);
+    std::ostringstream out;
+    std::ostringstream err;
+    CalcRun run;
+    run.status = RunCalc(static_cast<int>(argv.size()), argv.data(), in, out, err);
+    run.out = out.str();
+    EXPECT_EQ(err.str(), "");
+    return run;
+}
+
+// Every field of the JSON detail against the make-up the evaluation kept, exactly.
+void ExpectDetailJson(const nlohmann::json& detail, const UnitResults& expected) {
+    ASSERT_EQ(detail.size(), static_cast<std::size_t>(kStandardCount));
+    for (int id = 0; id < kStandardCount; ++id) {
+        const ResultMakeUp& makeUp = (*expected.makeUp)[id];
+        const nlohmann::json& entry = detail.at(kStandardNames[id]);
+        const nlohmann::json& gaps = entry.at("gaps");
+        ASSERT_EQ(gaps.size(), static_cast<std::size_t>(makeUp.gasSpaceCount));
+        for (int k = 0; k < makeUp.gasSpaceCount; ++k) {
+            const GasSpaceMakeUp& space = makeUp.gasSpaces[k];
+            EXPECT_EQ(gaps[k].size(), makeUp.detailed ? 5u : 4u);
+            EXPECT_EQ(gaps[k].at("nusselt").get<double>(), space.nusselt);
+            EXPECT_EQ(gaps[k].at("convective_W_m2K").get<double>(), space.convective_W_per_m2K);
+            EXPECT_EQ(gaps[k].at("radiative_W_m2K").get<double>(), space.radiative_W_per_m2K);
+            EXPECT_EQ(gaps[k].at("resistance_m2K_W").get<double>(), space.resistance_m2K_per_W);
+            if (makeUp.detailed) {
+                EXPECT_EQ(gaps[k].at("rayleigh").get<double>(), space.rayleigh);
+            }
+        }
+        if (!makeUp.detailed) {
+            EXPECT_EQ(entry.size(), 2u) << kStandardNames[id];
+            EXPECT_EQ(entry.at("passes").get<int>(), makeUp.iterations);
+            continue;
+        }
+        EXPECT_EQ(entry.size(), 9u) << kStandardNames[id];
+        const nlohmann::json& temperatures = entry.at("surface_temperatures_C");
+        ASSERT_EQ(temperatures.size(), static_cast<std::size_t>(makeUp.surfaceCount));
+        for (int s = 0; s < makeUp.surfaceCount; ++s) {
+            EXPECT_EQ(temperatures[s].get<double>(), makeUp.surfaceTemperature_C[s]);
+        }
+        EXPECT_EQ(entry.at("outdoor_film_W_m2K").get<double>(), makeUp.outdoorFilm_W_per_m2K);
+        EXPECT_EQ(entry.at("indoor_film_W_m2K").get<double>(), makeUp.indoorFilm_W_per_m2K);
+        EXPECT_EQ(entry.at("sweeps").get<int>(), makeUp.iterations);
+        EXPECT_EQ(entry.at("indoor_air_C").get<double>(), makeUp.indoorAir_C);
+        EXPECT_EQ(entry.at("outdoor_air_C").get<double>(), makeUp.outdoorAir_C);
+        EXPECT_EQ(entry.at("temperature_factor").get<double>(), makeUp.temperatureFactor);
+        EXPECT_EQ(entry.at("condensation_free_up_to_rh_percent").get<double>(),
+                  makeUp.condensationFreeUpToRh_percent);
+    }
+}
+
+TEST(DetailOption, JsonOfOneUnit) {
+    const CalcRun run =
+        RunCalcWith({"6/12Ar90/6/12Ar90/6", "--coat", "2=0.04", "--detail", "--json"});
+    ASSERT_EQ(run.status, 0);
+    const auto parsed = nlohmann::json::parse(run.out);
+    EXPECT_EQ(nlohmann::ordered_json::parse(run.out).at("detail").begin().key(), "GB/T 22476");
+    const UnitResults expected = EvaluateUnit(
+        ReadJsonUnit(R"({"panes":[6,6,6],"gaps":[{"width":12,"gas":"argon","fraction":90},)"
+                     R"({"width":12,"gas":"argon","fraction":90}],)"
+                     R"("emissivity":[0.837,0.04,0.837,0.837,0.837,0.837]})")
+            .unit,
+        ResultDetail::WithMakeUp);
+    ASSERT_TRUE(expected.ok());
+    EXPECT_EQ(parsed.at("ISO 15099").get<double>(), expected.uValue[Iso15099]);
+    ExpectDetailJson(parsed.at("detail"), expected);
+
+    // Without the option the output stays as it was.
+    EXPECT_EQ(RunCalcWith({"--json"}).out, kDefaultUnitJson + "\n");
+}
+
+TEST(DetailOption, CsvOfOneUnitIsAsWideAsItsPanes) {
+    const CalcRun run = RunCalcWith({"--detail", "--csv"});
+    ASSERT_EQ(run.status, 0);
+    const std::vector<std::string> lines = SplitLines(run.out);
+    const std::string& header = lines.front();
+    EXPECT_NE(header.find(",NFRC 100 label,GB/T 22476 gap 1 nusselt,"), std::string::npos);
+    EXPECT_NE(header.find(",JGJ/T 151 surface 4 temperature_C,JGJ/T 151 outdoor_film_W_m2K,"),
+              std::string::npos);
+    EXPECT_EQ(header.find("surface 5"), std::string::npos) << "a double glazing has 4 surfaces";
+    EXPECT_NE(header.find(",ISO 15099 gap 1 rayleigh,ISO 15099 gap 1 nusselt,"), std::string::npos);
+    EXPECT_EQ(header.substr(header.rfind(',') + 1), "NFRC 100 condensation_free_up_to_rh_percent");
+    // 4 simplified columns per gas space and a pass count; 4 surfaces, 2 films, 5 gas-space
+    // columns and 5 more for each detailed standard.
+    const std::size_t plainColumns = 6 + 1 + 4;
+    const std::size_t detailColumns = 3 * (4 + 1) + 3 * (4 + 2 + 5 + 5);
+    EXPECT_EQ(std::count(header.begin(), header.end(), ',') + 1, plainColumns + detailColumns);
+    EXPECT_EQ(lines.back().substr(lines.back().rfind(',') + 1), "56.005021337134586");
+}
+
+TEST(DetailOption, BatchWithBadLinesMixedIn) {
+    const std::string triple =
+        R"({"panes":[6,6,6],"gaps":[{"width":12,"gas":"argon","fraction":90},)"
+        R"({"width":12,"gas":"argon","fraction":90}],)"
+        R"("emissivity":[0.837,0.04,0.837,0.837,0.837,0.837]})";
+    const std::string input = kDefaultUnitLine + "\nnot json\n" + triple + "\n{\"panes\":[6,6]}\n" +
+                              kDefaultUnitLine + "\n";
+    const std::vector<std::string> units = {kDefaultUnitLine, "", triple, "", kDefaultUnitLine};
+
+    const CalcRun json = RunCalcWith({"--batch", "-", "--detail", "--jobs", "2"}, input);
+    EXPECT_EQ(json.status, 1);
+    const std::vector<std::string> lines = SplitLines(json.out);
+    ASSERT_EQ(lines.size(), units.size());
+    for (std::size_t i = 0; i < lines.size(); ++i) {
+        const auto output = nlohmann::json::parse(lines[i]);
+        if (units[i].empty()) {
+            EXPECT_EQ(output.at("line"), i + 1);
+            EXPECT_TRUE(output.contains("error"));
+            continue;
+        }
+        ExpectDetailJson(output.at("detail"),
+                         EvaluateUnit(ReadJsonUnit(units[i]).unit, ResultDetail::WithMakeUp));
+    }
+
+    // CSV: every row as wide as the header, which fits the largest unit a line may hold; the
+    // refused lines keep their reason in the last column.
+    const CalcRun csv = RunCalcWith({"--batch", "-", "--detail", "--csv", "--jobs", "2"}, input);
+    EXPECT_EQ(csv.status, 1);
+    const std::vector<std::vector<std::string>> records = CsvRecords(csv.out);
+    ASSERT_EQ(records.size(), units.size() + 1);
+    const std::vector<std::string>& header = records.front();
+    EXPECT_EQ(header.back(), "error");
+    const auto column = [&header](const std::string& name) {
+        const auto found = std::find(header.begin(), header.end(), name);
+        EXPECT_NE(found, header.end()) << name;
+        return static_cast<std::size_t>(found - header.begin());
+    };
+    const std::size_t sixthSurface = column("JGJ/T 151 surface 6 temperature_C");
+    const std::size_t lastSurface = column("JGJ/T 151 surface 10 temperature_C");
+    const std::size_t sweeps = column("ISO 15099 sweeps");
+    const std::size_t passes = column("EN 673 passes");
+    column("EN 673 gap 4 resistance_m2K_W");
+    for (std::size_t i = 0; i < units.size(); ++i) {
+        const std::vector<std::string>& row = records[i + 1];
+        ASSERT_EQ(row.size(), header.size()) << "line " << i + 1;
+        EXPECT_EQ(row.front(), std::to_string(i + 1));
+        if (units[i].empty()) {
+            EXPECT_NE(row.back(), "") << "line " << i + 1;
+            EXPECT_EQ(row[sweeps], "");
+            continue;
+        }
+        const UnitResults expected =
+            EvaluateUnit(ReadJsonUnit(units[i]).unit, ResultDetail::WithMakeUp);
+        const ResultMakeUp& jgj = (*expected.makeUp)[JgjT151];
+        EXPECT_EQ(row.back(), "");
+        EXPECT_EQ(row[sweeps], std::to_string((*expected.makeUp)[Iso15099].iterations));
+        EXPECT_EQ(row[passes], std::to_string((*expected.makeUp)[En673].iterations));
+        EXPECT_EQ(row[sixthSurface],
+                  jgj.surfaceCount == 6 ? ShortestNumberText(jgj.surfaceTemperature_C[5]) : "");
+        EXPECT_EQ(row[lastSurface], "");
+    }
+}
+
+}  // namespace
