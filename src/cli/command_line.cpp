@@ -19,6 +19,8 @@ std::optional<CalcOptions> ParseCommandLine(int argc, const char* const* argv, s
         "Centre-of-glazing U-value of an insulating glass unit by GB/T 22476, ISO 10292, EN 673, "
         "JGJ/T 151, ISO 15099 and NFRC 100.",
         "tavrilo-calc"};
+    app.set_version_flag("--version", std::string("tavrilo-calc ") + TAVRILO_VERSION,
+                         "Print the version and exit");
     app.footer(
         "UNIT: layers from outdoors separated by '/': a pane is its thickness in mm (6, 8.76), a "
         "gas space its width in mm and its filling: A or Air, or Ar, Kr, Xe, SF6 with an "
@@ -60,6 +62,10 @@ std::optional<CalcOptions> ParseCommandLine(int argc, const char* const* argv, s
         app.parse(argc, argv);
     } catch (const CLI::CallForHelp&) {
         out << app.help();
+        exitStatus = kExitSuccess;
+        return std::nullopt;
+    } catch (const CLI::CallForVersion& e) {
+        out << e.what() << "\n";
         exitStatus = kExitSuccess;
         return std::nullopt;
     } catch (const CLI::ParseError& e) {
