@@ -96,7 +96,7 @@ for name in de-DE de_DE.UTF-8 German_Germany.1252; do
         failures=$((failures + 1))
     fi
 done
-if LC_ALL=de_DE.UTF-8 windows --json 2> /dev/null | cmp -s - linux.out; then
+if env LC_ALL=de_DE.UTF-8 wine "$windows_calc" --json 2> /dev/null | cmp -s - linux.out; then
     echo "ok   German regional settings"
 else
     echo "FAIL German regional settings give no decimal comma" >&2
