@@ -50,7 +50,7 @@ removed=false
 remove() {
     $removed && return
     removed=true
-    $sudo env DEBIAN_FRONTEND=noninteractive apt-get purge -y -qq -o DPkg::Lock::Timeout=600 \
+    $sudo env DEBIAN_FRONTEND=noninteractive apt-get remove -y -qq -o DPkg::Lock::Timeout=600 \
         tavrilo > /dev/null
 }
 trap 'remove; rm -rf "$work"' EXIT
