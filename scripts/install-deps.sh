@@ -1,10 +1,12 @@
 #!/usr/bin/env bash
 # Installs the Debian packages that building, running and testing need, only those missing.
+# Extra groups on request: --package (the Debian package and its checks), --windows (the
+# cross-compiler and wine).
 set -euo pipefail
 
 packages=(
     cmake g++ make
-    qt6-base-dev qt6-base-dev-tools qt6-qpa-plugins libgl-dev
+    qt6-base-dev qt6-base-dev-tools qt6-qpa-plugins libgl-dev qt6-svg-dev help2man man-db
     libgtest-dev libbenchmark-dev nlohmann-json3-dev libcli11-dev
     clang libclang-rt-14-dev
     locales
@@ -19,6 +21,13 @@ packages=(
 # npm installs the page tests' driver. A Node.js from elsewhere than Debian brings its own npm,
 # which Debian's package would conflict with; only a missing one is installed.
 command -v npm >/dev/null || packages+=(npm)
+for group in "$@"; do
+    case "$group" in
+        --package) packages+=(dpkg-dev fakeroot file lintian desktop-file-utils appstream) ;;
+        --windows) packages+=(g++-mingw-w64-x86-64-posix wine wine64) ;;
+        *) echo "install-deps.sh: unknown group $group" >&2 && exit 2 ;;
+    esac
+done
 
 missing=()
 for package in "${packages[@]}"; do

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Builds everything and runs every test: the full build with the window and its end-to-end tests
-# under Xvfb, the web calculator and its tests, a bounded fuzzing run, then the engine and
-# command-line tests again under the address and undefined-behaviour sanitizers.
+# under Xvfb, the web calculator and its tests, a bounded fuzzing run, the engine and command-line
+# tests again under the address and undefined-behaviour sanitizers, then the Debian package and
+# the Windows build.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -36,3 +37,13 @@ cmake -S . -B build-sanitize -DCMAKE_BUILD_TYPE=Debug -DTAVRILO_SANITIZE=ON \
     -DTAVRILO_BUILD_UI=OFF -DTAVRILO_BUILD_TESTS=ON -DTAVRILO_BUILD_BENCH=OFF
 cmake --build build-sanitize -j"$jobs"
 ctest --test-dir build-sanitize --output-on-failure -j"$jobs"
+
+# The Debian package: built into dist/ with scripts/package.sh, checked with lintian and the
+# desktop validators, installed on this machine with apt, tried, and removed again.
+bash scripts/package.sh
+bash tests/package/package_test.sh "$(ls -t dist/tavrilo_*_"$(dpkg --print-architecture)".deb | head -n 1)"
+
+# The command-line calculator for Windows: cross-compiled with MinGW-w64 into dist/, then run
+# under wine and compared byte for byte with the Linux build.
+bash scripts/build-windows.sh
+bash tests/windows/wine_test.sh build/src/cli/tavrilo-calc dist/tavrilo-calc.exe

@@ -5,6 +5,7 @@
 namespace {
 
 constexpr unsigned kMaxJobs = 1024;
+constexpr std::size_t kOptionColumnWidth = 34;
 
 }  // namespace
 
@@ -19,13 +20,18 @@ std::optional<CalcOptions> ParseCommandLine(int argc, const char* const* argv, s
         "Centre-of-glazing U-value of an insulating glass unit by GB/T 22476, ISO 10292, EN 673, "
         "JGJ/T 151, ISO 15099 and NFRC 100.",
         "tavrilo-calc"};
+    // Wide enough that two spaces part every option from its text, which the manual page's
+    // generator relies on.
+    app.get_formatter()->column_width(kOptionColumnWidth);
+    app.set_version_flag("--version", std::string("tavrilo-calc ") + TAVRILO_VERSION,
+                         "Print the version and exit");
     app.footer(
         "UNIT: layers from outdoors separated by '/': a pane is its thickness in mm (6, 8.76), a "
         "gas space its width in mm and its filling: A or Air, or Ar, Kr, Xe, SF6 with an "
         "optional percentage, the rest air (12A, 16Ar90, 14Kr). Without UNIT: the default unit "
-        "6/12A/6 --coat 2=0.04.\n"
+        "6/12A/6 --coat 2=0.04.\n\n"
         "Batch lines: {\"panes\":[6,6],\"gaps\":[{\"width\":12,\"gas\":\"air\",\"fraction\":100}],"
-        "\"emissivity\":[0.837,0.04,0.837,0.837]}\n"
+        "\"emissivity\":[0.837,0.04,0.837,0.837]}\n\n"
         "Exit status: 0 success, 1 a unit or batch line could not be computed, 2 bad usage.\n");
 
     std::string unit;
@@ -63,6 +69,10 @@ std::optional<CalcOptions> ParseCommandLine(int argc, const char* const* argv, s
         app.parse(argc, argv);
     } catch (const CLI::CallForHelp&) {
         out << app.help();
+        exitStatus = kExitSuccess;
+        return std::nullopt;
+    } catch (const CLI::CallForVersion& e) {
+        out << e.what() << "\n";
         exitStatus = kExitSuccess;
         return std::nullopt;
     } catch (const CLI::ParseError& e) {

@@ -1,14 +1,20 @@
 #include "cli/terminal.h"
 
 #ifdef _WIN32
+#include <fcntl.h>
 #include <io.h>
 #include <stdio.h>
 bool StandardErrorIsTerminal() {
     return _isatty(_fileno(stderr)) != 0;
+}
+void UseBinaryStandardStreams() {
+    _setmode(_fileno(stdin), _O_BINARY);
+    _setmode(_fileno(stdout), _O_BINARY);
 }
 #else
 #include <unistd.h>
 bool StandardErrorIsTerminal() {
     return isatty(STDERR_FILENO) != 0;
 }
+void UseBinaryStandardStreams() {}  // POSIX streams carry bytes unchanged
 #endif

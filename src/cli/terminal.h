@@ -2,3 +2,8 @@
 
 // Whether standard error is an interactive terminal rather than a pipe or a file.
 bool StandardErrorIsTerminal();
+
+// Makes standard input and output carry bytes unchanged, so that the output is the same byte
+// for byte on every system: Windows would otherwise write CR LF for every line feed and end
+// the input at the first Ctrl-Z. Call it before anything is read or written.
+void UseBinaryStandardStreams();

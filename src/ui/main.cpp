@@ -11,6 +11,8 @@ int main(int argc, char* argv[]) {
     QApplication application(argc, argv);
     // The name, not the display name: Qt would append a display name to every caption.
     QApplication::setApplicationName(QString::fromUtf8(kApplicationTitle));
+    // The installed desktop entry's name, by which a desktop finds the window's icon.
+    QGuiApplication::setDesktopFileName(QStringLiteral("example.tavrilo.Tavrilo"));
     InstallFontSubstitutes();
     try {
         TMainForm form;

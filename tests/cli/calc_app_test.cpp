@@ -119,7 +119,9 @@ struct UsageCase {
 };
 
 // Names the case in test listings instead of dumping its bytes.
-void PrintTo(const UsageCase& c, std::ostream* os) { *os << c.name; }
+void PrintTo(const UsageCase& c, std::ostream* os) {
+    *os << c.name;
+}
 
 class BadCommandLine : public testing::TestWithParam<UsageCase> {};
 
@@ -156,6 +158,13 @@ TEST(CalcApp, HelpGoesToStandardOutput) {
     const CalcRun run = RunWith({"--help"});
     EXPECT_EQ(run.status, 0);
     EXPECT_NE(run.out.find("--batch FILE"), std::string::npos) << run.out;
+    EXPECT_EQ(run.err, "");
+}
+
+TEST(CalcApp, VersionIsTheProjectsVersion) {
+    const CalcRun run = RunWith({"--version"});
+    EXPECT_EQ(run.status, 0);
+    EXPECT_EQ(run.out, "tavrilo-calc " TAVRILO_VERSION "\n");
     EXPECT_EQ(run.err, "");
 }
 

@@ -2,6 +2,8 @@
 
 #include <QPixmap>
 
+class QPainter;
+
 // The program's own pictures, drawn at run time so that no image file has to be shipped or kept
 // in step with the calculation. Each call draws afresh; callers keep the result. A gui
 // application object must exist before any of them is called.
@@ -17,3 +19,8 @@ QPixmap BannerPicture(int number);
 
 // 564 x 238: the reference boundary conditions of the six standards as a table.
 QPixmap ConditionsTablePicture();
+
+// The application icon, drawn into a square of kApplicationIconDesignSize units from the origin;
+// scale the painter for other sizes. It needs no gui application object.
+inline constexpr double kApplicationIconDesignSize = 256.0;
+void DrawApplicationIcon(QPainter& painter);

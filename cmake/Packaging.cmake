@@ -1,0 +1,32 @@
+# The Debian package, built by `cpack -G DEB` in a build folder configured with
+# CMAKE_INSTALL_PREFIX=/usr (scripts/package.sh does both). Its dependencies come from the
+# binaries (dpkg-shlibdeps); only what they load at run time without linking is named here.
+set(CPACK_GENERATOR DEB)
+set(CPACK_PACKAGE_NAME tavrilo)
+set(CPACK_PACKAGE_VERSION ${PROJECT_VERSION})
+set(CPACK_PACKAGE_CONTACT ${TAVRILO_MAINTAINER})
+set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "U-value calculator for insulating glass units")
+set(CPACK_PACKAGE_DESCRIPTION
+    "Tavrilo calculates the centre-of-glazing U-value of insulating glass units of
+two to five panes, with low-e coatings and gas fillings of air, argon, krypton,
+xenon or SF6, by the published methods JGJ/T 151, EN 673, ISO 15099, NFRC 100,
+GB/T 22476 and ISO 10292.
+
+The package contains the window, tavrilo, and the command-line calculator,
+tavrilo-calc, which also evaluates batches of units in JSON Lines.")
+set(CPACK_STRIP_FILES ON)
+set(CPACK_INSTALL_DEFAULT_DIRECTORY_PERMISSIONS
+    OWNER_READ OWNER_WRITE OWNER_EXECUTE GROUP_READ GROUP_EXECUTE WORLD_READ WORLD_EXECUTE)
+
+set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
+set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
+set(CPACK_DEBIAN_PACKAGE_SECTION science)
+set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
+set(CPACK_DEBIAN_PACKAGE_HOMEPAGE "https://tavrilo.example")
+if(TAVRILO_BUILD_UI)
+    # Qt loads its platform plugin when the window starts; the Chinese captions need a font.
+    set(CPACK_DEBIAN_PACKAGE_DEPENDS qt6-qpa-plugins)
+    set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "fonts-wqy-microhei | fonts-noto-cjk")
+endif()
+
+include(CPack)

@@ -1,0 +1,23 @@
+#!/usr/bin/env bash
+# Builds the Debian package into dist/: dist/tavrilo_<version>_<architecture>.deb, whose path
+# is the last line of the output.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+
+bash scripts/install-deps.sh --package
+
+# Debian's hardening flags, all of them, as a Debian build of the package would use them.
+buildflags() { DEB_BUILD_MAINT_OPTIONS=hardening=+all dpkg-buildflags --get "$1"; }
+cmake -S . -B build-package -DCMAKE_BUILD_TYPE=Release -DCMAKE_INSTALL_PREFIX=/usr \
+    -DTAVRILO_SANITIZE=OFF -DTAVRILO_BUILD_UI=ON -DTAVRILO_BUILD_TESTS=OFF \
+    -DTAVRILO_BUILD_BENCH=OFF \
+    -DCMAKE_CXX_FLAGS="$(buildflags CPPFLAGS) $(buildflags CXXFLAGS)" \
+    -DCMAKE_EXE_LINKER_FLAGS="$(buildflags LDFLAGS)"
+cmake --build build-package -j"$(nproc)"
+
+rm -rf build-package/packages
+cpack --config build-package/CPackConfig.cmake -B build-package/packages
+mkdir -p dist
+deb=$(find build-package/packages -maxdepth 1 -name 'tavrilo_*.deb')
+cp "$deb" dist/
+echo "dist/$(basename "$deb")"
