@@ -4,11 +4,14 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <string>
+#include <vector>
 
 #include "calc/result_texts.h"
 #include "model/standard_id.h"
 #include "text/number_format.h"
 #include "ui/main_form.h"
+#include "ui/unit_refusal.h"
 #include "ui_main_form.h"
 
 namespace {
@@ -150,19 +153,51 @@ void TMainForm::RefreshStructureView() {
     }
 }
 
-void TMainForm::Recalculate() {
-    RefreshStructureView();
-    const std::array<QLabel*, kDisplayedStandards.size()> labels = {
-        Form->LabelU151, Form->LabelU673, Form->LabelU15099, Form->LabelUNFRC};
+namespace {
+
+// The four displayed standards computed on the engine in display order; NaN for a standard that
+// cannot compute the unit.
+std::array<double, kDisplayedStandards.size()> CalculateDisplayed(UValueEngine& engine) {
     std::array<double, kDisplayedStandards.size()> values{};
     for (std::size_t row = 0; row < kDisplayedStandards.size(); ++row) {
-        const DisplayedStandard& standard = kDisplayedStandards[row];
-        Engine.Calculate(standard.id);
-        // A unit the engine cannot compute has no value to show or copy.
+        engine.Calculate(kDisplayedStandards[row].id);
         values[row] =
-            Engine.HasValidResult() ? Engine.Unit.UValue : std::numeric_limits<double>::quiet_NaN();
-        SetCaption(labels[row], Text(ResultLabelText(standard.prefix, values[row], Separator)));
-        labels[row]->repaint();
+            engine.HasValidResult() ? engine.Unit.UValue : std::numeric_limits<double>::quiet_NaN();
+    }
+    return values;
+}
+
+}  // namespace
+
+void TMainForm::Recalculate() {
+    RefreshStructureView();
+    ShowResults(CalculateDisplayed(Engine));
+}
+
+void TMainForm::StoreEdit(const GlazingUnit& edited, const EditedValue& value) {
+    // Tried on a copy of the whole engine, so that a refusal leaves even the radiosities that the
+    // next detailed solve starts from as they were; accepted, the copy is the engine.
+    UValueEngine trial = Engine;
+    trial.Unit = edited;
+    const auto values = CalculateDisplayed(trial);
+    std::vector<std::string> missing;
+    for (std::size_t row = 0; row < values.size(); ++row) {
+        if (!std::isfinite(values[row]))
+            missing.emplace_back(kStandardNames[kDisplayedStandards[row].id]);
+    }
+    if (!missing.empty()) throw UnitRefusedError(missing, value);
+    Engine = trial;
+    ShowPage("Main");
+    RefreshStructureView();
+    ShowResults(values);
+}
+
+void TMainForm::ShowResults(const std::array<double, kDisplayedStandards.size()>& values) {
+    const std::array<QLabel*, kDisplayedStandards.size()> labels = {
+        Form->LabelU151, Form->LabelU673, Form->LabelU15099, Form->LabelUNFRC};
+    for (std::size_t row = 0; row < labels.size(); ++row) {
+        SetCaption(labels[row],
+                   Text(ResultLabelText(kDisplayedStandards[row].prefix, values[row], Separator)));
     }
     // Empty when a value is missing: the clipboard then keeps what it held.
     const std::string clipboard = ClipboardText(values, Separator);

@@ -18,6 +18,16 @@ void CheckFirstMatch(const PresetGroup& group, const std::function<bool(double)>
     group.other->setChecked(true);
 }
 
+void FocusChoice(const PresetGroup& group) {
+    if (group.other->isChecked()) {
+        group.edit->setFocus();
+        return;
+    }
+    for (const Preset& preset : group.presets) {
+        if (preset.button->isChecked()) preset.button->setFocus();
+    }
+}
+
 std::optional<double> ChosenValue(const PresetGroup& group, std::string_view decimalSeparator) {
     for (const Preset& preset : group.presets) {
         if (preset.button->isChecked()) return preset.value;
