@@ -42,6 +42,9 @@ void ClickLabel::paintEvent(QPaintEvent* event) {
     QStylePainter painter(this);
     QStyleOptionFocusRect option;
     option.initFrom(this);
+    // A click never gives these labels the focus (Tab or the return to "Main" does), so the
+    // frame is always wanted.
+    option.state |= QStyle::State_KeyboardFocusChange;
     option.rect = rect();
     option.backgroundColor = palette().color(backgroundRole());
     painter.drawPrimitive(QStyle::PE_FrameFocusRect, option);

@@ -136,6 +136,9 @@ public:
     void RadioButton25Click(QObject* sender);  // enable and visibility rules of "Emissivity"
     void RadioButton31Click(QObject* sender);  // typed emissivity shown or hidden
     void BitBtn9Click(QObject* sender);        // OK of "Emissivity"
+    // The last step of every opening: each radio group of the page is entered by Tab at its
+    // checked button, and the focus goes to `choice`, the page's checked choice or edit field.
+    void FocusOpenedPage(QWidget* choice);
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;

@@ -50,11 +50,7 @@ void TMainForm::LabelE1Click(QObject* sender) {
         page.CheckBox1->setChecked(outdoor != clear);
     }
     RadioButton25Click(page.RadioButton25);
-    if (page.RadioButton25->isChecked()) {
-        page.RadioButton25->setFocus();
-    } else {
-        FocusChoice(coatings);
-    }
+    FocusOpenedPage(page.RadioButton25->isChecked() ? page.RadioButton25 : ChoiceToFocus(coatings));
 }
 
 void TMainForm::RadioButton25Click(QObject* /*sender*/) {

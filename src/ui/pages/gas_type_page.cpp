@@ -35,12 +35,11 @@ void TMainForm::PanelA1Click(QObject* sender) {
     ShowStoredValue(argon, fraction, NumberPattern::OneDecimal, DecimalSeparator());
     if (Engine.Unit.GasType[gap] == Air) {
         page.RadioButton19->setChecked(true);
-        page.RadioButton19->setFocus();
     } else {
         CheckFirstMatch(argon, [fraction](double preset) { return preset == fraction; });
     }
     RadioButton24Click(page.RadioButton24);
-    if (!page.RadioButton19->isChecked()) FocusChoice(argon);
+    FocusOpenedPage(page.RadioButton19->isChecked() ? page.RadioButton19 : ChoiceToFocus(argon));
 }
 
 void TMainForm::RadioButton24Click(QObject* /*sender*/) {

@@ -18,14 +18,12 @@ void CheckFirstMatch(const PresetGroup& group, const std::function<bool(double)>
     group.other->setChecked(true);
 }
 
-void FocusChoice(const PresetGroup& group) {
-    if (group.other->isChecked()) {
-        group.edit->setFocus();
-        return;
-    }
+QWidget* ChoiceToFocus(const PresetGroup& group) {
+    if (group.other->isChecked()) return group.edit;
     for (const Preset& preset : group.presets) {
-        if (preset.button->isChecked()) preset.button->setFocus();
+        if (preset.button->isChecked()) return preset.button;
     }
+    return nullptr;
 }
 
 std::optional<double> ChosenValue(const PresetGroup& group, std::string_view decimalSeparator) {

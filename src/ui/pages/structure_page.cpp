@@ -22,7 +22,7 @@ void TMainForm::PanelStructureClick(QObject* /*sender*/) {
     const int paneCount = Engine.Unit.PaneCount;
     if (paneCount >= 1 && paneCount <= static_cast<int>(choices.size())) {
         choices[paneCount - 1]->setChecked(true);
-        choices[paneCount - 1]->setFocus();
+        FocusOpenedPage(choices[paneCount - 1]);
     }
 }
 

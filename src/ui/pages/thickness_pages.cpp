@@ -54,7 +54,7 @@ void TMainForm::LabelThickG1Click(QObject* sender) {
     ShowStoredThickness(GlassThicknessChoices(page), page.LabelGlassThickness, pane,
                         Engine.Unit.GlassThickness[pane], DecimalSeparator());
     RadioButton13Click(page.RadioButton13);
-    FocusChoice(GlassThicknessChoices(page));
+    FocusOpenedPage(ChoiceToFocus(GlassThicknessChoices(page)));
 }
 
 void TMainForm::RadioButton13Click(QObject* /*sender*/) {
@@ -79,7 +79,7 @@ void TMainForm::LabelThickA1Click(QObject* sender) {
     ShowStoredThickness(GapWidthChoices(page), page.LabelGasThickness, gap,
                         Engine.Unit.GapWidth[gap], DecimalSeparator());
     RadioButton18Click(page.RadioButton18);
-    FocusChoice(GapWidthChoices(page));
+    FocusOpenedPage(ChoiceToFocus(GapWidthChoices(page)));
 }
 
 void TMainForm::RadioButton18Click(QObject* /*sender*/) {
