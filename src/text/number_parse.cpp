@@ -3,6 +3,8 @@
 #include <charconv>
 #include <system_error>
 
+#include "text/quoted_text.h"
+
 namespace {
 
 bool IsDigit(char c) {
@@ -77,10 +79,7 @@ std::optional<NormalisedNumber> Normalise(std::string_view text, std::string_vie
 }
 
 std::string ConversionMessage(std::string_view text) {
-    std::string message(1, '\'');
-    message.append(text);
-    message.append("' is not a valid floating point value");
-    return message;
+    return QuotedText(text) + " is not a valid floating point value";
 }
 
 }  // namespace

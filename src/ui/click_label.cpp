@@ -1,7 +1,10 @@
 #include "ui/click_label.h"
 
+#include <QFontInfo>
+#include <QFontMetrics>
 #include <QKeyEvent>
 #include <QMouseEvent>
+#include <QPainter>
 #include <QStyleOptionFocusRect>
 #include <QStylePainter>
 
@@ -35,8 +38,42 @@ void ClickLabel::keyPressEvent(QKeyEvent* event) {
     QLabel::keyPressEvent(event);
 }
 
+namespace {
+
+constexpr int kSmallestFontPixels = 8;
+
+bool Fits(const QFont& font, const QString& text, int width) {
+    return QFontMetrics(font).horizontalAdvance(text) <= width;
+}
+
+}  // namespace
+
+QFont ClickLabel::DrawnFont() const {
+    QFont drawn = font();
+    const int width = contentsRect().width();
+    if (!pixmap().isNull() || Fits(drawn, text(), width)) return drawn;
+    int pixels = QFontInfo(drawn).pixelSize();
+    while (pixels > kSmallestFontPixels && !Fits(drawn, text(), width)) {
+        drawn.setPixelSize(--pixels);
+    }
+    return drawn;
+}
+
+QString ClickLabel::DrawnText() const {
+    return QFontMetrics(DrawnFont()).elidedText(text(), Qt::ElideMiddle, contentsRect().width());
+}
+
 void ClickLabel::paintEvent(QPaintEvent* event) {
-    QLabel::paintEvent(event);
+    const QFont drawn = DrawnFont();
+    if (drawn == font()) {
+        QLabel::paintEvent(event);
+    } else {
+        QPainter painter(this);
+        painter.setFont(drawn);
+        style()->drawItemText(&painter, contentsRect(),
+                              QStyle::visualAlignment(layoutDirection(), alignment()), palette(),
+                              isEnabled(), DrawnText(), foregroundRole());
+    }
     if (!hasFocus()) return;
     // Drawn over the label, which has no frame of its own to carry the focus.
     QStylePainter painter(this);

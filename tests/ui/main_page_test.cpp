@@ -2,6 +2,7 @@
 // conventions, and the picture of the unit drawn by RefreshStructureView.
 #include <QRegularExpression>
 
+#include "ui/click_label.h"
 #include "window_test_support.h"
 
 namespace {
@@ -52,6 +53,8 @@ private slots:
     void captions();
     void filmStrips_data();
     void filmStrips();
+    void longThicknessFitsItsLabel_data();
+    void longThicknessFitsItsLabel();
 };
 
 void MainPageTest::defaultUnitResults_data() {
@@ -264,6 +267,44 @@ void MainPageTest::filmStrips() {
     for (const QString& strip : kStrips) {
         QVERIFY2(Shown(form, strip) == visible.contains(strip), qPrintable(strip));
     }
+}
+
+void MainPageTest::longThicknessFitsItsLabel_data() {
+    QTest::addColumn<QString>("settings");
+    QTest::addColumn<QString>("label");
+    QTest::addColumn<QString>("text");  // all of it shown, in a smaller font where needed
+
+    QTest::newRow("designed size") << "GapWidth[0]=12" << "LabelThickA1" << "12.0mm";
+    QTest::newRow("gas space of 1000 mm") << "GapWidth[0]=1000" << "LabelThickA1" << "1000.0mm";
+    QTest::newRow("gas space of 12345.6 mm")
+        << "GapWidth[0]=12345.6" << "LabelThickA1" << "12345.6mm";
+    QTest::newRow("pane of 1000 mm") << "GlassThickness[1]=1000" << "LabelThickG2" << "1000.0mm";
+    QTest::newRow("back to 6 mm after 1000 mm")
+        << "GlassThickness[1]=1000; GlassThickness[1]=6" << "LabelThickG2" << "6.0mm";
+}
+
+void MainPageTest::longThicknessFitsItsLabel() {
+    QFETCH(QString, settings);
+    QFETCH(QString, label);
+    QFETCH(QString, text);
+    TMainForm form(QLocale::c());
+    FinishStart(form);
+    form.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&form));
+    auto* shown = Control<ClickLabel>(form, label);
+    const QRect place = shown->geometry();
+    for (const QString& setting : settings.split(';')) {
+        Apply(form.Engine.Unit, setting);
+        form.RefreshStructureView();
+    }
+    QCOMPARE(shown->DrawnText(), text);
+    QCOMPARE(shown->geometry(), place);
+    const QFont drawn = shown->DrawnFont();
+    QVERIFY(QFontMetrics(drawn).horizontalAdvance(text) <= shown->contentsRect().width());
+    // The designed font as long as the text fits in it.
+    const bool designedFits = shown->fontMetrics().horizontalAdvance(text) <= place.width();
+    QCOMPARE(drawn == shown->font(), designedFits);
+    QCOMPARE(designedFits, text.size() < 8);
 }
 
 QTEST_MAIN(MainPageTest)
