@@ -67,6 +67,17 @@ void SetCaption(QLabel* label, const QString& text) {
     if (label->property("AutoSize").toBool()) label->adjustSize();
 }
 
+// What a screen reader says for a control of "Main": its name with the value it shows, and what
+// activating it does.
+void SetAccessibleTexts(QWidget* control, const QString& name, const QString& description) {
+    control->setAccessibleName(name);
+    control->setAccessibleDescription(description);
+}
+
+QString Numbered(const char* what, int number) {
+    return QString("%1 %2").arg(QString::fromUtf8(what)).arg(number);
+}
+
 QString StructureName(int paneCount) {
     switch (paneCount) {
         case 1:
@@ -106,12 +117,21 @@ void TMainForm::RefreshStructureView() {
 
     if (const QString name = StructureName(unit.PaneCount); !name.isEmpty()) {
         SetCaption(Form->LabelStructure, name);
+        for (QWidget* control : {Form->PanelStructure, Form->LabelStructure}) {
+            SetAccessibleTexts(control, "Structure: " + name,
+                               "Opens the page to change the number of panes");
+        }
     }
     const int lastPane = std::clamp(unit.PaneCount, 1, kShownPanes);
     Form->Label5->move(Form->Label5->x(), panes[lastPane - 1].bar->y() + kIndoorLabelOffset);
 
     const auto millimetres = [this](double value) {
         return Text(FormatNumber(value, NumberPattern::OneDecimal, Separator)) + "mm";
+    };
+    // "6.0 mm" is read as a number and a unit, "6.0mm" not always.
+    const auto spaced = [](const QLabel* label) {
+        QString text = label->text();
+        return text.insert(text.size() - 2, u' ');
     };
     for (int k = 0; k < kShownPanes; ++k) {
         const PaneRow& row = panes[k];
@@ -122,6 +142,9 @@ void TMainForm::RefreshStructureView() {
             control->setVisible(shown);
         }
         SetCaption(row.thickness, millimetres(unit.GlassThickness[k]));
+        const QString pane = Numbered("pane", k + 1);
+        SetAccessibleTexts(row.thickness, "Glass thickness, " + pane + ": " + spaced(row.thickness),
+                           "Opens the page to change the thickness of " + pane);
 
         const int outdoorSurface = OutdoorSurface(k);
         const int indoorSurface = IndoorSurface(k);
@@ -134,6 +157,10 @@ void TMainForm::RefreshStructureView() {
             emissivity = Text(FormatNumber(value, NumberPattern::ThreeDecimals, Separator));
         }
         SetCaption(row.emissivity, emissivity);
+        SetAccessibleTexts(row.emissivity,
+                           "Emissivity, " + pane + ": " +
+                               (outdoorCoated || indoorCoated ? emissivity : "clear glass"),
+                           "Opens the page to change the coating of " + pane);
         row.outdoorStrip->setVisible(outdoorCoated);
         row.indoorStrip->setVisible(indoorCoated);
     }
@@ -143,6 +170,10 @@ void TMainForm::RefreshStructureView() {
         row.bar->setVisible(shown);
         row.thickness->setVisible(shown);
         SetCaption(row.thickness, millimetres(unit.GapWidth[k]));
+        const QString gasSpace = Numbered("gas space", k + 1);
+        SetAccessibleTexts(row.thickness,
+                           "Gas space width, " + gasSpace + ": " + spaced(row.thickness),
+                           "Opens the page to change the width of " + gasSpace);
         QString filling = QStringLiteral("Air");
         if (const QString prefix = GasPrefix(unit.GasType[k]); !prefix.isEmpty()) {
             filling = prefix +
@@ -150,6 +181,8 @@ void TMainForm::RefreshStructureView() {
                       "%";
         }
         SetCaption(row.bar, filling);
+        SetAccessibleTexts(row.bar, "Gas filling, " + gasSpace + ": " + filling,
+                           "Opens the page to change the gas filling of " + gasSpace);
     }
 }
 
@@ -196,8 +229,13 @@ void TMainForm::ShowResults(const std::array<double, kDisplayedStandards.size()>
     const std::array<QLabel*, kDisplayedStandards.size()> labels = {
         Form->LabelU151, Form->LabelU673, Form->LabelU15099, Form->LabelUNFRC};
     for (std::size_t row = 0; row < labels.size(); ++row) {
-        SetCaption(labels[row],
-                   Text(ResultLabelText(kDisplayedStandards[row].prefix, values[row], Separator)));
+        const QString caption =
+            Text(ResultLabelText(kDisplayedStandards[row].prefix, values[row], Separator));
+        SetCaption(labels[row], caption);
+        SetAccessibleTexts(labels[row],
+                           QString::fromUtf8(kStandardNames[kDisplayedStandards[row].id]) + ": " +
+                               caption + (std::isfinite(values[row]) ? " W/(m²·K)" : ""),
+                           "Opens the reference boundary conditions of the standards");
     }
     // Empty when a value is missing: the clipboard then keeps what it held.
     const std::string clipboard = ClipboardText(values, Separator);
