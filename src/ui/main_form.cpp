@@ -61,12 +61,20 @@ TMainForm::~TMainForm() {
     disconnect(qApp, &QApplication::focusChanged, this, nullptr);
 }
 
-void TMainForm::ShowPictures() {
-    Form->Image1->setPixmap(StartPicture());
+void TMainForm::DrawPictures() {
+    // Drawn for the pixel ratio of the window's screen, so that they are as sharp as the text.
+    const qreal ratio = devicePixelRatioF();
+    if (ratio == PicturesRatio) return;
+    PicturesRatio = ratio;
+    Form->Image1->setPixmap(StartPicture(ratio));
     for (ClickLabel* banner : Banners()) {
-        banner->setPixmap(BannerPicture(banner->property("Tag").toInt()));
+        banner->setPixmap(BannerPicture(banner->property("Tag").toInt(), ratio));
     }
-    Form->Image3->setPixmap(ConditionsTablePicture());
+    Form->Image3->setPixmap(ConditionsTablePicture(ratio));
+}
+
+void TMainForm::ShowPictures() {
+    DrawPictures();
     // Every page button is an OK (the page's default button) or a Cancel, each with its glyph;
     // the style draws the glyph greyed when the button is disabled.
     for (QPushButton* button : findChildren<QPushButton*>()) {
@@ -228,7 +236,20 @@ void TMainForm::keyPressEvent(QKeyEvent* event) {
     QWidget::keyPressEvent(event);
 }
 
+bool TMainForm::event(QEvent* event) {
+    // The window moved to a screen of another pixel ratio, or its screen changed ratio.
+    if (event->type() == QEvent::ScreenChangeInternal
+#if QT_VERSION >= QT_VERSION_CHECK(6, 6, 0)
+        || event->type() == QEvent::DevicePixelRatioChange
+#endif
+    ) {
+        DrawPictures();
+    }
+    return QWidget::event(event);
+}
+
 void TMainForm::showEvent(QShowEvent* event) {
+    DrawPictures();
     // Centred on the screen the first time it is shown; setGeometry marks it as placed.
     if (isWindow() && !testAttribute(Qt::WA_Moved) && screen() != nullptr) {
         setGeometry(QStyle::alignedRect(layoutDirection(), Qt::AlignCenter, size(),

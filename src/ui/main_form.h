@@ -142,10 +142,12 @@ public:
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;
+    bool event(QEvent* event) override;
     void showEvent(QShowEvent* event) override;
 
 private:
     void ShowPictures();
+    void DrawPictures();
     void ConnectHandlers();
     void ConnectClicks(std::initializer_list<ClickLabel*> controls, Handler handler);
     std::array<ClickLabel*, 6> Banners() const;  // Image11 to Image16, Tags 1 to 6
@@ -158,6 +160,7 @@ private:
     QTimer* Timer1;
     QPointer<QWidget> Opener;  // the control on "Main" that opened the page showing
     std::string Separator;
+    qreal PicturesRatio = 0.0;  // the device pixel ratio the pictures were drawn for
 
     // The edit pages' controls (src/ui/pages/edit_page_forms.h), deleted where they are known.
     struct EditPageFormsDeleter {
