@@ -8,6 +8,7 @@
 #include "case_name.h"
 #include "text/number_format.h"
 #include "text/number_parse.h"
+#include "text/quoted_text.h"
 
 namespace {
 
@@ -121,5 +122,62 @@ TEST(NumberParse, RefusalCarriesTheTypedTextInItsMessage) {
                   "'" + std::string(text) + "' is not a valid floating point value");
     }
 }
+
+TEST(NumberParse, LongTypedTextLosesItsMiddleInTheMessage) {
+    const std::string typed =
+        "12345678901234567890" + std::string(30, 'x') + "abcdefghijklmnopqrst";
+    EXPECT_FALSE(TryParseNumber(typed, ".").has_value());
+    EXPECT_EQ(NotANumberMessage(typed),
+              "'12345678901234567890\u2026abcdefghijklmnopqrst' is not a valid floating point "
+              "value");
+}
+
+struct QuotedCase {
+    const char* name;
+    std::string text;
+    std::string quoted;
+};
+
+class QuotedTextTest : public ::testing::TestWithParam<QuotedCase> {};
+
+TEST_P(QuotedTextTest, Quotes) {
+    EXPECT_EQ(QuotedText(GetParam().text), GetParam().quoted);
+}
+
+// 40 characters are kept whole; from 41 on the middle goes, counted in characters, not bytes.
+INSTANTIATE_TEST_SUITE_P(
+    QuotedText, QuotedTextTest,
+    ::testing::Values(
+        QuotedCase{"empty", "", "''"}, QuotedCase{"short", "8,5", "'8,5'"},
+        QuotedCase{"forty_kept", std::string(40, 'a'), "'" + std::string(40, 'a') + "'"},
+        QuotedCase{"forty_one_elided", std::string(20, 'a') + "b" + std::string(20, 'c'),
+                   "'" + std::string(20, 'a') + "\u2026" + std::string(20, 'c') + "'"},
+        QuotedCase{"forty_chinese_kept",
+                   [] {
+                       std::string text;
+                       for (int i = 0; i < 40; ++i) text += "厚";
+                       return text;
+                   }(),
+                   [] {
+                       std::string text = "'";
+                       for (int i = 0; i < 40; ++i) text += "厚";
+                       return text + "'";
+                   }()},
+        QuotedCase{"chinese_cut_at_characters",
+                   [] {
+                       std::string text;
+                       for (int i = 0; i < 30; ++i) text += "玻璃";
+                       return text;
+                   }(),
+                   [] {
+                       std::string text = "'";
+                       for (int i = 0; i < 10; ++i) text += "玻璃";
+                       text += "\u2026";
+                       for (int i = 0; i < 10; ++i) text += "玻璃";
+                       return text + "'";
+                   }()},
+        QuotedCase{"invalid_bytes_counted_as_characters", std::string(50, '\xff'),
+                   "'" + std::string(20, '\xff') + "\u2026" + std::string(20, '\xff') + "'"}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

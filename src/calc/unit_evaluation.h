@@ -9,11 +9,6 @@
 #include "model/glazing_unit.h"
 #include "model/standard_id.h"
 
-// Names of the standards as output keys and table rows, indexed by StandardId.
-inline constexpr std::array<const char*, kStandardCount> kStandardNames = {
-    "GB/T 22476", "ISO 10292", "EN 673", "JGJ/T 151", "ISO 15099", "NFRC 100",
-};
-
 // The window's display order first, then the two standards it does not show. Each detailed
 // solve starts from the radiosities the one before it left, so this order makes the four shown
 // values equal what the window shows when this unit is the first it computes.

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <cstdint>
 
 // Codes are stable: they index the film-coefficient and boundary-condition tables.
@@ -22,6 +23,12 @@ enum GasKind : std::int32_t {
 
 inline constexpr int kStandardCount = 6;
 inline constexpr int kGasKindCount = 5;
+
+// Names of the standards as users read them (output keys, table rows, messages), indexed by
+// StandardId.
+inline constexpr std::array<const char*, kStandardCount> kStandardNames = {
+    "GB/T 22476", "ISO 10292", "EN 673", "JGJ/T 151", "ISO 15099", "NFRC 100",
+};
 
 inline constexpr bool IsSimplifiedStandard(int id) {
     return id >= GbT22476 && id <= En673;

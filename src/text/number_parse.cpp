@@ -5,6 +5,8 @@
 #include <cstdlib>
 #include <system_error>
 
+#include "text/quoted_text.h"
+
 namespace {
 
 bool IsDigit(char c) {
@@ -114,8 +116,5 @@ std::optional<double> TryParseNumber(std::string_view text, std::string_view dec
 }
 
 std::string NotANumberMessage(std::string_view text) {
-    std::string message(1, '\'');
-    message.append(text);
-    message.append("' is not a valid floating point value");
-    return message;
+    return QuotedText(text) + " is not a valid floating point value";
 }

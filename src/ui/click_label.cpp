@@ -1,6 +1,12 @@
 #include "ui/click_label.h"
 
+#include <QFontInfo>
+#include <QFontMetrics>
+#include <QKeyEvent>
 #include <QMouseEvent>
+#include <QPainter>
+#include <QStyleOptionFocusRect>
+#include <QStylePainter>
 
 void ClickLabel::mousePressEvent(QMouseEvent* event) {
     // Accepting the press makes the release come here rather than to the parent.
@@ -18,4 +24,65 @@ void ClickLabel::mouseReleaseEvent(QMouseEvent* event) {
         return;
     }
     QLabel::mouseReleaseEvent(event);
+}
+
+void ClickLabel::keyPressEvent(QKeyEvent* event) {
+    const bool activates = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter ||
+                           event->key() == Qt::Key_Space;
+    const bool plain = (event->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier;
+    if (activates && plain && !event->isAutoRepeat()) {
+        event->accept();
+        emit clicked();
+        return;
+    }
+    QLabel::keyPressEvent(event);
+}
+
+namespace {
+
+constexpr int kSmallestFontPixels = 8;
+
+bool Fits(const QFont& font, const QString& text, int width) {
+    return QFontMetrics(font).horizontalAdvance(text) <= width;
+}
+
+}  // namespace
+
+QFont ClickLabel::DrawnFont() const {
+    QFont drawn = font();
+    const int width = contentsRect().width();
+    if (!pixmap().isNull() || Fits(drawn, text(), width)) return drawn;
+    int pixels = QFontInfo(drawn).pixelSize();
+    while (pixels > kSmallestFontPixels && !Fits(drawn, text(), width)) {
+        drawn.setPixelSize(--pixels);
+    }
+    return drawn;
+}
+
+QString ClickLabel::DrawnText() const {
+    return QFontMetrics(DrawnFont()).elidedText(text(), Qt::ElideMiddle, contentsRect().width());
+}
+
+void ClickLabel::paintEvent(QPaintEvent* event) {
+    const QFont drawn = DrawnFont();
+    if (drawn == font()) {
+        QLabel::paintEvent(event);
+    } else {
+        QPainter painter(this);
+        painter.setFont(drawn);
+        style()->drawItemText(&painter, contentsRect(),
+                              QStyle::visualAlignment(layoutDirection(), alignment()), palette(),
+                              isEnabled(), DrawnText(), foregroundRole());
+    }
+    if (!hasFocus()) return;
+    // Drawn over the label, which has no frame of its own to carry the focus.
+    QStylePainter painter(this);
+    QStyleOptionFocusRect option;
+    option.initFrom(this);
+    // A click never gives these labels the focus (Tab or the return to "Main" does), so the
+    // frame is always wanted.
+    option.state |= QStyle::State_KeyboardFocusChange;
+    option.rect = rect();
+    option.backgroundColor = palette().color(backgroundRole());
+    painter.drawPrimitive(QStyle::PE_FrameFocusRect, option);
 }

@@ -4,11 +4,19 @@
 
 // A label, panel or picture that reports a click: a left-button press and release inside it.
 // The window's clickable texts, bars and pictures are this class, promoted in the .ui files.
+// One that takes the keyboard focus (a focus policy in the .ui) shows a focus frame while it has
+// it, and Enter or Space on it counts as a click. A text wider than the label (a thickness of
+// 1000 mm or more in its fixed 80 pixels) is drawn in a smaller font, so that all of it shows;
+// only below the smallest font is its middle left out.
 class ClickLabel : public QLabel {
     Q_OBJECT
 
 public:
     using QLabel::QLabel;
+
+    // The font the text is drawn in and the text as drawn.
+    QFont DrawnFont() const;
+    QString DrawnText() const;
 
 signals:
     void clicked();
@@ -16,4 +24,6 @@ signals:
 protected:
     void mousePressEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
 };

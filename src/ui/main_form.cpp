@@ -1,5 +1,6 @@
 #include "ui/main_form.h"
 
+#include <QApplication>
 #include <QDesktopServices>
 #include <QKeyEvent>
 #include <QPushButton>
@@ -10,6 +11,7 @@
 #include <stdexcept>
 
 #include "ui/artwork/artwork.h"
+#include "ui/double_click_guard.h"
 #include "ui/error_box.h"
 #include "ui_main_form.h"
 
@@ -18,6 +20,15 @@ namespace {
 constexpr int kStartWaitMs = 3000;
 constexpr int kClickedStartWaitMs = 50;
 constexpr int kBannerIntervalMs = 10000;
+
+// Dynamic properties of the pages' buttons: the one Enter presses when no other button has the
+// focus (the designed default button), and the one Escape presses (set in the .ui files).
+constexpr char kEnterButton[] = "EnterButton";
+constexpr char kEscapeButton[] = "Escape";
+
+bool IsPlain(const QKeyEvent* event) {
+    return (event->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier;
+}
 
 }  // namespace
 
@@ -33,24 +44,43 @@ TMainForm::TMainForm(const QLocale& locale, QWidget* parent)
     Timer1->setObjectName("Timer1");
     Timer1->setProperty("Tag", 0);
     SetUpEditPages();
+    // Qt hands the default flag to a focused autoDefault button; the designed one is kept here.
+    for (QPushButton* button : findChildren<QPushButton*>()) {
+        button->setProperty(kEnterButton, button->isDefault());
+    }
     ShowPictures();
     ConnectHandlers();
+    auto* guard = new DoubleClickGuard([this] { return Form->Notebook1->currentWidget(); }, this);
+    guard->Watch(this);
+    connect(qApp, &QApplication::focusChanged, this, &TMainForm::ShowDefaultFrame);
     FormCreate(this);
 }
 
-TMainForm::~TMainForm() = default;
+TMainForm::~TMainForm() {
+    // Closing the window moves the focus, after the members that the frame update uses are gone.
+    disconnect(qApp, &QApplication::focusChanged, this, nullptr);
+}
+
+void TMainForm::DrawPictures() {
+    // Drawn for the pixel ratio of the window's screen, so that they are as sharp as the text.
+    const qreal ratio = devicePixelRatioF();
+    if (ratio == PicturesRatio) return;
+    PicturesRatio = ratio;
+    Form->Image1->setPixmap(StartPicture(ratio));
+    for (ClickLabel* banner : Banners()) {
+        banner->setPixmap(BannerPicture(banner->property("Tag").toInt(), ratio));
+    }
+    Form->Image3->setPixmap(ConditionsTablePicture(ratio));
+}
 
 void TMainForm::ShowPictures() {
-    Form->Image1->setPixmap(StartPicture());
-    for (ClickLabel* banner : Banners()) {
-        banner->setPixmap(BannerPicture(banner->property("Tag").toInt()));
-    }
-    Form->Image3->setPixmap(ConditionsTablePicture());
+    DrawPictures();
     // Every page button is an OK (the page's default button) or a Cancel, each with its glyph;
     // the style draws the glyph greyed when the button is disabled.
     for (QPushButton* button : findChildren<QPushButton*>()) {
-        button->setIcon(style()->standardIcon(button->isDefault() ? QStyle::SP_DialogOkButton
-                                                                  : QStyle::SP_DialogCancelButton));
+        button->setIcon(style()->standardIcon(button->property(kEnterButton).toBool()
+                                                  ? QStyle::SP_DialogOkButton
+                                                  : QStyle::SP_DialogCancelButton));
     }
 }
 
@@ -81,7 +111,14 @@ void TMainForm::ConnectHandlers() {
 }
 
 void TMainForm::ConnectClicks(std::initializer_list<ClickLabel*> controls, Handler handler) {
-    for (ClickLabel* control : controls) ConnectHandler(control, &ClickLabel::clicked, handler);
+    for (ClickLabel* control : controls) {
+        // A control that the keyboard reaches gets the focus back when "Main" shows again, so
+        // that a keyboard user goes on from where the page was opened.
+        if (control->focusPolicy() & Qt::TabFocus) {
+            connect(control, &ClickLabel::clicked, this, [this, control] { Opener = control; });
+        }
+        ConnectHandler(control, &ClickLabel::clicked, handler);
+    }
 }
 
 void TMainForm::RunHandler(const std::function<void()>& handler) {
@@ -101,7 +138,22 @@ QWidget* TMainForm::Page(const char* name) const {
 }
 
 void TMainForm::ShowPage(const char* name) {
-    Form->Notebook1->setCurrentWidget(Page(name));
+    QWidget* page = Page(name);
+    Form->Notebook1->setCurrentWidget(page);
+    if (page == Form->Main && Opener != nullptr && Opener->isVisibleTo(page)) Opener->setFocus();
+    ShowDefaultFrame();
+}
+
+void TMainForm::ShowDefaultFrame() {
+    // The default frame marks the button that Enter presses: the focused button of the page,
+    // else its designed default button.
+    const QWidget* page = Form->Notebook1->currentWidget();
+    auto* focused = qobject_cast<QPushButton*>(focusWidget());
+    const bool buttonFocused = focused != nullptr && page->isAncestorOf(focused);
+    for (QPushButton* button : page->findChildren<QPushButton*>()) {
+        button->setDefault(buttonFocused ? button == focused
+                                         : button->property(kEnterButton).toBool());
+    }
 }
 
 QString TMainForm::CurrentPageName() const {
@@ -167,13 +219,15 @@ void TMainForm::BitBtn2Click(QObject* /*sender*/) {
 
 void TMainForm::keyPressEvent(QKeyEvent* event) {
     // Keys that no control used arrive here: Enter without Shift, Ctrl or Alt presses the active
-    // page's default button. A focused button has already taken Enter itself (autoDefault).
+    // page's default button (a focused button has already taken Enter itself), and Escape the
+    // page's Escape button, Cancel on the edit pages and OK on "Conditions".
     const bool enter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
-    const bool plain = (event->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier;
-    if (enter && plain) {
+    const bool escape = event->key() == Qt::Key_Escape;
+    if ((enter || escape) && IsPlain(event)) {
+        const char* role = enter ? kEnterButton : kEscapeButton;
         const auto buttons = Form->Notebook1->currentWidget()->findChildren<QPushButton*>();
         for (QPushButton* button : buttons) {
-            if (button->isDefault() && button->isVisible() && button->isEnabled()) {
+            if (button->property(role).toBool() && button->isVisible() && button->isEnabled()) {
                 button->click();
                 return;
             }
@@ -182,7 +236,20 @@ void TMainForm::keyPressEvent(QKeyEvent* event) {
     QWidget::keyPressEvent(event);
 }
 
+bool TMainForm::event(QEvent* event) {
+    // The window moved to a screen of another pixel ratio, or its screen changed ratio.
+    if (event->type() == QEvent::ScreenChangeInternal
+#if QT_VERSION >= QT_VERSION_CHECK(6, 6, 0)
+        || event->type() == QEvent::DevicePixelRatioChange
+#endif
+    ) {
+        DrawPictures();
+    }
+    return QWidget::event(event);
+}
+
 void TMainForm::showEvent(QShowEvent* event) {
+    DrawPictures();
     // Centred on the screen the first time it is shown; setGeometry marks it as placed.
     if (isWindow() && !testAttribute(Qt::WA_Moved) && screen() != nullptr) {
         setGeometry(QStyle::alignedRect(layoutDirection(), Qt::AlignCenter, size(),

@@ -27,19 +27,30 @@
 // Adding the edit pages (src/ui/pages/). Each page's controls live in its own .ui file whose
 // Ui class is set up into Page("<name>") by SetUpEditPages(); that function, the Main page's
 // openers below and the pages' own handlers are defined with the pages, and their declarations
-// go into the section "Edit pages" of this class. The pages' OK buttons store into Engine.Unit,
-// then ShowPage("Main") and Recalculate(); every Cancel button is connected to BitBtn2Click.
+// go into the section "Edit pages" of this class. The pages' OK buttons work out the edited unit
+// from a copy of Engine.Unit and pass it to StoreEdit; every Cancel button is connected to
+// BitBtn2Click.
 // A page's OK button has the "default" property but not "autoDefault" (Qt drops the default flag
 // of an autoDefault button once the focus leaves it); the other buttons are "autoDefault". Enter
-// then presses the focused button, or else the active page's default button.
+// then presses the focused button, or else the active page's default button, and the default
+// frame follows: it is drawn on the focused button, else on the designed default. Escape presses
+// the button marked "Escape" in the .ui (Cancel, or OK on "Conditions").
+//
+// Keyboard and mouse. The controls of "Main" that open a page take the focus with Tab in reading
+// order and act on Enter or Space (ClickLabel); an opening handler puts the focus on the page's
+// checked choice, or on the edit field when "Other" is chosen, and back on "Main" the focus
+// returns to the control that opened the page. A DoubleClickGuard keeps the second click of a
+// double-click off the page that the first one opened.
 
 #include <QLocale>
+#include <QPointer>
 #include <QWidget>
 #include <array>
 #include <functional>
 #include <memory>
 #include <string>
 
+#include "calc/result_texts.h"
 #include "calc/uvalue_engine.h"
 
 class ClickLabel;
@@ -48,6 +59,14 @@ class QLabel;
 class QPushButton;
 class QShowEvent;
 class QTimer;
+struct EditedValue;
+
+// The four displayed results of one evaluation, in display order, each with the tooltip that
+// explains it.
+struct DisplayedResults {
+    std::array<double, kDisplayedStandards.size()> values{};
+    std::array<std::string, kDisplayedStandards.size()> tooltips;
+};
 struct EditPageForms;
 
 namespace Ui {
@@ -77,9 +96,14 @@ public:
 
     // Brings the picture of the unit on "Main" in line with Engine.Unit.
     void RefreshStructureView();
-    // Where every change ends: the picture, then the four results in their labels, each shown as
-    // soon as it is computed, then the four values on the clipboard.
+    // The picture, then the four results of Engine.Unit computed on Engine, shown in their labels
+    // and put on the clipboard.
     void Recalculate();
+    // Where every OK of an edit page ends: the edited unit is computed on a copy of Engine. When
+    // every displayed standard gives a value the copy becomes Engine, "Main" shows the unit and
+    // its results and the clipboard holds them; otherwise UnitRefusedError names the standards
+    // and `value`, and Engine, "Main" and the clipboard stay as they were.
+    void StoreEdit(const GlazingUnit& edited, const EditedValue& value);
 
     // Pages are selected by name, never by index. An unknown name is a programming error and
     // throws std::logic_error.
@@ -119,21 +143,31 @@ public:
     void RadioButton25Click(QObject* sender);  // enable and visibility rules of "Emissivity"
     void RadioButton31Click(QObject* sender);  // typed emissivity shown or hidden
     void BitBtn9Click(QObject* sender);        // OK of "Emissivity"
+    // The last step of every opening: each radio group of the page is entered by Tab at its
+    // checked button, and the focus goes to `choice`, the page's checked choice or edit field.
+    void FocusOpenedPage(QWidget* choice);
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;
+    bool event(QEvent* event) override;
     void showEvent(QShowEvent* event) override;
 
 private:
     void ShowPictures();
+    void DrawPictures();
     void ConnectHandlers();
     void ConnectClicks(std::initializer_list<ClickLabel*> controls, Handler handler);
     std::array<ClickLabel*, 6> Banners() const;  // Image11 to Image16, Tags 1 to 6
     void ShowBanner(int number);
+    void ShowResults(const DisplayedResults& results);
+
+    void ShowDefaultFrame();
 
     std::unique_ptr<Ui::TMainForm> Form;
     QTimer* Timer1;
+    QPointer<QWidget> Opener;  // the control on "Main" that opened the page showing
     std::string Separator;
+    qreal PicturesRatio = 0.0;  // the device pixel ratio the pictures were drawn for
 
     // The edit pages' controls (src/ui/pages/edit_page_forms.h), deleted where they are known.
     struct EditPageFormsDeleter {

@@ -4,12 +4,15 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <string>
+#include <vector>
 
 #include "calc/result_texts.h"
 #include "model/standard_id.h"
 #include "text/number_format.h"
 #include "text/result_tooltip.h"
 #include "ui/main_form.h"
+#include "ui/unit_refusal.h"
 #include "ui_main_form.h"
 
 namespace {
@@ -65,6 +68,17 @@ void SetCaption(QLabel* label, const QString& text) {
     if (label->property("AutoSize").toBool()) label->adjustSize();
 }
 
+// What a screen reader says for a control of "Main": its name with the value it shows, and what
+// activating it does.
+void SetAccessibleTexts(QWidget* control, const QString& name, const QString& description) {
+    control->setAccessibleName(name);
+    control->setAccessibleDescription(description);
+}
+
+QString Numbered(const char* what, int number) {
+    return QString("%1 %2").arg(QString::fromUtf8(what)).arg(number);
+}
+
 QString StructureName(int paneCount) {
     switch (paneCount) {
         case 1:
@@ -104,12 +118,21 @@ void TMainForm::RefreshStructureView() {
 
     if (const QString name = StructureName(unit.PaneCount); !name.isEmpty()) {
         SetCaption(Form->LabelStructure, name);
+        for (QWidget* control : {Form->PanelStructure, Form->LabelStructure}) {
+            SetAccessibleTexts(control, "Structure: " + name,
+                               "Opens the page to change the number of panes");
+        }
     }
     const int lastPane = std::clamp(unit.PaneCount, 1, kShownPanes);
     Form->Label5->move(Form->Label5->x(), panes[lastPane - 1].bar->y() + kIndoorLabelOffset);
 
     const auto millimetres = [this](double value) {
         return Text(FormatNumber(value, NumberPattern::OneDecimal, Separator)) + "mm";
+    };
+    // "6.0 mm" is read as a number and a unit, "6.0mm" not always.
+    const auto spaced = [](const QLabel* label) {
+        QString text = label->text();
+        return text.insert(text.size() - 2, u' ');
     };
     for (int k = 0; k < kShownPanes; ++k) {
         const PaneRow& row = panes[k];
@@ -120,6 +143,9 @@ void TMainForm::RefreshStructureView() {
             control->setVisible(shown);
         }
         SetCaption(row.thickness, millimetres(unit.GlassThickness[k]));
+        const QString pane = Numbered("pane", k + 1);
+        SetAccessibleTexts(row.thickness, "Glass thickness, " + pane + ": " + spaced(row.thickness),
+                           "Opens the page to change the thickness of " + pane);
 
         const int outdoorSurface = OutdoorSurface(k);
         const int indoorSurface = IndoorSurface(k);
@@ -132,6 +158,10 @@ void TMainForm::RefreshStructureView() {
             emissivity = Text(FormatNumber(value, NumberPattern::ThreeDecimals, Separator));
         }
         SetCaption(row.emissivity, emissivity);
+        SetAccessibleTexts(row.emissivity,
+                           "Emissivity, " + pane + ": " +
+                               (outdoorCoated || indoorCoated ? emissivity : "clear glass"),
+                           "Opens the page to change the coating of " + pane);
         row.outdoorStrip->setVisible(outdoorCoated);
         row.indoorStrip->setVisible(indoorCoated);
     }
@@ -141,6 +171,10 @@ void TMainForm::RefreshStructureView() {
         row.bar->setVisible(shown);
         row.thickness->setVisible(shown);
         SetCaption(row.thickness, millimetres(unit.GapWidth[k]));
+        const QString gasSpace = Numbered("gas space", k + 1);
+        SetAccessibleTexts(row.thickness,
+                           "Gas space width, " + gasSpace + ": " + spaced(row.thickness),
+                           "Opens the page to change the width of " + gasSpace);
         QString filling = QStringLiteral("Air");
         if (const QString prefix = GasPrefix(unit.GasType[k]); !prefix.isEmpty()) {
             filling = prefix +
@@ -148,22 +182,65 @@ void TMainForm::RefreshStructureView() {
                       "%";
         }
         SetCaption(row.bar, filling);
+        SetAccessibleTexts(row.bar, "Gas filling, " + gasSpace + ": " + filling,
+                           "Opens the page to change the gas filling of " + gasSpace);
     }
 }
 
+namespace {
+
+// The four displayed standards computed on the engine in display order; NaN for a standard that
+// cannot compute the unit. Each tooltip is read right after its own solve, since the next solve
+// replaces the state it describes.
+DisplayedResults CalculateDisplayed(UValueEngine& engine, std::string_view separator) {
+    DisplayedResults results;
+    for (std::size_t row = 0; row < kDisplayedStandards.size(); ++row) {
+        engine.Calculate(kDisplayedStandards[row].id);
+        results.values[row] =
+            engine.HasValidResult() ? engine.Unit.UValue : std::numeric_limits<double>::quiet_NaN();
+        results.tooltips[row] = ResultTooltip(engine, separator);
+    }
+    return results;
+}
+
+}  // namespace
+
 void TMainForm::Recalculate() {
     RefreshStructureView();
+    ShowResults(CalculateDisplayed(Engine, Separator));
+}
+
+void TMainForm::StoreEdit(const GlazingUnit& edited, const EditedValue& value) {
+    // Tried on a copy of the whole engine, so that a refusal leaves even the radiosities that the
+    // next detailed solve starts from as they were; accepted, the copy is the engine.
+    UValueEngine trial = Engine;
+    trial.Unit = edited;
+    const DisplayedResults results = CalculateDisplayed(trial, Separator);
+    std::vector<std::string> missing;
+    for (std::size_t row = 0; row < results.values.size(); ++row) {
+        if (!std::isfinite(results.values[row]))
+            missing.emplace_back(kStandardNames[kDisplayedStandards[row].id]);
+    }
+    if (!missing.empty()) throw UnitRefusedError(missing, value);
+    Engine = trial;
+    ShowPage("Main");
+    RefreshStructureView();
+    ShowResults(results);
+}
+
+void TMainForm::ShowResults(const DisplayedResults& results) {
+    const auto& values = results.values;
     const std::array<QLabel*, kDisplayedStandards.size()> labels = {
         Form->LabelU151, Form->LabelU673, Form->LabelU15099, Form->LabelUNFRC};
-    std::array<double, kDisplayedStandards.size()> values{};
-    for (std::size_t row = 0; row < kDisplayedStandards.size(); ++row) {
-        const DisplayedStandard& standard = kDisplayedStandards[row];
-        Engine.Calculate(standard.id);
-        // A unit the engine cannot compute has no value to show or copy.
-        values[row] =
-            Engine.HasValidResult() ? Engine.Unit.UValue : std::numeric_limits<double>::quiet_NaN();
-        SetCaption(labels[row], Text(ResultLabelText(standard.prefix, values[row], Separator)));
-        labels[row]->setToolTip(Text(ResultTooltip(Engine, Separator)));
+    for (std::size_t row = 0; row < labels.size(); ++row) {
+        const QString caption =
+            Text(ResultLabelText(kDisplayedStandards[row].prefix, values[row], Separator));
+        SetCaption(labels[row], caption);
+        SetAccessibleTexts(labels[row],
+                           QString::fromUtf8(kStandardNames[kDisplayedStandards[row].id]) + ": " +
+                               caption + (std::isfinite(values[row]) ? " W/(m²·K)" : ""),
+                           "Opens the reference boundary conditions of the standards");
+        labels[row]->setToolTip(Text(results.tooltips[row]));
         labels[row]->repaint();
     }
     // Empty when a value is missing: the clipboard then keeps what it held.

@@ -4,6 +4,7 @@
 
 #include "calc/result_texts.h"
 #include "text/result_tooltip.h"
+#include "ui/click_label.h"
 #include "window_test_support.h"
 
 namespace {
@@ -55,6 +56,10 @@ private slots:
     void captions();
     void filmStrips_data();
     void filmStrips();
+    void longThicknessFitsItsLabel_data();
+    void longThicknessFitsItsLabel();
+    void screenReaderTexts_data();
+    void screenReaderTexts();
 };
 
 void MainPageTest::defaultUnitResults_data() {
@@ -297,6 +302,114 @@ void MainPageTest::filmStrips() {
     for (const QString& strip : kStrips) {
         QVERIFY2(Shown(form, strip) == visible.contains(strip), qPrintable(strip));
     }
+}
+
+void MainPageTest::longThicknessFitsItsLabel_data() {
+    QTest::addColumn<QString>("settings");
+    QTest::addColumn<QString>("label");
+    QTest::addColumn<QString>("text");  // all of it shown, in a smaller font where needed
+
+    QTest::newRow("designed size") << "GapWidth[0]=12"
+                                   << "LabelThickA1"
+                                   << "12.0mm";
+    QTest::newRow("gas space of 1000 mm") << "GapWidth[0]=1000"
+                                          << "LabelThickA1"
+                                          << "1000.0mm";
+    QTest::newRow("gas space of 12345.6 mm") << "GapWidth[0]=12345.6"
+                                             << "LabelThickA1"
+                                             << "12345.6mm";
+    QTest::newRow("pane of 1000 mm") << "GlassThickness[1]=1000"
+                                     << "LabelThickG2"
+                                     << "1000.0mm";
+    QTest::newRow("back to 6 mm after 1000 mm") << "GlassThickness[1]=1000; GlassThickness[1]=6"
+                                                << "LabelThickG2"
+                                                << "6.0mm";
+}
+
+void MainPageTest::longThicknessFitsItsLabel() {
+    QFETCH(QString, settings);
+    QFETCH(QString, label);
+    QFETCH(QString, text);
+    TMainForm form(QLocale::c());
+    FinishStart(form);
+    form.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&form));
+    auto* shown = Control<ClickLabel>(form, label);
+    const QRect place = shown->geometry();
+    for (const QString& setting : settings.split(';')) {
+        Apply(form.Engine.Unit, setting);
+        form.RefreshStructureView();
+    }
+    QCOMPARE(shown->DrawnText(), text);
+    QCOMPARE(shown->geometry(), place);
+    const QFont drawn = shown->DrawnFont();
+    QVERIFY(QFontMetrics(drawn).horizontalAdvance(text) <= shown->contentsRect().width());
+    // The designed font as long as the text fits in it.
+    const bool designedFits = shown->fontMetrics().horizontalAdvance(text) <= place.width();
+    QCOMPARE(drawn == shown->font(), designedFits);
+    QCOMPARE(designedFits, text.size() < 8);
+}
+
+void MainPageTest::screenReaderTexts_data() {
+    QTest::addColumn<QLocale>("locale");
+    QTest::addColumn<QString>("settings");
+    QTest::addColumn<QString>("control");
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("description");
+
+    const QLocale point = QLocale::c();
+    const QLocale comma(QLocale::German, QLocale::Germany);
+    QTest::newRow("structure") << point << ""
+                               << "PanelStructure" << QString::fromUtf8("Structure: DGU 两玻一腔")
+                               << "Opens the page to change the number of panes";
+    QTest::newRow("glass thickness") << point << "GlassThickness[1]=8"
+                                     << "LabelThickG2"
+                                     << "Glass thickness, pane 2: 8.0 mm"
+                                     << "Opens the page to change the thickness of pane 2";
+    QTest::newRow("glass thickness, decimal comma")
+        << comma << ""
+        << "LabelThickG2"
+        << "Glass thickness, pane 2: 6,0 mm"
+        << "Opens the page to change the thickness of pane 2";
+    QTest::newRow("coated pane") << point << ""
+                                 << "LabelE1"
+                                 << "Emissivity, pane 1: 0.040"
+                                 << "Opens the page to change the coating of pane 1";
+    QTest::newRow("clear pane") << point << ""
+                                << "LabelE2"
+                                << "Emissivity, pane 2: clear glass"
+                                << "Opens the page to change the coating of pane 2";
+    QTest::newRow("gas space width") << point << "PaneCount=3; GapWidth[1]=16"
+                                     << "LabelThickA2"
+                                     << "Gas space width, gas space 2: 16.0 mm"
+                                     << "Opens the page to change the width of gas space 2";
+    QTest::newRow("gas filling") << point << "GasType[0]=1; GasFraction[0]=90"
+                                 << "PanelA1"
+                                 << "Gas filling, gas space 1: Ar 90%"
+                                 << "Opens the page to change the gas filling of gas space 1";
+    QTest::newRow("JGJ/T 151 result")
+        << point << ""
+        << "LabelU151" << QString::fromUtf8("JGJ/T 151: K = 1.65 W/(m²·K)")
+        << "Opens the reference boundary conditions of the standards";
+    QTest::newRow("ISO 15099 result, decimal comma")
+        << comma << ""
+        << "LabelU15099" << QString::fromUtf8("ISO 15099: U = 1,63 W/(m²·K)")
+        << "Opens the reference boundary conditions of the standards";
+}
+
+void MainPageTest::screenReaderTexts() {
+    QFETCH(QLocale, locale);
+    QFETCH(QString, settings);
+    QFETCH(QString, control);
+    QFETCH(QString, name);
+    QFETCH(QString, description);
+    TMainForm form(locale);
+    FinishStart(form);
+    Apply(form.Engine.Unit, settings);
+    form.Recalculate();
+    const QWidget* shown = Control(form, control);
+    QCOMPARE(shown->accessibleName(), name);
+    QCOMPARE(shown->accessibleDescription(), description);
 }
 
 QTEST_MAIN(MainPageTest)

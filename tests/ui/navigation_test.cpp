@@ -114,6 +114,7 @@ void NavigationTest::conditionsAndBackDoNotRecalculate() {
 
     Click(form, "LabelU673");
     QCOMPARE(form.CurrentPageName(), QString("Conditions"));
+    WaitOutDoubleClick();
     Click(form, "BitBtn11");
     QCOMPARE(form.CurrentPageName(), QString("Main"));
     QCOMPARE(ResultCaptions(form), results);
@@ -154,7 +155,8 @@ void NavigationTest::enterPressesDefaultButton_data() {
     QTest::newRow("Shift+Enter") << int(Qt::Key_Return) << int(Qt::ShiftModifier) << "Conditions";
     QTest::newRow("Ctrl+Enter") << int(Qt::Key_Return) << int(Qt::ControlModifier) << "Conditions";
     QTest::newRow("Alt+Enter") << int(Qt::Key_Return) << int(Qt::AltModifier) << "Conditions";
-    QTest::newRow("Escape") << int(Qt::Key_Escape) << int(Qt::NoModifier) << "Conditions";
+    QTest::newRow("Escape acts as OK") << int(Qt::Key_Escape) << int(Qt::NoModifier) << "Main";
+    QTest::newRow("Shift+Escape") << int(Qt::Key_Escape) << int(Qt::ShiftModifier) << "Conditions";
 }
 
 void NavigationTest::enterPressesDefaultButton() {

@@ -2,6 +2,7 @@
 
 // Shared by the window's Qt Tests: reaching controls by the names the window gives them and
 // bringing a form to the state right after its start.
+#include <QApplication>
 #include <QClipboard>
 #include <QGuiApplication>
 #include <QLabel>
@@ -38,6 +39,12 @@ inline QTimer* Timer1(const TMainForm& form) {
 // computed, "Main" showing with the first banner.
 inline void FinishStart(TMainForm& form) {
     form.Timer1Timer(Timer1(form));
+}
+
+// What a user's next click waits for after a click that opened a page: until then the window
+// takes it for the second click of a double-click and drops it.
+inline void WaitOutDoubleClick() {
+    QTest::qWait(QApplication::doubleClickInterval() + 50);
 }
 
 inline QString ClipboardText() {

@@ -23,6 +23,11 @@ namespace {
 constexpr int kFewestColours = 64;
 // Quoted values carry two decimals.
 constexpr double kQuotedTolerance = 0.005 + 1e-9;
+// A picture drawn at a higher pixel ratio has at least this much more edge than the same picture
+// scaled up, and scaled back down it differs from the picture at ratio 1 by less than this
+// many grey levels on average.
+constexpr double kSharperBy = 1.2;
+constexpr double kSamePictureGreyLevels = 10.0;
 
 QImage Picture(const QPixmap& pixmap) {
     return pixmap.toImage().convertToFormat(QImage::Format_RGB32);
@@ -35,6 +40,44 @@ int DistinctColours(const QImage& image) {
         for (int x = 0; x < image.width(); ++x) colours.insert(line[x]);
     }
     return static_cast<int>(colours.size());
+}
+
+// How much the picture changes from pixel to pixel along its rows: sharp edges give much, the
+// soft edges of a picture scaled up give little.
+double EdgeEnergy(const QImage& image) {
+    double energy = 0.0;
+    for (int y = 0; y < image.height(); ++y) {
+        const auto* line = reinterpret_cast<const QRgb*>(image.constScanLine(y));
+        for (int x = 1; x < image.width(); ++x) {
+            energy += std::abs(qGray(line[x]) - qGray(line[x - 1]));
+        }
+    }
+    return energy / image.width();  // per pixel of width, so that sizes compare
+}
+
+// The mean difference of grey levels between two images of one size.
+double MeanDifference(const QImage& a, const QImage& b) {
+    double total = 0.0;
+    for (int y = 0; y < a.height(); ++y) {
+        const auto* lineA = reinterpret_cast<const QRgb*>(a.constScanLine(y));
+        const auto* lineB = reinterpret_cast<const QRgb*>(b.constScanLine(y));
+        for (int x = 0; x < a.width(); ++x) total += std::abs(qGray(lineA[x]) - qGray(lineB[x]));
+    }
+    return total / (static_cast<double>(a.width()) * a.height());
+}
+
+enum class Artwork { Start, Banner, ConditionsTable };
+
+QPixmap Draw(Artwork artwork, qreal ratio) {
+    switch (artwork) {
+        case Artwork::Start:
+            return StartPicture(ratio);
+        case Artwork::Banner:
+            return BannerPicture(3, ratio);
+        case Artwork::ConditionsTable:
+            return ConditionsTablePicture(ratio);
+    }
+    return {};
 }
 
 // Rebuilds the quoted unit: the same glass and gas everywhere, and each coating on the
@@ -90,6 +133,41 @@ private slots:
         QFETCH(QSize, size);
         QCOMPARE(picture.size(), size);
         QVERIFY2(DistinctColours(Picture(picture)) >= kFewestColours, "picture is nearly blank");
+    }
+
+    void drawnForThePixelRatio_data() {
+        QTest::addColumn<int>("artwork");
+        QTest::addColumn<double>("ratio");
+        QTest::addColumn<QSize>("size");
+        for (const double ratio : {1.5, 2.0}) {
+            QTest::addRow("start at %g", ratio) << int(Artwork::Start) << ratio << QSize(544, 655);
+            QTest::addRow("banner at %g", ratio)
+                << int(Artwork::Banner) << ratio << QSize(540, 240);
+            QTest::addRow("conditions table at %g", ratio)
+                << int(Artwork::ConditionsTable) << ratio << QSize(564, 238);
+        }
+    }
+
+    // A picture for a screen of ratio 2 has twice the pixels each way, takes the same room in
+    // the window, shows the same picture and is drawn sharp, not scaled up from ratio 1.
+    void drawnForThePixelRatio() {
+        QFETCH(int, artwork);
+        QFETCH(double, ratio);
+        QFETCH(QSize, size);
+        const QPixmap single = Draw(Artwork(artwork), 1.0);
+        const QPixmap picture = Draw(Artwork(artwork), ratio);
+        QCOMPARE(picture.devicePixelRatio(), ratio);
+        // At 1.5 an odd size has no whole number of pixels; the room taken rounds to the size.
+        QCOMPARE(picture.deviceIndependentSize().toSize(), size);
+        QCOMPARE(picture.size(), size * ratio);
+
+        const QImage sharp = Picture(picture);
+        const QImage scaledUp =
+            Picture(single).scaled(sharp.size(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+        const QImage scaledDown =
+            sharp.scaled(single.size(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+        QVERIFY(EdgeEnergy(sharp) > kSharperBy * EdgeEnergy(scaledUp));
+        QVERIFY(MeanDifference(scaledDown, Picture(single)) < kSamePictureGreyLevels);
     }
 
     void everyBannerIsDifferent() {

@@ -174,6 +174,14 @@ void EditPagesTest::refusedTextChangesNothing_data() {
         << notANumber("8,5");
     QTest::newRow("glass overflowing") << QStringList{} << (glassOther + QStringList{"Edit1=1e999"})
                                        << "BitBtn3" << notANumber("1e999");
+    // A long text keeps its start and end in the message, and the closing quote shows.
+    const QString longText = "1234567890abcdefghij" + QString(30, 'x') + "klmnopqrst0987654321";
+    QTest::newRow("glass long text")
+        << QStringList{} << (glassOther + QStringList{"Edit1=" + longText}) << "BitBtn3"
+        << notANumber("1234567890abcdefghij" + QString(QChar(0x2026)) + "klmnopqrst0987654321");
+    QTest::newRow("gap long number")
+        << QStringList{} << (gapOther + QStringList{"Edit2=-" + QString(45, '9')}) << "BitBtn5"
+        << "'-" + QString(19, '9') + QChar(0x2026) + QString(20, '9') + "' " + gap;
     QTest::newRow("glass zero") << QStringList{} << (glassOther + QStringList{"Edit1=0"})
                                 << "BitBtn3"
                                 << "'0' " + glass;

@@ -10,8 +10,9 @@ QFont ArtFont(int pixelSize, QFont::Weight weight) {
     return font;
 }
 
-QImage BlankCanvas(QSize size) {
-    QImage canvas(size, QImage::Format_ARGB32_Premultiplied);
+QImage BlankCanvas(QSize size, qreal devicePixelRatio) {
+    QImage canvas(size * devicePixelRatio, QImage::Format_ARGB32_Premultiplied);
+    canvas.setDevicePixelRatio(devicePixelRatio);
     canvas.fill(kPaper);
     return canvas;
 }

@@ -33,5 +33,6 @@ inline constexpr QColor kDesiccant{0xD8, 0xCF, 0xB4};  // desiccant granules
 // have fixed pixel sizes whatever the screen's resolution.
 QFont ArtFont(int pixelSize, QFont::Weight weight = QFont::Normal);
 
-// A white canvas of the given size, ready to be painted on.
-QImage BlankCanvas(QSize size);
+// A white canvas of the given device-independent size for a screen of the given device pixel
+// ratio, ready to be painted on in device-independent pixels.
+QImage BlankCanvas(QSize size, qreal devicePixelRatio);

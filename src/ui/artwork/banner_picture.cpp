@@ -118,10 +118,10 @@ void DrawDiagramPanel(QPainter& painter, const BannerContent& banner) {
 
 }  // namespace
 
-QPixmap BannerPicture(int number) {
+QPixmap BannerPicture(int number, qreal devicePixelRatio) {
     if (number < 1 || number > kBannerCount) return {};
     const BannerContent& banner = kBanners[static_cast<std::size_t>(number - 1)];
-    QImage canvas = BlankCanvas(kBannerSize);
+    QImage canvas = BlankCanvas(kBannerSize, devicePixelRatio);
     QPainter painter(&canvas);
     painter.setRenderHints(QPainter::Antialiasing | QPainter::TextAntialiasing);
     DrawText(painter, banner);

@@ -134,8 +134,8 @@ void DrawGrid(QPainter& painter, const ColumnWidths& widths) {
 
 }  // namespace
 
-QPixmap ConditionsTablePicture() {
-    QImage canvas = BlankCanvas(kPictureSize);
+QPixmap ConditionsTablePicture(qreal devicePixelRatio) {
+    QImage canvas = BlankCanvas(kPictureSize, devicePixelRatio);
     QPainter painter(&canvas);
     painter.setRenderHint(QPainter::TextAntialiasing);
     const TableLayout layout = FitTable();

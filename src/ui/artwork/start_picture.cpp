@@ -184,8 +184,8 @@ void DrawCallouts(QPainter& painter, const UnitGeometry& unit) {
 
 }  // namespace
 
-QPixmap StartPicture() {
-    QImage canvas = BlankCanvas(kPictureSize);
+QPixmap StartPicture(qreal devicePixelRatio) {
+    QImage canvas = BlankCanvas(kPictureSize, devicePixelRatio);
     QPainter painter(&canvas);
     painter.setRenderHints(QPainter::Antialiasing | QPainter::TextAntialiasing);
     DrawHeader(painter);

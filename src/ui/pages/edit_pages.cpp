@@ -1,12 +1,35 @@
 // The five edit pages: each Designer form is set up into its named, empty page of Notebook1,
 // and the pages' buttons and radio groups are connected to their handlers. The Main page's
 // labels and bars that open the pages are connected with the rest of the Main page.
+#include <QButtonGroup>
 #include <QPushButton>
 #include <QRadioButton>
 #include <initializer_list>
 
 #include "ui/main_form.h"
 #include "ui/pages/edit_page_forms.h"
+
+namespace {
+
+// Tab enters a radio group at one of its buttons and the arrow keys move within the group; that
+// button is the checked one, whatever checked it.
+void MakeTabStop(const QButtonGroup* group, QAbstractButton* stop) {
+    for (QAbstractButton* member : group->buttons()) {
+        const Qt::FocusPolicy policy = member->focusPolicy();
+        member->setFocusPolicy(member == stop ? Qt::FocusPolicy(policy | Qt::TabFocus)
+                                              : Qt::FocusPolicy(policy & ~Qt::TabFocus));
+    }
+}
+
+}  // namespace
+
+void TMainForm::FocusOpenedPage(QWidget* choice) {
+    for (const QButtonGroup* group :
+         Page(CurrentPageName().toLatin1().constData())->findChildren<QButtonGroup*>()) {
+        if (group->checkedButton() != nullptr) MakeTabStop(group, group->checkedButton());
+    }
+    if (choice != nullptr) choice->setFocus();
+}
 
 void TMainForm::EditPageFormsDeleter::operator()(EditPageForms* forms) const {
     delete forms;
@@ -39,6 +62,13 @@ void TMainForm::SetUpEditPages() {
         for (QRadioButton* button : buttons)
             ConnectHandler(button, &QRadioButton::toggled, handler);
     };
+    for (QButtonGroup* group : findChildren<QButtonGroup*>()) {
+        connect(group, &QButtonGroup::buttonToggled, this,
+                [group](QAbstractButton* button, bool on) {
+                    if (on) MakeTabStop(group, button);
+                });
+    }
+
     const Ui::GlassThicknessPage& glass = forms.GlassThickness;
     connectToggles({glass.RadioButton5, glass.RadioButton6, glass.RadioButton7, glass.RadioButton8,
                     glass.RadioButton9, glass.RadioButton10, glass.RadioButton11,

@@ -11,6 +11,7 @@
 #include "ui/pages/edit_page_forms.h"
 #include "ui/pages/preset_group.h"
 #include "ui/pages/tagged_target.h"
+#include "ui/unit_refusal.h"
 
 namespace {
 
@@ -49,6 +50,7 @@ void TMainForm::LabelE1Click(QObject* sender) {
         page.CheckBox1->setChecked(outdoor != clear);
     }
     RadioButton25Click(page.RadioButton25);
+    FocusOpenedPage(page.RadioButton25->isChecked() ? page.RadioButton25 : ChoiceToFocus(coatings));
 }
 
 void TMainForm::RadioButton25Click(QObject* /*sender*/) {
@@ -69,10 +71,8 @@ void TMainForm::RadioButton31Click(QObject* /*sender*/) {
 void TMainForm::BitBtn9Click(QObject* /*sender*/) {
     const Ui::EmissivityPage& page = EditForms->Emissivity;
     const int pane = TaggedIndex(page.LabelEmissivity, kMaxPanes);
-    GlazingUnit& unit = Engine.Unit;
-    const double clear = unit.ClearGlassEmissivity;
-    // Both surfaces are worked out first, the typed value read and checked, and then stored
-    // together: a refused text leaves the pane as "Main" shows it.
+    GlazingUnit edited = Engine.Unit;
+    const double clear = edited.ClearGlassEmissivity;
     std::optional<std::pair<double, double>> outdoorAndIndoor;
     if (page.RadioButton25->isChecked()) {
         outdoorAndIndoor = {clear, clear};
@@ -82,9 +82,8 @@ void TMainForm::BitBtn9Click(QObject* /*sender*/) {
             page.CheckBox1->isChecked() ? std::pair{*coating, clear} : std::pair{clear, *coating};
     }
     if (outdoorAndIndoor) {
-        unit.SurfaceEmissivity[OutdoorSurface(pane)] = outdoorAndIndoor->first;
-        unit.SurfaceEmissivity[IndoorSurface(pane)] = outdoorAndIndoor->second;
+        edited.SurfaceEmissivity[OutdoorSurface(pane)] = outdoorAndIndoor->first;
+        edited.SurfaceEmissivity[IndoorSurface(pane)] = outdoorAndIndoor->second;
     }
-    ShowPage("Main");
-    Recalculate();
+    StoreEdit(edited, CoatingValue(pane + 1));
 }

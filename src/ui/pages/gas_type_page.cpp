@@ -8,6 +8,7 @@
 #include "ui/pages/edit_page_forms.h"
 #include "ui/pages/preset_group.h"
 #include "ui/pages/tagged_target.h"
+#include "ui/unit_refusal.h"
 
 namespace {
 
@@ -38,6 +39,7 @@ void TMainForm::PanelA1Click(QObject* sender) {
         CheckFirstMatch(argon, [fraction](double preset) { return preset == fraction; });
     }
     RadioButton24Click(page.RadioButton24);
+    FocusOpenedPage(page.RadioButton19->isChecked() ? page.RadioButton19 : ChoiceToFocus(argon));
 }
 
 void TMainForm::RadioButton24Click(QObject* /*sender*/) {
@@ -50,17 +52,14 @@ void TMainForm::RadioButton24Click(QObject* /*sender*/) {
 void TMainForm::BitBtn7Click(QObject* /*sender*/) {
     const Ui::GasTypePage& page = EditForms->GasType;
     const int gap = TaggedIndex(page.LabelGasType, kMaxGasSpaces);
-    GlazingUnit& unit = Engine.Unit;
+    GlazingUnit edited = Engine.Unit;
     if (page.RadioButton19->isChecked()) {
         // Air keeps the percentage: it has no effect on air and comes back with "Ar".
-        unit.GasType[gap] = Air;
+        edited.GasType[gap] = Air;
     } else {
-        // Read the percentage before storing anything, so a refused text leaves the gas space
-        // exactly as "Main" shows it.
         const auto fraction = ChosenValue(ArgonChoices(page), DecimalSeparator());
-        unit.GasType[gap] = Argon;
-        if (fraction) unit.GasFraction[gap] = *fraction;
+        edited.GasType[gap] = Argon;
+        if (fraction) edited.GasFraction[gap] = *fraction;
     }
-    ShowPage("Main");
-    Recalculate();
+    StoreEdit(edited, GasFillingValue(gap + 1));
 }

@@ -18,6 +18,14 @@ void CheckFirstMatch(const PresetGroup& group, const std::function<bool(double)>
     group.other->setChecked(true);
 }
 
+QWidget* ChoiceToFocus(const PresetGroup& group) {
+    if (group.other->isChecked()) return group.edit;
+    for (const Preset& preset : group.presets) {
+        if (preset.button->isChecked()) return preset.button;
+    }
+    return nullptr;
+}
+
 std::optional<double> ChosenValue(const PresetGroup& group, std::string_view decimalSeparator) {
     for (const Preset& preset : group.presets) {
         if (preset.button->isChecked()) return preset.value;

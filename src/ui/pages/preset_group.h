@@ -10,6 +10,7 @@
 
 class QLineEdit;
 class QRadioButton;
+class QWidget;
 
 // A radio button that stands for one fixed value.
 struct Preset {
@@ -34,6 +35,10 @@ void ShowStoredValue(const PresetGroup& group, double stored, NumberPattern patt
 // Checks the first preset whose value `matches`, or "Other" when none does. The comparison is
 // the caller's; the pages compare stored doubles exactly, so a typed 6 selects "6mm" next time.
 void CheckFirstMatch(const PresetGroup& group, const std::function<bool(double)>& matches);
+
+// Where the keyboard focus starts on the page: the edit field when "Other" is checked, else the
+// checked preset (null when none is).
+QWidget* ChoiceToFocus(const PresetGroup& group);
 
 // The value the group stands for: that of the first checked preset; else, when "Other" is
 // checked, the typed number (raising ConversionError or ValueRangeError for a refused text);

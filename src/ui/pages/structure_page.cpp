@@ -4,6 +4,7 @@
 
 #include "ui/main_form.h"
 #include "ui/pages/edit_page_forms.h"
+#include "ui/unit_refusal.h"
 
 namespace {
 
@@ -21,19 +22,20 @@ void TMainForm::PanelStructureClick(QObject* /*sender*/) {
     const int paneCount = Engine.Unit.PaneCount;
     if (paneCount >= 1 && paneCount <= static_cast<int>(choices.size())) {
         choices[paneCount - 1]->setChecked(true);
+        FocusOpenedPage(choices[paneCount - 1]);
     }
 }
 
 void TMainForm::BitBtn1Click(QObject* /*sender*/) {
     // Only the count changes: panes and gas spaces that drop out keep their values for when the
     // unit grows again.
+    GlazingUnit edited = Engine.Unit;
     const auto choices = PaneCountChoices(EditForms->Structure);
     for (std::size_t index = 0; index < choices.size(); ++index) {
         if (choices[index]->isChecked()) {
-            Engine.Unit.PaneCount = static_cast<int>(index) + 1;
+            edited.PaneCount = static_cast<int>(index) + 1;
             break;
         }
     }
-    ShowPage("Main");
-    Recalculate();
+    StoreEdit(edited, PaneCountValue());
 }

@@ -8,6 +8,7 @@
 #include "ui/pages/edit_page_forms.h"
 #include "ui/pages/preset_group.h"
 #include "ui/pages/tagged_target.h"
+#include "ui/unit_refusal.h"
 
 namespace {
 
@@ -53,6 +54,7 @@ void TMainForm::LabelThickG1Click(QObject* sender) {
     ShowStoredThickness(GlassThicknessChoices(page), page.LabelGlassThickness, pane,
                         Engine.Unit.GlassThickness[pane], DecimalSeparator());
     RadioButton13Click(page.RadioButton13);
+    FocusOpenedPage(ChoiceToFocus(GlassThicknessChoices(page)));
 }
 
 void TMainForm::RadioButton13Click(QObject* /*sender*/) {
@@ -63,11 +65,11 @@ void TMainForm::RadioButton13Click(QObject* /*sender*/) {
 void TMainForm::BitBtn3Click(QObject* /*sender*/) {
     const Ui::GlassThicknessPage& page = EditForms->GlassThickness;
     const int pane = TaggedIndex(page.LabelGlassThickness, kMaxPanes);
+    GlazingUnit edited = Engine.Unit;
     if (const auto thickness = ChosenValue(GlassThicknessChoices(page), DecimalSeparator())) {
-        Engine.Unit.GlassThickness[pane] = *thickness;
+        edited.GlassThickness[pane] = *thickness;
     }
-    ShowPage("Main");
-    Recalculate();
+    StoreEdit(edited, GlassThicknessValue(pane + 1));
 }
 
 void TMainForm::LabelThickA1Click(QObject* sender) {
@@ -77,6 +79,7 @@ void TMainForm::LabelThickA1Click(QObject* sender) {
     ShowStoredThickness(GapWidthChoices(page), page.LabelGasThickness, gap,
                         Engine.Unit.GapWidth[gap], DecimalSeparator());
     RadioButton18Click(page.RadioButton18);
+    FocusOpenedPage(ChoiceToFocus(GapWidthChoices(page)));
 }
 
 void TMainForm::RadioButton18Click(QObject* /*sender*/) {
@@ -87,9 +90,9 @@ void TMainForm::RadioButton18Click(QObject* /*sender*/) {
 void TMainForm::BitBtn5Click(QObject* /*sender*/) {
     const Ui::GasThicknessPage& page = EditForms->GasThickness;
     const int gap = TaggedIndex(page.LabelGasThickness, kMaxGasSpaces);
+    GlazingUnit edited = Engine.Unit;
     if (const auto width = ChosenValue(GapWidthChoices(page), DecimalSeparator())) {
-        Engine.Unit.GapWidth[gap] = *width;
+        edited.GapWidth[gap] = *width;
     }
-    ShowPage("Main");
-    Recalculate();
+    StoreEdit(edited, GapWidthValue(gap + 1));
 }

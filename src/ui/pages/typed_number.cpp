@@ -5,6 +5,7 @@
 
 #include "model/usable_values.h"
 #include "text/number_parse.h"
+#include "text/quoted_text.h"
 
 namespace {
 
@@ -46,8 +47,8 @@ double ReadTypedNumber(std::string_view text, std::string_view decimalSeparator,
     const double value = *parsed;
     const AllowedRange range = RangeOf(quantity);
     if (!range.accepts(value)) {
-        throw ValueRangeError("'" + std::string(text) + "' is not a usable " + range.quantityName +
-                              ": " + range.rule);
+        throw ValueRangeError(QuotedText(text) + " is not a usable " + range.quantityName + ": " +
+                              range.rule);
     }
     return value;
 }

@@ -1,0 +1,164 @@
+// An edit that would leave any of the four results without a value is refused at OK: the error
+// box names the standards and the value to change, and the unit, the Main page, the clipboard
+// and the engine's whole state (down to the radiosities the next detailed solve starts from)
+// stay as they were, with the page open. The command line refuses the same units.
+#include <cmath>
+#include <limits>
+
+#include "calc/unit_evaluation.h"
+#include "page_test_support.h"
+
+namespace {
+
+const QString kNotRecalculated = "not recalculated";
+constexpr double kUnchanged = std::numeric_limits<double>::quiet_NaN();
+
+QString Refusal(const QString& standards, const QString& value, const QString& standardsChinese,
+                const QString& valueChinese) {
+    return standards + " cannot compute this unit: change " + value + " (" + standardsChinese +
+           QString::fromUtf8(" 无法计算此中空玻璃，请修改") + valueChinese + ")";
+}
+
+// The radiosities the next detailed solve starts from, all digits.
+QString Radiosities(const UValueEngine& engine) {
+    QStringList texts;
+    for (int j = 0; j < kMaxPanes; ++j) {
+        texts << Exact(engine.Layers.FrontRadiosity[j]) << Exact(engine.Layers.BackRadiosity[j]);
+    }
+    return texts.join(',');
+}
+
+}  // namespace
+
+class EditRefusalTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void uncomputableEditIsRefused_data();
+    void uncomputableEditIsRefused();
+    void refusalLeavesNoTraceInLaterResults();
+    void acceptedEditLeavesEngineAsComputingOnItWould();
+    void windowAndCommandLineAgree_data();
+    void windowAndCommandLineAgree();
+};
+
+void EditRefusalTest::uncomputableEditIsRefused_data() {
+    QTest::addColumn<QStringList>("actions");  // up to the refused OK
+    QTest::addColumn<QString>("ok");
+    QTest::addColumn<QString>("message");
+
+    const QString detailed = "JGJ/T 151, ISO 15099 and NFRC 100";
+    const QString detailedChinese = QString::fromUtf8("JGJ/T 151、ISO 15099 和 NFRC 100");
+    QTest::newRow("pane 2 of 200 mm")
+        << QStringList{"LabelThickG2", "RadioButton13", "Edit1=200"} << "BitBtn3"
+        << Refusal(detailed, "the thickness of pane 2", detailedChinese,
+                   QString::fromUtf8("第 2 片玻璃的厚度"));
+    QTest::newRow("pane 1 of 1000 mm")
+        << QStringList{"LabelThickG1", "RadioButton13", "Edit1=1000"} << "BitBtn3"
+        << Refusal(detailed, "the thickness of pane 1", detailedChinese,
+                   QString::fromUtf8("第 1 片玻璃的厚度"));
+    QTest::newRow("gas space of 0.01 mm")
+        << QStringList{"LabelThickA1", "RadioButton18", "Edit2=0.01"} << "BitBtn5"
+        << Refusal(detailed, "the width of gas space 1", detailedChinese,
+                   QString::fromUtf8("第 1 个气体间隔层的厚度"));
+}
+
+void EditRefusalTest::uncomputableEditIsRefused() {
+    QFETCH(QStringList, actions);
+    QFETCH(QString, ok);
+    QFETCH(QString, message);
+    ShownForm shown;
+    QVERIFY(shown.exposed);
+    TMainForm& form = shown.form;
+    const QString unit = Describe(form.Engine.Unit);
+    const QString mainPage = DescribeMainPage(form);
+    const QString radiosities = Radiosities(form.Engine);
+    SetClipboardText(kNotRecalculated);
+    QVERIFY(Perform(form, actions));
+    const QString page = form.CurrentPageName();
+
+    const ErrorBoxSeen box = Press(form, ok);
+    QVERIFY(box.shown);
+    QCOMPARE(box.title, QString("Tavrilo"));
+    QCOMPARE(box.icon, QMessageBox::Critical);
+    QCOMPARE(box.text, message);
+    QCOMPARE(form.CurrentPageName(), page);
+    QCOMPARE(Describe(form.Engine.Unit), unit);
+    QCOMPARE(DescribeMainPage(form), mainPage);
+    QCOMPARE(ClipboardText(), kNotRecalculated);
+    QCOMPARE(Radiosities(form.Engine), radiosities);
+}
+
+// Each detailed solve starts from what the one before left, so a refused trial that touched the
+// engine would move every later result. After a refusal, the next edit must give what it gives
+// on a window that never saw the refusal.
+void EditRefusalTest::refusalLeavesNoTraceInLaterResults() {
+    ShownForm refused;
+    ShownForm plain;
+    QVERIFY(refused.exposed && plain.exposed);
+    QVERIFY(Perform(refused.form, {"LabelThickG2", "RadioButton13", "Edit1=200"}));
+    QVERIFY(Press(refused.form, "BitBtn3").shown);
+    QVERIFY(Perform(refused.form, {"BitBtn4"}));
+
+    const QStringList edit = {"PanelA1", "RadioButton21", "BitBtn7"};
+    QVERIFY(Perform(plain.form, edit));
+    const QString plainClipboard = ClipboardText();
+    QVERIFY(Perform(refused.form, edit));
+    QCOMPARE(ClipboardText(), plainClipboard);
+    QCOMPARE(ResultCaptions(refused.form), ResultCaptions(plain.form));
+    QCOMPARE(Radiosities(refused.form.Engine), Radiosities(plain.form.Engine));
+    QCOMPARE(Exact(refused.form.Engine.Unit.UValue), Exact(plain.form.Engine.Unit.UValue));
+}
+
+void EditRefusalTest::acceptedEditLeavesEngineAsComputingOnItWould() {
+    ShownForm edited;
+    ShownForm direct;
+    QVERIFY(edited.exposed && direct.exposed);
+    QVERIFY(Perform(edited.form, {"LabelThickG2", "RadioButton13", "Edit1=100", "BitBtn3"}));
+    direct.form.Engine.Unit.GlassThickness[1] = 100.0;
+    direct.form.Recalculate();
+    QCOMPARE(ResultCaptions(edited.form), ResultCaptions(direct.form));
+    QCOMPARE(Radiosities(edited.form.Engine), Radiosities(direct.form.Engine));
+    QCOMPARE(edited.form.Engine.LastIteration.Sweeps, direct.form.Engine.LastIteration.Sweeps);
+    QCOMPARE(Describe(edited.form.Engine.Unit), Describe(direct.form.Engine.Unit));
+}
+
+void EditRefusalTest::windowAndCommandLineAgree_data() {
+    QTest::addColumn<QStringList>("actions");  // up to OK
+    QTest::addColumn<QString>("ok");
+    QTest::addColumn<double>("glass2");  // the edited unit's pane 2, kUnchanged when untouched
+    QTest::addColumn<double>("gap1");
+
+    QTest::newRow("pane 2 of 200 mm") << QStringList{"LabelThickG2", "RadioButton13", "Edit1=200"}
+                                      << "BitBtn3" << 200.0 << kUnchanged;
+    QTest::newRow("pane 2 of 100 mm") << QStringList{"LabelThickG2", "RadioButton13", "Edit1=100"}
+                                      << "BitBtn3" << 100.0 << kUnchanged;
+    QTest::newRow("gas space of 0.01 mm")
+        << QStringList{"LabelThickA1", "RadioButton18", "Edit2=0.01"} << "BitBtn5" << kUnchanged
+        << 0.01;
+    QTest::newRow("gas space of 1000 mm")
+        << QStringList{"LabelThickA1", "RadioButton18", "Edit2=1000"} << "BitBtn5" << kUnchanged
+        << 1000.0;
+}
+
+void EditRefusalTest::windowAndCommandLineAgree() {
+    QFETCH(QStringList, actions);
+    QFETCH(QString, ok);
+    QFETCH(double, glass2);
+    QFETCH(double, gap1);
+    ShownForm shown;
+    QVERIFY(shown.exposed);
+    TMainForm& form = shown.form;
+    GlazingUnit unit = form.Engine.Unit;
+    if (!std::isnan(glass2)) unit.GlassThickness[1] = glass2;
+    if (!std::isnan(gap1)) unit.GapWidth[0] = gap1;
+    QVERIFY(Perform(form, actions));
+
+    const bool refused = Press(form, ok).shown;
+    const UnitResults command = EvaluateUnit(unit);
+    QCOMPARE(refused, !command.ok());
+    if (!refused) QCOMPARE(Describe(form.Engine.Unit), Describe(unit));
+}
+
+QTEST_MAIN(EditRefusalTest)
+#include "edit_refusal_test.moc"
