@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Checks the Debian package as a user gets it: lintian and the desktop validators find no
-# error, installing it with apt pulls in what it needs, the installed programs, manual page,
+# error, apt would pull in what it needs on a machine with nothing installed, the installed programs, manual page,
 # icons and menu entry work, and removing it leaves none of its files behind. It installs the
 # package on this machine, so it refuses to run where tavrilo is installed already.
 #     tests/package/package_test.sh dist/tavrilo_<version>_<arch>.deb
@@ -35,6 +35,16 @@ echo "== icons: each PNG as large as its folder says"
 for png in "$work"/root/usr/share/icons/hicolor/*x*/apps/"$app_id".png; do
     size=$(basename "$(dirname "$(dirname "$png")")")
     [ "$(identify -format '%wx%h' "$png")" = "$size" ] || fail "$png is not $size"
+done
+
+echo "== what apt would install on a machine with nothing installed"
+: > "$work/empty-status"
+apt-get install -s -o Dir::State::status="$work/empty-status" "$deb" > "$work/plan" 2>&1 || {
+    cat "$work/plan" >&2
+    fail "apt cannot resolve the dependencies on an empty machine"
+}
+for needed in tavrilo libqt6widgets6 qt6-qpa-plugins fonts-wqy-microhei; do
+    grep -q "^Inst $needed " "$work/plan" || fail "apt would not install $needed"
 done
 
 echo "== install"
