@@ -83,14 +83,17 @@ for heading in "BATCH FORMAT" "EXIT STATUS" "tavrilo-calc $version"; do
 done
 MANWIDTH=100 man -l /usr/share/man/man1/tavrilo.1.gz > /dev/null
 
-echo "== the menu entry starts the window"
-exec_line=$(sed -n 's/^Exec=//p' "/usr/share/applications/$app_id.desktop")
+echo "== the menu entry starts the window, which the desktop can match with the entry"
+entry="/usr/share/applications/$app_id.desktop"
+exec_line=$(sed -n 's/^Exec=//p' "$entry")
+window_class=$(sed -n 's/^StartupWMClass=//p' "$entry")
 LC_ALL=C.UTF-8 xvfb-run -a sh -c "$exec_line & pid=\$!
     for attempt in \$(seq 1 40); do
-        xdotool search --onlyvisible --pid \$pid > /dev/null 2>&1 && kill \$pid && exit 0
+        xdotool search --all --onlyvisible --pid \$pid --class '^$window_class\$' > /dev/null 2>&1 &&
+            kill \$pid && exit 0
         sleep 0.25
     done
-    kill \$pid; exit 1" || fail "'$exec_line' showed no window"
+    kill \$pid; exit 1" || fail "'$exec_line' showed no window of class $window_class"
 
 echo "== remove"
 remove
