@@ -23,7 +23,7 @@ packages=(
 command -v npm >/dev/null || packages+=(npm)
 for group in "$@"; do
     case "$group" in
-        --package) packages+=(dpkg-dev fakeroot file lintian desktop-file-utils appstream) ;;
+        --package) packages+=(dpkg-dev file lintian desktop-file-utils appstream) ;;
         --windows) packages+=(g++-mingw-w64-x86-64-posix wine wine64) ;;
         *) echo "install-deps.sh: unknown group $group" >&2 && exit 2 ;;
     esac
