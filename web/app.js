@@ -13,7 +13,13 @@
     unit: "此组合无法计算。",
   };
 
-  const engine = await web.loadEngine();
+  let engine;
+  try {
+    engine = await web.loadEngine();
+  } catch (error) {
+    web.results.showFailure(error);
+    return;
+  }
   const blank = engine.readNotation("6").unit;
   let state = web.unitState.create(blank);
   let shown = null; // the engine's results for the unit on screen

@@ -5,7 +5,7 @@ import assert from "node:assert/strict";
 import { mkdirSync, writeFileSync } from "node:fs";
 import path from "node:path";
 import { after, before, describe, it } from "node:test";
-import { launch, openPage, readResults, repository } from "./browser.mjs";
+import { launch, openPage, pageUrl, readResults, repository } from "./browser.mjs";
 import { nativeBatch, nativeResult } from "./native.mjs";
 
 const outputDirectory = path.join(repository, "build/web-test-output");
@@ -116,6 +116,30 @@ describe("the page in an English browser", () => {
       assert.deepEqual(linked.pageErrors, []);
       await linked.close();
     }
+  });
+
+  it("shows the default unit's results, marked, for a fragment that cannot be read", async () => {
+    const linked = await openPage(browser, { fragment: "#6%2F12Q%2F6" });
+    const results = await readResults(linked);
+    assert.equal(results.notation, "6/12Q/6");
+    assert.equal(results.stale, true);
+    assert.deepEqual(results.labels, nativeLabels(defaultNotation));
+    assert.match(await linked.$eval("#notation-error", (box) => box.textContent), /12Q[\s\S]*无法读取/);
+    await linked.close();
+  });
+
+  it("says so when the engine cannot start", async () => {
+    const broken = await browser.newPage();
+    await broken.setRequestInterception(true);
+    broken.on("request", (request) => {
+      if (request.url().endsWith("/engine-module.js")) request.respond({ status: 200, contentType: "text/javascript", body: "" });
+      else request.continue();
+    });
+    await broken.goto(pageUrl());
+    await broken.waitForSelector('#stale-note[data-failure="true"]', { timeout: 10000 });
+    assert.match(await broken.$eval("#stale-note", (note) => note.textContent), /could not start[\s\S]*无法/);
+    assert.equal(await broken.evaluate(() => document.documentElement.dataset.ready), undefined);
+    await broken.close();
   });
 
   it("recomputes after every change of a field and keeps the notation and fragment in step", async () => {
