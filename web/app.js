@@ -102,10 +102,13 @@
   // The first unit: the fragment's, else the default. A fragment that cannot be read still
   // gives a page with results, those of the default unit, marked as not the fragment's.
   const linked = web.fragment.read();
-  showNotation(web.unitState.defaultNotation, "none");
-  if (linked !== null && linked !== shown.notation) {
-    document.getElementById("notation").value = linked;
-    showNotation(linked, "none");
+  if (linked !== null) showNotation(linked, "none");
+  if (shown === null) {
+    showNotation(web.unitState.defaultNotation, "none");
+    if (linked !== null) {
+      document.getElementById("notation").value = linked;
+      showNotation(linked, "none");
+    }
   }
   performance.mark("tavrilo:first-results");
   web.fragment.onNavigate((linkedNotation) => {

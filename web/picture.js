@@ -111,9 +111,10 @@
   let hostWidth = null;
   let watcher = null;
 
+  // The first drawing takes the widest view; the observer reports the real width before the
+  // page is first painted, and the picture is drawn again if that needs another view.
   function watch(host) {
     if (watcher) return;
-    hostWidth = host.clientWidth;
     watcher = new ResizeObserver(([entry]) => {
       hostWidth = entry.contentRect.width;
       if (lastDrawing && viewFor(hostWidth).width !== view.width) draw(...lastDrawing);
