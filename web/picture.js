@@ -100,7 +100,11 @@
       const coating = clickable(element("g", {}), `pane-${number}-coating-${side}`, `Coating on surface ${surface} 第 ${surface} 面镀膜`);
       const lineX = side === 0 ? x + 2 : x + width - 2;
       coating.append(element("rect", { x: lineX - 2.5, y: view.top, width: 5, height: view.bottom - view.top, class: "coating" }));
-      coating.append(element("text", { x: lineX, y: view.top - 10, "text-anchor": side === 0 ? "end" : "start", class: "emissivity" }, `ε ${web.numbers.emissivity(emissivity)}`));
+      // Both faces of a gas space coated: their labels reach into the same space, so the
+      // second one goes a line higher.
+      const facingCoated = side === 0 && p > 0 && unit.emissivity[2 * p - 1] !== clear;
+      const labelY = view.top - (facingCoated ? 26 : 10);
+      coating.append(element("text", { x: lineX, y: labelY, "text-anchor": side === 0 ? "end" : "start", class: "emissivity" }, `ε ${web.numbers.emissivity(emissivity)}`));
       svg.append(coating);
     });
   }
