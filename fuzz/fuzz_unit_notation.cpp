@@ -1,12 +1,28 @@
-// Input: the unit on the first line, one coating per further line.
+// Input: the unit on the first line, one coating per further line; then the whole input as
+// one notation line.
 #include <cstdint>
+#include <cstring>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "calc/computability.h"
-#include "text/unit_notation.h"
 #include "fuzz_check.h"
+#include "text/notation_line.h"
+#include "text/unit_notation.h"
+
+namespace {
+
+bool SameUnit(const GlazingUnit& a, const GlazingUnit& b) {
+    return a.PaneCount == b.PaneCount &&
+           std::memcmp(a.GlassThickness, b.GlassThickness, sizeof a.GlassThickness) == 0 &&
+           std::memcmp(a.GapWidth, b.GapWidth, sizeof a.GapWidth) == 0 &&
+           std::memcmp(a.GasType, b.GasType, sizeof a.GasType) == 0 &&
+           std::memcmp(a.GasFraction, b.GasFraction, sizeof a.GasFraction) == 0 &&
+           std::memcmp(a.SurfaceEmissivity, b.SurfaceEmissivity, sizeof a.SurfaceEmissivity) == 0;
+}
+
+}  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     const std::string_view input(reinterpret_cast<const char*>(data), size);
@@ -22,6 +38,17 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const UnitReading reading = ReadUnitNotation(notation, coatings);
     // Whatever the notation lets through, the engine must accept.
     FUZZ_CHECK(reading.ok() != !reading.error.empty());
-    if (reading.ok()) FUZZ_CHECK(IsComputable(reading.unit));
+    if (reading.ok()) {
+        FUZZ_CHECK(IsComputable(reading.unit));
+        // Written back as one notation line, it reads as the very same unit.
+        const UnitReading again =
+            ReadNotationLine(NotationLineText(WriteUnitNotation(reading.unit)));
+        FUZZ_CHECK(again.ok() && SameUnit(again.unit, reading.unit));
+    }
+
+    // The whole input as one notation line, as the web page passes it.
+    const UnitReading line = ReadNotationLine(input);
+    FUZZ_CHECK(line.ok() != !line.error.empty());
+    if (line.ok()) FUZZ_CHECK(IsComputable(line.unit));
     return 0;
 }

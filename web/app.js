@@ -13,7 +13,13 @@
     unit: "此组合无法计算。",
   };
 
-  const engine = await web.loadEngine();
+  let engine;
+  try {
+    engine = await web.loadEngine();
+  } catch (error) {
+    web.results.showFailure(error);
+    return;
+  }
   const blank = engine.readNotation("6").unit;
   let state = web.unitState.create(blank);
   let shown = null; // the engine's results for the unit on screen
@@ -96,10 +102,13 @@
   // The first unit: the fragment's, else the default. A fragment that cannot be read still
   // gives a page with results, those of the default unit, marked as not the fragment's.
   const linked = web.fragment.read();
-  showNotation(web.unitState.defaultNotation, "none");
-  if (linked !== null && linked !== shown.notation) {
-    document.getElementById("notation").value = linked;
-    showNotation(linked, "none");
+  if (linked !== null) showNotation(linked, "none");
+  if (shown === null) {
+    showNotation(web.unitState.defaultNotation, "none");
+    if (linked !== null) {
+      document.getElementById("notation").value = linked;
+      showNotation(linked, "none");
+    }
   }
   performance.mark("tavrilo:first-results");
   web.fragment.onNavigate((linkedNotation) => {

@@ -112,7 +112,6 @@
     if (coated[0] && coated[1]) surfaceChoice[p] = "both";
     else if (coated[0]) surfaceChoice[p] = "outdoor";
     else if (coated[1]) surfaceChoice[p] = "indoor";
-    else if (surfaceChoice[p] === "both") surfaceChoice[p] = "indoor";
     put(byId(`${prefix}-surface`), "value", surfaceChoice[p]);
     const rows = rowSurfaces(surfaceChoice[p]);
     [0, 1].forEach((row) => {

@@ -32,7 +32,6 @@
   web.numbers = {
     language,
     decimalSeparator,
-    separatorOf,
     short: (value) => shortFormat.format(value),
     emissivity: (value) => emissivityFormat.format(value),
     readTyped,

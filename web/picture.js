@@ -27,14 +27,17 @@
   }
 
   // Widths in the drawing: in proportion to the millimetres, but no layer too thin to see or
-  // to label; the thin ones take their minimum and the rest share what is left.
+  // to label; the thin ones take their minimum and the rest share what is left. A thin unit is
+  // not blown up beyond the scale at which a common double unit fills the drawing.
+  const fillingMm = 24;
+
   function layerWidths(layers) {
     const room = view.width - view.left - view.right;
     let fixed = new Set();
     for (;;) {
       const fixedWidth = [...fixed].reduce((sum, i) => sum + minimumWidth[layers[i].kind], 0);
       const freeMm = layers.reduce((sum, layer, i) => (fixed.has(i) ? sum : sum + layer.mm), 0);
-      const scale = freeMm > 0 ? (room - fixedWidth) / freeMm : 0;
+      const scale = Math.min(room / fillingMm, freeMm > 0 ? (room - fixedWidth) / freeMm : 0);
       const tooThin = layers.findIndex((layer, i) => !fixed.has(i) && layer.mm * scale < minimumWidth[layer.kind]);
       if (tooThin < 0) return layers.map((layer, i) => (fixed.has(i) ? minimumWidth[layer.kind] : layer.mm * scale));
       fixed.add(tooThin);
@@ -51,13 +54,13 @@
   }
 
   // On a narrow drawing the caption runs upwards along the edge, to leave room for the unit.
-  function sideCaption(outdoor, english, chinese) {
+  function sideCaption(outdoor, english, chinese, edge) {
     const middle = (view.top + view.bottom) / 2;
     if (view.narrow) {
       const x = outdoor ? 14 : view.width - 8;
       return element("text", { x, y: middle, "text-anchor": "middle", class: "side", transform: `rotate(-90 ${x} ${middle})` }, `${english} ${chinese}`);
     }
-    const x = outdoor ? view.left - 12 : view.width - view.right + 12;
+    const x = outdoor ? edge - 12 : edge + 12;
     const text = element("text", { x, y: middle - 8, "text-anchor": outdoor ? "end" : "start", class: "side" });
     text.append(element("tspan", { x, dy: 0 }, english), element("tspan", { x, dy: 22, lang: "zh" }, chinese));
     return text;
@@ -100,7 +103,11 @@
       const coating = clickable(element("g", {}), `pane-${number}-coating-${side}`, `Coating on surface ${surface} 第 ${surface} 面镀膜`);
       const lineX = side === 0 ? x + 2 : x + width - 2;
       coating.append(element("rect", { x: lineX - 2.5, y: view.top, width: 5, height: view.bottom - view.top, class: "coating" }));
-      coating.append(element("text", { x: lineX, y: view.top - 10, "text-anchor": side === 0 ? "end" : "start", class: "emissivity" }, `ε ${web.numbers.emissivity(emissivity)}`));
+      // Both faces of a gas space coated: their labels reach into the same space, so the
+      // second one goes a line higher.
+      const facingCoated = side === 0 && p > 0 && unit.emissivity[2 * p - 1] !== clear;
+      const labelY = view.top - (facingCoated ? 26 : 10);
+      coating.append(element("text", { x: lineX, y: labelY, "text-anchor": side === 0 ? "end" : "start", class: "emissivity" }, `ε ${web.numbers.emissivity(emissivity)}`));
       svg.append(coating);
     });
   }
@@ -111,9 +118,10 @@
   let hostWidth = null;
   let watcher = null;
 
+  // The first drawing takes the widest view; the observer reports the real width before the
+  // page is first painted, and the picture is drawn again if that needs another view.
   function watch(host) {
     if (watcher) return;
-    hostWidth = host.clientWidth;
     watcher = new ResizeObserver(([entry]) => {
       hostWidth = entry.contentRect.width;
       if (lastDrawing && viewFor(hostWidth).width !== view.width) draw(...lastDrawing);
@@ -128,17 +136,19 @@
     view = viewFor(hostWidth);
     const svg = element("svg", { viewBox: `0 0 ${view.width} ${view.height}`, class: "section", "aria-labelledby": "picture-svg-title" });
     svg.append(element("title", { id: "picture-svg-title" }, "Cross-section of the unit, outdoors on the left 中空玻璃截面，左侧为室外"));
-    svg.append(sideCaption(true, "Outdoor", "室外侧"), sideCaption(false, "Indoor", "室内侧"));
-    svg.append(element("text", { x: view.left - 10, y: view.bottom + 18, "text-anchor": "end", class: "legend" }, view.narrow ? "面" : "Surface 面"));
-    svg.append(element("text", { x: view.left - 10, y: view.bottom + 42, "text-anchor": "end", class: "legend" }, "mm"));
     const layers = layersOf(unit);
     const widths = layerWidths(layers);
-    let x = view.left;
+    const total = widths.reduce((sum, width) => sum + width, 0);
+    const start = view.left + (view.width - view.left - view.right - total) / 2;
+    svg.append(sideCaption(true, "Outdoor", "室外侧", start), sideCaption(false, "Indoor", "室内侧", start + total));
+    svg.append(element("text", { x: start - 10, y: view.bottom + 18, "text-anchor": "end", class: "legend" }, view.narrow ? "面" : "Surface 面"));
+    svg.append(element("text", { x: start - 10, y: view.bottom + 42, "text-anchor": "end", class: "legend" }, "mm"));
+    let x = start;
     layers.forEach((layer, i) => {
       if (layer.kind === "gap") drawGap(svg, x, widths[i], unit.gaps[layer.index], layer.index + 1);
       x += widths[i];
     });
-    x = view.left;
+    x = start;
     layers.forEach((layer, i) => {
       if (layer.kind === "pane") drawPane(svg, x, widths[i], unit, layer.index, clear);
       x += widths[i];

@@ -55,5 +55,16 @@
     );
   }
 
-  web.results = { show, markStale };
+  // Without an engine there are no results; the page says why instead of staying blank.
+  function showFailure(error) {
+    const note = document.getElementById("stale-note");
+    note.hidden = false;
+    note.dataset.failure = "true";
+    note.replaceChildren(
+      `The calculator could not start in this browser: ${error.message}. `,
+      Object.assign(document.createElement("span"), { lang: "zh", textContent: "计算引擎无法在此浏览器中启动。" }),
+    );
+  }
+
+  web.results = { show, markStale, showFailure };
 })((window.TavriloWeb = window.TavriloWeb || {}));

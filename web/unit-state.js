@@ -10,11 +10,12 @@
   // `blank` is the engine's reading of a one-pane unit: the thickness and uncoated
   // emissivity that a newly shown pane starts with.
   function create(blank) {
+    const [thickness] = blank.panes;
     const clear = blank.emissivity[0];
     return {
       paneCount: 1,
       clearEmissivity: clear,
-      panes: Array.from({ length: maxPanes }, () => ({ thickness: 6, emissivity: [clear, clear] })),
+      panes: Array.from({ length: maxPanes }, () => ({ thickness, emissivity: [clear, clear] })),
       gaps: Array.from({ length: maxPanes - 1 }, () => ({ width: 12, gas: "air", fraction: 100 })),
     };
   }

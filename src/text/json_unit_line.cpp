@@ -50,7 +50,7 @@ std::string WithoutExceptionTag(const char* message) {
     return std::string(tagEnd == std::string_view::npos ? text : text.substr(tagEnd + 2));
 }
 
-std::string ParseErrorReason(const nlohmann::detail::exception& error) {
+std::string ParseErrorReason(const json::exception& error) {
     const std::string message = WithoutExceptionTag(error.what());
     if (error.id != kNumberOverflowId) return "not valid JSON: " + message;
     // The message ends with the number in quotes.
@@ -67,9 +67,8 @@ public:
     explicit DocumentReader(json& document)
         : nlohmann::detail::json_sax_dom_parser<json>(document, false) {}
 
-    template <class Exception>
     bool parse_error(std::size_t /*position*/, const std::string& /*lastToken*/,
-                     const Exception& error) {
+                     const json::exception& error) {
         reason = ParseErrorReason(error);
         return false;
     }

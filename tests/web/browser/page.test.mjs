@@ -5,7 +5,7 @@ import assert from "node:assert/strict";
 import { mkdirSync, writeFileSync } from "node:fs";
 import path from "node:path";
 import { after, before, describe, it } from "node:test";
-import { launch, openPage, readResults, repository } from "./browser.mjs";
+import { launch, openPage, pageUrl, readResults, repository } from "./browser.mjs";
 import { nativeBatch, nativeResult } from "./native.mjs";
 
 const outputDirectory = path.join(repository, "build/web-test-output");
@@ -116,6 +116,30 @@ describe("the page in an English browser", () => {
       assert.deepEqual(linked.pageErrors, []);
       await linked.close();
     }
+  });
+
+  it("shows the default unit's results, marked, for a fragment that cannot be read", async () => {
+    const linked = await openPage(browser, { fragment: "#6%2F12Q%2F6" });
+    const results = await readResults(linked);
+    assert.equal(results.notation, "6/12Q/6");
+    assert.equal(results.stale, true);
+    assert.deepEqual(results.labels, nativeLabels(defaultNotation));
+    assert.match(await linked.$eval("#notation-error", (box) => box.textContent), /12Q[\s\S]*无法读取/);
+    await linked.close();
+  });
+
+  it("says so when the engine cannot start", async () => {
+    const broken = await browser.newPage();
+    await broken.setRequestInterception(true);
+    broken.on("request", (request) => {
+      if (request.url().endsWith("/engine-module.js")) request.respond({ status: 200, contentType: "text/javascript", body: "" });
+      else request.continue();
+    });
+    await broken.goto(pageUrl());
+    await broken.waitForSelector('#stale-note[data-failure="true"]', { timeout: 10000 });
+    assert.match(await broken.$eval("#stale-note", (note) => note.textContent), /could not start[\s\S]*无法/);
+    assert.equal(await broken.evaluate(() => document.documentElement.dataset.ready), undefined);
+    await broken.close();
   });
 
   it("recomputes after every change of a field and keeps the notation and fragment in step", async () => {
@@ -312,35 +336,42 @@ describe("the page in an English browser", () => {
   });
 
   it("prints one A4 page with the picture, notation, six values, boundary conditions and date", async () => {
-    const notation = "4/12A/4/12Kr/4 --coat 2=0.04 --coat 5=0.02";
-    const printed = await openPage(browser, { fragment: `#${encodeURIComponent(notation)}`, width: 794, height: 1123 });
-    await printed.emulateMediaType("print");
-    const sheet = await printed.evaluate(() => {
-      const shown = (selector) => { const n = document.querySelector(selector); return n !== null && n.getClientRects().length > 0; };
-      return {
-        form: shown("#unit-form"),
-        buttons: shown("#copy"),
-        picture: shown("#picture svg"),
-        notation: shown("#print-notation") ? document.getElementById("print-notation").textContent : null,
-        date: shown("#print-date") ? document.getElementById("print-date").textContent : null,
-        values: [...document.querySelectorAll("#values td")].filter((c) => c.getClientRects().length).length,
-        conditions: [...document.querySelectorAll("#conditions tr")].map((row) => row.textContent),
-      };
-    });
-    assert.equal(sheet.form, false);
-    assert.equal(sheet.buttons, false);
-    assert.equal(sheet.picture, true);
-    assert.equal(sheet.notation, notation);
-    assert.match(sheet.date ?? "", /\d{4}/);
-    assert.equal(sheet.values, 6);
-    for (const standard of displayedStandards) {
-      assert.ok(sheet.conditions.some((row) => row.startsWith(standard) && /\d/.test(row.slice(standard.length))), `conditions of ${standard}`);
+    // The smallest and the largest unit: five panes, every kind of gas, coatings facing each other.
+    const sheets = [
+      ["print-1-pane", "8.76"],
+      ["print", "4/12A/4/12Kr/4 --coat 2=0.04 --coat 5=0.02"],
+      ["print-5-panes", "4/10Xe/4/10Ar85.5/4/10A/4/10SF6/4 --coat 1=0.16 --coat 4=0.02 --coat 5=0.04 --coat 10=0.09"],
+    ];
+    for (const [name, notation] of sheets) {
+      const printed = await openPage(browser, { fragment: `#${encodeURIComponent(notation)}`, width: 794, height: 1123 });
+      await printed.emulateMediaType("print");
+      const sheet = await printed.evaluate(() => {
+        const shown = (selector) => { const n = document.querySelector(selector); return n !== null && n.getClientRects().length > 0; };
+        return {
+          form: shown("#unit-form"),
+          buttons: shown("#copy"),
+          picture: shown("#picture svg"),
+          notation: shown("#print-notation") ? document.getElementById("print-notation").textContent : null,
+          date: shown("#print-date") ? document.getElementById("print-date").textContent : null,
+          values: [...document.querySelectorAll("#values td")].filter((c) => c.getClientRects().length).length,
+          conditions: [...document.querySelectorAll("#conditions tr")].map((row) => row.textContent),
+        };
+      });
+      assert.equal(sheet.form, false);
+      assert.equal(sheet.buttons, false);
+      assert.equal(sheet.picture, true);
+      assert.equal(sheet.notation, notation);
+      assert.match(sheet.date ?? "", /\d{4}/);
+      assert.equal(sheet.values, 6);
+      for (const standard of displayedStandards) {
+        assert.ok(sheet.conditions.some((row) => row.startsWith(standard) && /\d/.test(row.slice(standard.length))), `conditions of ${standard}`);
+      }
+      await printed.screenshot({ path: path.join(outputDirectory, `${name}.png`), fullPage: true });
+      const pdf = Buffer.from(await printed.pdf({ format: "A4", printBackground: false }));
+      writeFileSync(path.join(outputDirectory, `${name}.pdf`), pdf);
+      assert.equal(pdf.toString("latin1").match(/\/Type\s*\/Page[^s]/g).length, 1, notation);
+      await printed.close();
     }
-    await printed.screenshot({ path: path.join(outputDirectory, "print.png"), fullPage: true });
-    const pdf = Buffer.from(await printed.pdf({ format: "A4", printBackground: false }));
-    writeFileSync(path.join(outputDirectory, "print.pdf"), pdf);
-    assert.equal(pdf.toString("latin1").match(/\/Type\s*\/Page[^s]/g).length, 1);
-    await printed.close();
   });
 
   it("fits desktop and phone widths without sideways scrolling", async () => {
