@@ -1,5 +1,6 @@
-// Input: one batch line. Its output line must be valid JSON: the error with its line number, or
-// six U-values (JSON has no NaN or infinity, so a parse proves every value a finite number).
+// Input: one batch line, with each result's make-up asked for. Its output line must be valid
+// JSON: the error with its line number, or six U-values and their make-up (JSON has no NaN or
+// infinity, so a parse proves every value a finite number).
 #include <cstdint>
 #include <nlohmann/json.hpp>
 #include <string>
@@ -9,7 +10,9 @@
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     const InputLine line{std::string(reinterpret_cast<const char*>(data), size), false};
-    const LineOutcome outcome = EvaluateBatchLine(line, 7, BatchLineSettings{});
+    BatchLineSettings settings;
+    settings.detail = true;
+    const LineOutcome outcome = EvaluateBatchLine(line, 7, settings);
     FUZZ_CHECK(outcome.text.find('\n') == std::string::npos);
     const nlohmann::json output = nlohmann::json::parse(outcome.text);
     FUZZ_CHECK(output.is_object());
@@ -18,6 +21,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     } else {
         for (const char* name : kStandardNames) FUZZ_CHECK(output.at(name).get<double>() > 0.0);
         FUZZ_CHECK(output.at("labels").size() == 4);
+        for (const char* name : {"JGJ/T 151", "ISO 15099", "NFRC 100"}) {
+            const double humidity =
+                output.at("detail").at(name).at("condensation_free_up_to_rh_percent");
+            FUZZ_CHECK(humidity >= 0.0 && humidity <= 100.0);
+        }
     }
     return 0;
 }

@@ -40,7 +40,7 @@ TEST_P(DefaultUnitMakeUp, ShowsTheWorkedStateFromZeroRadiosities) {
     engine.Calculate(c.standard);
     const ResultMakeUp makeUp = MakeUpOfLastResult(engine);
 
-    EXPECT_TRUE(makeUp.detailed);
+    EXPECT_TRUE(makeUp.Detailed());
     EXPECT_EQ(makeUp.standard, c.standard);
     ASSERT_EQ(makeUp.surfaceCount, 4);
     for (int s = 0; s < 4; ++s) {
@@ -134,7 +134,7 @@ TEST(ResultMakeUp, SimplifiedGasSpacesOfTheLastPass) {
     UValueEngine engine = EngineFor({{6, 6, 6}, {20, Argon, 100}, {1}});
     engine.Calculate(En673);
     const ResultMakeUp makeUp = MakeUpOfLastResult(engine);
-    EXPECT_FALSE(makeUp.detailed);
+    EXPECT_FALSE(makeUp.Detailed());
     EXPECT_EQ(makeUp.iterations, 4);
     ASSERT_EQ(makeUp.gasSpaceCount, 2);
     EXPECT_NEAR(makeUp.gasSpaces[0].nusselt, 1.292, 5e-4);

@@ -58,9 +58,8 @@ void ReadDetailed(const UValueEngine& engine, ResultMakeUp& makeUp) {
 ResultMakeUp MakeUpOfLastResult(const UValueEngine& engine) {
     ResultMakeUp makeUp;
     makeUp.standard = static_cast<StandardId>(engine.Unit.Standard);
-    makeUp.detailed = IsDetailedStandard(engine.Unit.Standard);
     makeUp.gasSpaceCount = engine.Unit.PaneCount - 1;
-    if (makeUp.detailed) {
+    if (makeUp.Detailed()) {
         ReadDetailed(engine, makeUp);
     } else {
         ReadSimplified(engine, makeUp);

@@ -21,7 +21,6 @@ struct GasSpaceMakeUp {
 // `iterations` belong to the detailed family and stay zero for the simplified one.
 struct ResultMakeUp {
     StandardId standard = GbT22476;
-    bool detailed = false;
     int gasSpaceCount = 0;
     std::array<GasSpaceMakeUp, kMaxGasSpaces> gasSpaces{};
     int iterations = 0;  // detailed sweeps, or simplified passes (none for a single pane)
@@ -35,6 +34,8 @@ struct ResultMakeUp {
     double temperatureFactor = 0.0;               // of the indoor glass surface
     double condensationFreeUpToRh_percent = 0.0;  // highest indoor RH without condensation
 
+    bool Detailed() const { return IsDetailedStandard(standard); }
+    // The room-side face of the inner pane; detailed standards only.
     double IndoorGlass_C() const { return surfaceTemperature_C[surfaceCount - 1]; }
 };
 

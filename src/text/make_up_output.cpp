@@ -15,9 +15,9 @@ std::string Count(int count, const char* singular, const char* plural) {
 std::string GasSpaceLine(const ResultMakeUp& makeUp, int k, std::string_view separator) {
     const GasSpaceMakeUp& space = makeUp.gasSpaces[k];
     std::string line = "  Gas space " + std::to_string(k + 1) + ": ";
-    if (makeUp.detailed) line += "Ra " + RayleighText(space.rayleigh, separator) + ", ";
+    if (makeUp.Detailed()) line += "Ra " + RayleighText(space.rayleigh, separator) + ", ";
     line += "Nu " + ThreeFigures(space.nusselt, separator);
-    line += makeUp.detailed ? ", h " : ", hg ";
+    line += makeUp.Detailed() ? ", h " : ", hg ";
     line += ThreeFigures(space.convective_W_per_m2K, separator) + ", hr " +
             ThreeFigures(space.radiative_W_per_m2K, separator) + " W/(m2 K), R " +
             ThreeFigures(space.resistance_m2K_per_W, separator) + " m2 K/W\n";
@@ -58,7 +58,7 @@ std::string JsonNumber(double value) {
 std::string GasSpaceJson(const ResultMakeUp& makeUp, int k) {
     const GasSpaceMakeUp& space = makeUp.gasSpaces[k];
     std::string json = "{";
-    if (makeUp.detailed) json += "\"rayleigh\":" + JsonNumber(space.rayleigh) + ",";
+    if (makeUp.Detailed()) json += "\"rayleigh\":" + JsonNumber(space.rayleigh) + ",";
     return json + "\"nusselt\":" + JsonNumber(space.nusselt) +
            ",\"convective_W_m2K\":" + JsonNumber(space.convective_W_per_m2K) +
            ",\"radiative_W_m2K\":" + JsonNumber(space.radiative_W_per_m2K) +
@@ -140,12 +140,12 @@ std::vector<Column> UnitColumns(const UnitMakeUp* makeUp, int panes) {
 }  // namespace
 
 std::string MakeUpTableBlock(const ResultMakeUp& makeUp, std::string_view decimalSeparator) {
-    return makeUp.detailed ? DetailedBlock(makeUp, decimalSeparator)
-                           : SimplifiedBlock(makeUp, decimalSeparator);
+    return makeUp.Detailed() ? DetailedBlock(makeUp, decimalSeparator)
+                             : SimplifiedBlock(makeUp, decimalSeparator);
 }
 
 std::string MakeUpJson(const ResultMakeUp& makeUp) {
-    if (!makeUp.detailed) {
+    if (!makeUp.Detailed()) {
         return "{" + GasSpacesJson(makeUp) + ",\"passes\":" + std::to_string(makeUp.iterations) +
                "}";
     }

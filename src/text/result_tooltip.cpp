@@ -31,8 +31,8 @@ std::string GasSpaceLine(const ResultMakeUp& makeUp, int k, const Figures& f) {
     const GasSpaceMakeUp& space = makeUp.gasSpaces[k];
     const std::string number = std::to_string(k + 1);
     std::string line = "\nGas space " + number + " 气体间层 " + number + ": ";
-    if (makeUp.detailed) line += "Ra " + RayleighText(space.rayleigh, f.separator) + ", ";
-    line += "Nu " + f.Three(space.nusselt) + (makeUp.detailed ? ", h " : ", hg ") +
+    if (makeUp.Detailed()) line += "Ra " + RayleighText(space.rayleigh, f.separator) + ", ";
+    line += "Nu " + f.Three(space.nusselt) + (makeUp.Detailed() ? ", h " : ", hg ") +
             f.Three(space.convective_W_per_m2K) + ", hr " + f.Three(space.radiative_W_per_m2K) +
             std::string(kConductanceUnit) + ", R " + f.Three(space.resistance_m2K_per_W) +
             " m²·K/W";
@@ -81,5 +81,6 @@ std::string ResultTooltip(const UValueEngine& engine, std::string_view decimalSe
     if (!engine.HasValidResult()) return {};
     const ResultMakeUp makeUp = MakeUpOfLastResult(engine);
     const Figures figures{decimalSeparator};
-    return makeUp.detailed ? DetailedTooltip(makeUp, figures) : SimplifiedTooltip(makeUp, figures);
+    return makeUp.Detailed() ? DetailedTooltip(makeUp, figures)
+                             : SimplifiedTooltip(makeUp, figures);
 }

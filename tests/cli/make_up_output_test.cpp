@@ -178,16 +178,16 @@ void ExpectDetailJson(const nlohmann::json& detail, const UnitResults& expected)
         ASSERT_EQ(gaps.size(), static_cast<std::size_t>(makeUp.gasSpaceCount));
         for (int k = 0; k < makeUp.gasSpaceCount; ++k) {
             const GasSpaceMakeUp& space = makeUp.gasSpaces[k];
-            EXPECT_EQ(gaps[k].size(), makeUp.detailed ? 5u : 4u);
+            EXPECT_EQ(gaps[k].size(), makeUp.Detailed() ? 5u : 4u);
             EXPECT_EQ(gaps[k].at("nusselt").get<double>(), space.nusselt);
             EXPECT_EQ(gaps[k].at("convective_W_m2K").get<double>(), space.convective_W_per_m2K);
             EXPECT_EQ(gaps[k].at("radiative_W_m2K").get<double>(), space.radiative_W_per_m2K);
             EXPECT_EQ(gaps[k].at("resistance_m2K_W").get<double>(), space.resistance_m2K_per_W);
-            if (makeUp.detailed) {
+            if (makeUp.Detailed()) {
                 EXPECT_EQ(gaps[k].at("rayleigh").get<double>(), space.rayleigh);
             }
         }
-        if (!makeUp.detailed) {
+        if (!makeUp.Detailed()) {
             EXPECT_EQ(entry.size(), 2u) << kStandardNames[id];
             EXPECT_EQ(entry.at("passes").get<int>(), makeUp.iterations);
             continue;
