@@ -7,32 +7,12 @@
 #include <optional>
 #include <sstream>
 
-#include "text/json_unit_line.h"
 #include "calc/unit_evaluation.h"
-#include "text/unit_notation.h"
 #include "cli_test_support.h"
+#include "text/json_unit_line.h"
+#include "text/unit_notation.h"
 
 namespace {
-
-struct CalcRun {
-    int status = -1;
-    std::string out;
-    std::string err;
-};
-
-CalcRun RunWith(std::vector<std::string> args, const std::string& input = "") {
-    args.insert(args.begin(), "tavrilo-calc");
-    std::vector<const char*> argv;
-    for (const std::string& arg : args) argv.push_back(arg.c_str());
-    std::istringstream in(input);
-    std::ostringstream out;
-    std::ostringstream err;
-    CalcRun run;
-    run.status = RunCalc(static_cast<int>(argv.size()), argv.data(), in, out, err);
-    run.out = out.str();
-    run.err = err.str();
-    return run;
-}
 
 // Sets an environment variable for the life of the guard; the user's regional settings come
 // from the environment.

@@ -1,8 +1,10 @@
 #pragma once
 
+#include <sstream>
 #include <string>
 #include <vector>
 
+#include "cli/calc_app.h"
 #include "model/glazing_unit.h"
 
 // The decimal-comma locale that the test build compiles and exposes through LOCPATH; a test
@@ -54,4 +56,51 @@ inline std::vector<std::string> SplitLines(const std::string& text) {
     }
     if (start < text.size()) lines.push_back(text.substr(start));
     return lines;
+}
+
+// One in-process run of tavrilo-calc.
+struct CalcRun {
+    int status = -1;
+    std::string out;
+    std::string err;
+};
+
+inline CalcRun RunWith(std::vector<std::string> args, const std::string& input = "") {
+    args.insert(args.begin(), "tavrilo-calc");
+    std::vector<const char*> argv;
+    for (const std::string& arg : args) argv.push_back(arg.c_str());
+    std::istringstream in(input);
+    std::ostringstream out;
+    std::ostringstream err;
+    CalcRun run;
+    run.status = RunCalc(static_cast<int>(argv.size()), argv.data(), in, out, err);
+    run.out = out.str();
+    run.err = err.str();
+    return run;
+}
+
+// The records of a CSV text after RFC 4180; quoted fields may hold commas and line feeds. A last
+// record without its line feed counts too.
+inline std::vector<std::vector<std::string>> CsvRecords(const std::string& text) {
+    std::vector<std::vector<std::string>> records;
+    std::vector<std::string> fields(1);
+    bool quoted = false;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        const char c = text[i];
+        if (quoted && c == '"' && i + 1 < text.size() && text[i + 1] == '"') {
+            fields.back().push_back('"');
+            ++i;
+        } else if (c == '"') {
+            quoted = !quoted;
+        } else if (c == ',' && !quoted) {
+            fields.emplace_back();
+        } else if (c == '\n' && !quoted) {
+            records.push_back(std::move(fields));
+            fields.assign(1, std::string());
+        } else {
+            fields.back().push_back(c);
+        }
+    }
+    if (fields.size() > 1 || !fields.front().empty()) records.push_back(std::move(fields));
+    return records;
 }

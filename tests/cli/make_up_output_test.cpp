@@ -12,7 +12,6 @@
 
 #include "calc/unit_evaluation.h"
 #include "calc/uvalue_engine.h"
-#include "cli/calc_app.h"
 #include "cli_test_support.h"
 #include "text/json_unit_line.h"
 #include "text/result_output.h"
@@ -125,49 +124,6 @@ TEST(ResultTooltip, NothingForAUnitThatCannotBeComputed) {
     EXPECT_EQ(ResultTooltip(engine, "."), "");
 }
 
-// The records of a CSV text after RFC 4180; quoted fields may hold commas and line feeds.
-std::vector<std::vector<std::string>> CsvRecords(const std::string& text) {
-    std::vector<std::vector<std::string>> records;
-    std::vector<std::string> fields(1);
-    bool quoted = false;
-    for (std::size_t i = 0; i < text.size(); ++i) {
-        const char c = text[i];
-        if (quoted && c == '"' && i + 1 < text.size() && text[i + 1] == '"') {
-            fields.back().push_back('"');
-            ++i;
-        } else if (c == '"') {
-            quoted = !quoted;
-        } else if (c == ',' && !quoted) {
-            fields.emplace_back();
-        } else if (c == '\n' && !quoted) {
-            records.push_back(std::move(fields));
-            fields.assign(1, std::string());
-        } else {
-            fields.back().push_back(c);
-        }
-    }
-    return records;
-}
-
-struct CalcRun {
-    int status = -1;
-    std::string out;
-};
-
-CalcRun RunCalcWith(std::vector<std::string> args, const std::string& input = "") {
-    args.insert(args.begin(), "tavrilo-calc");
-    std::vector<const char*> argv;
-    for (const std::string& arg : args) argv.push_back(arg.c_str());
-    std::istringstream in(input);
-    std::ostringstream out;
-    std::ostringstream err;
-    CalcRun run;
-    run.status = RunCalc(static_cast<int>(argv.size()), argv.data(), in, out, err);
-    run.out = out.str();
-    EXPECT_EQ(err.str(), "");
-    return run;
-}
-
 // Every field of the JSON detail against the make-up the evaluation kept, exactly.
 void ExpectDetailJson(const nlohmann::json& detail, const UnitResults& expected) {
     ASSERT_EQ(detail.size(), static_cast<std::size_t>(kStandardCount));
@@ -210,9 +166,9 @@ void ExpectDetailJson(const nlohmann::json& detail, const UnitResults& expected)
 }
 
 TEST(DetailOption, JsonOfOneUnit) {
-    const CalcRun run =
-        RunCalcWith({"6/12Ar90/6/12Ar90/6", "--coat", "2=0.04", "--detail", "--json"});
+    const CalcRun run = RunWith({"6/12Ar90/6/12Ar90/6", "--coat", "2=0.04", "--detail", "--json"});
     ASSERT_EQ(run.status, 0);
+    EXPECT_EQ(run.err, "");
     const auto parsed = nlohmann::json::parse(run.out);
     EXPECT_EQ(nlohmann::ordered_json::parse(run.out).at("detail").begin().key(), "GB/T 22476");
     const UnitResults expected = EvaluateUnit(
@@ -226,12 +182,13 @@ TEST(DetailOption, JsonOfOneUnit) {
     ExpectDetailJson(parsed.at("detail"), expected);
 
     // Without the option the output stays as it was.
-    EXPECT_EQ(RunCalcWith({"--json"}).out, kDefaultUnitJson + "\n");
+    EXPECT_EQ(RunWith({"--json"}).out, kDefaultUnitJson + "\n");
 }
 
 TEST(DetailOption, CsvOfOneUnitIsAsWideAsItsPanes) {
-    const CalcRun run = RunCalcWith({"--detail", "--csv"});
+    const CalcRun run = RunWith({"--detail", "--csv"});
     ASSERT_EQ(run.status, 0);
+    EXPECT_EQ(run.err, "");
     const std::vector<std::string> lines = SplitLines(run.out);
     const std::string& header = lines.front();
     EXPECT_NE(header.find(",NFRC 100 label,GB/T 22476 gap 1 nusselt,"), std::string::npos);
@@ -257,8 +214,9 @@ TEST(DetailOption, BatchWithBadLinesMixedIn) {
                               kDefaultUnitLine + "\n";
     const std::vector<std::string> units = {kDefaultUnitLine, "", triple, "", kDefaultUnitLine};
 
-    const CalcRun json = RunCalcWith({"--batch", "-", "--detail", "--jobs", "2"}, input);
+    const CalcRun json = RunWith({"--batch", "-", "--detail", "--jobs", "2"}, input);
     EXPECT_EQ(json.status, 1);
+    EXPECT_EQ(json.err, "");
     const std::vector<std::string> lines = SplitLines(json.out);
     ASSERT_EQ(lines.size(), units.size());
     for (std::size_t i = 0; i < lines.size(); ++i) {
@@ -274,8 +232,9 @@ TEST(DetailOption, BatchWithBadLinesMixedIn) {
 
     // CSV: every row as wide as the header, which fits the largest unit a line may hold; the
     // refused lines keep their reason in the last column.
-    const CalcRun csv = RunCalcWith({"--batch", "-", "--detail", "--csv", "--jobs", "2"}, input);
+    const CalcRun csv = RunWith({"--batch", "-", "--detail", "--csv", "--jobs", "2"}, input);
     EXPECT_EQ(csv.status, 1);
+    EXPECT_EQ(csv.err, "");
     const std::vector<std::vector<std::string>> records = CsvRecords(csv.out);
     ASSERT_EQ(records.size(), units.size() + 1);
     const std::vector<std::string>& header = records.front();

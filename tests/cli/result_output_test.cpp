@@ -8,9 +8,9 @@
 #include <nlohmann/json.hpp>
 
 #include "calc/uvalue_engine.h"
+#include "cli_test_support.h"
 #include "text/shortest_number.h"
 #include "text/unit_notation.h"
-#include "cli_test_support.h"
 
 namespace {
 
@@ -22,24 +22,9 @@ UnitResults DefaultResults() {
     return results;
 }
 
-// Splits one CSV record after RFC 4180 (quoted fields may hold commas and line feeds).
+// The fields of one CSV record.
 std::vector<std::string> CsvFields(const std::string& record) {
-    std::vector<std::string> fields(1);
-    bool quoted = false;
-    for (std::size_t i = 0; i < record.size(); ++i) {
-        const char c = record[i];
-        if (quoted && c == '"' && i + 1 < record.size() && record[i + 1] == '"') {
-            fields.back().push_back('"');
-            ++i;
-        } else if (c == '"') {
-            quoted = !quoted;
-        } else if (c == ',' && !quoted) {
-            fields.emplace_back();
-        } else {
-            fields.back().push_back(c);
-        }
-    }
-    return fields;
+    return CsvRecords(record).front();
 }
 
 TEST(UnitEvaluation, FollowsTheWindowsOrderOnAFreshEngine) {
