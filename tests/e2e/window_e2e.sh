@@ -24,14 +24,16 @@ check_run() {
     # The start page shows for 3 s and nothing is computed before it ends.
     [ -z "$(clipboard)" ] || fail "the clipboard was filled while the start page showed"
 
-    local text="" waited=0
-    while [ $waited -lt 150 ]; do
+    # Wall-clock milliseconds: on a loaded machine each poll of xclip takes time of its own.
+    local text="" started waited=0
+    started=$(date +%s%3N)
+    while [ $waited -lt 15000 ]; do
         text=$(clipboard)
         [ -n "$text" ] && break
         sleep 0.1
-        waited=$((waited + 1))
+        waited=$(($(date +%s%3N) - started))
     done
-    [ $waited -ge 20 ] || fail "the start page ended after $((waited * 100)) ms, not about 3 s"
+    [ $waited -ge 2000 ] || fail "the start page ended after $waited ms, not about 3 s"
     [ "$text" = "$(printf '%b' "$expected")" ] ||
         fail "clipboard under $locale is '$text', expected '$(printf '%b' "$expected")'"
     clipboard | od -c | grep -q '\\r' && fail "the clipboard holds carriage returns"
