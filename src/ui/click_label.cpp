@@ -42,8 +42,10 @@ namespace {
 
 constexpr int kSmallestFontPixels = 8;
 
+// Measured by the ink, so that a caption whose advance reaches a pixel past the label while its
+// letters stay inside keeps its designed font.
 bool Fits(const QFont& font, const QString& text, int width) {
-    return QFontMetrics(font).horizontalAdvance(text) <= width;
+    return QFontMetrics(font).tightBoundingRect(text).width() <= width;
 }
 
 }  // namespace
@@ -65,10 +67,14 @@ QString ClickLabel::DrawnText() const {
 
 void ClickLabel::paintEvent(QPaintEvent* event) {
     const QFont drawn = DrawnFont();
-    if (drawn == font()) {
+    if (focusPolicy() == Qt::NoFocus && drawn == font()) {
         QLabel::paintEvent(event);
     } else {
+        // Drawn here rather than by QLabel, which lays out the text of a label that takes the
+        // focus in a text document, top-aligned, and so moves a text taller than the label
+        // (18 px text in 16 px labels) down out of it.
         QPainter painter(this);
+        drawFrame(&painter);
         painter.setFont(drawn);
         style()->drawItemText(&painter, contentsRect(),
                               QStyle::visualAlignment(layoutDirection(), alignment()), palette(),
