@@ -62,7 +62,10 @@ QFont ClickLabel::DrawnFont() const {
 }
 
 QString ClickLabel::DrawnText() const {
-    return QFontMetrics(DrawnFont()).elidedText(text(), Qt::ElideMiddle, contentsRect().width());
+    const QFont drawn = DrawnFont();
+    const int width = contentsRect().width();
+    if (Fits(drawn, text(), width)) return text();
+    return QFontMetrics(drawn).elidedText(text(), Qt::ElideMiddle, width);
 }
 
 void ClickLabel::paintEvent(QPaintEvent* event) {
@@ -84,10 +87,9 @@ void ClickLabel::paintEvent(QPaintEvent* event) {
     // Drawn over the label, which has no frame of its own to carry the focus.
     QStylePainter painter(this);
     QStyleOptionFocusRect option;
+    // The style draws it, as for every control, once the keyboard has moved the focus in the
+    // window.
     option.initFrom(this);
-    // A click never gives these labels the focus (Tab or the return to "Main" does), so the
-    // frame is always wanted.
-    option.state |= QStyle::State_KeyboardFocusChange;
     option.rect = rect();
     option.backgroundColor = palette().color(backgroundRole());
     painter.drawPrimitive(QStyle::PE_FrameFocusRect, option);
