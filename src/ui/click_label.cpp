@@ -42,8 +42,10 @@ namespace {
 
 constexpr int kSmallestFontPixels = 8;
 
+// Measured by the ink, so that a caption whose advance reaches a pixel past the label while its
+// letters stay inside keeps its designed font.
 bool Fits(const QFont& font, const QString& text, int width) {
-    return QFontMetrics(font).horizontalAdvance(text) <= width;
+    return QFontMetrics(font).tightBoundingRect(text).width() <= width;
 }
 
 }  // namespace
@@ -60,15 +62,22 @@ QFont ClickLabel::DrawnFont() const {
 }
 
 QString ClickLabel::DrawnText() const {
-    return QFontMetrics(DrawnFont()).elidedText(text(), Qt::ElideMiddle, contentsRect().width());
+    const QFont drawn = DrawnFont();
+    const int width = contentsRect().width();
+    if (Fits(drawn, text(), width)) return text();
+    return QFontMetrics(drawn).elidedText(text(), Qt::ElideMiddle, width);
 }
 
 void ClickLabel::paintEvent(QPaintEvent* event) {
     const QFont drawn = DrawnFont();
-    if (drawn == font()) {
+    if (focusPolicy() == Qt::NoFocus && drawn == font()) {
         QLabel::paintEvent(event);
     } else {
+        // Drawn here rather than by QLabel, which lays out the text of a label that takes the
+        // focus in a text document, top-aligned, and so moves a text taller than the label
+        // (18 px text in 16 px labels) down out of it.
         QPainter painter(this);
+        drawFrame(&painter);
         painter.setFont(drawn);
         style()->drawItemText(&painter, contentsRect(),
                               QStyle::visualAlignment(layoutDirection(), alignment()), palette(),
@@ -78,10 +87,9 @@ void ClickLabel::paintEvent(QPaintEvent* event) {
     // Drawn over the label, which has no frame of its own to carry the focus.
     QStylePainter painter(this);
     QStyleOptionFocusRect option;
+    // The style draws it, as for every control, once the keyboard has moved the focus in the
+    // window.
     option.initFrom(this);
-    // A click never gives these labels the focus (Tab or the return to "Main" does), so the
-    // frame is always wanted.
-    option.state |= QStyle::State_KeyboardFocusChange;
     option.rect = rect();
     option.backgroundColor = palette().color(backgroundRole());
     painter.drawPrimitive(QStyle::PE_FrameFocusRect, option);

@@ -60,6 +60,8 @@ private slots:
     void longThicknessFitsItsLabel();
     void screenReaderTexts_data();
     void screenReaderTexts();
+    void focusableLabelsDrawLikePlainLabels_data();
+    void focusableLabelsDrawLikePlainLabels();
 };
 
 void MainPageTest::defaultUnitResults_data() {
@@ -343,9 +345,9 @@ void MainPageTest::longThicknessFitsItsLabel() {
     QCOMPARE(shown->DrawnText(), text);
     QCOMPARE(shown->geometry(), place);
     const QFont drawn = shown->DrawnFont();
-    QVERIFY(QFontMetrics(drawn).horizontalAdvance(text) <= shown->contentsRect().width());
+    QVERIFY(QFontMetrics(drawn).tightBoundingRect(text).width() <= shown->contentsRect().width());
     // The designed font as long as the text fits in it.
-    const bool designedFits = shown->fontMetrics().horizontalAdvance(text) <= place.width();
+    const bool designedFits = shown->fontMetrics().tightBoundingRect(text).width() <= place.width();
     QCOMPARE(drawn == shown->font(), designedFits);
     QCOMPARE(designedFits, text.size() < 8);
 }
@@ -410,6 +412,39 @@ void MainPageTest::screenReaderTexts() {
     const QWidget* shown = Control(form, control);
     QCOMPARE(shown->accessibleName(), name);
     QCOMPARE(shown->accessibleDescription(), description);
+}
+
+void MainPageTest::focusableLabelsDrawLikePlainLabels_data() {
+    QTest::addColumn<QString>("label");
+    for (const char* name :
+         {"PanelStructure", "LabelThickG1", "LabelE1", "PanelA1", "LabelThickA1", "LabelU151"}) {
+        QTest::newRow(name) << name;
+    }
+}
+
+// A label that takes the keyboard focus must look, without it, as the same label that does not:
+// QLabel would lay out its text top-aligned and push 18 px text out of a 16 px label.
+void MainPageTest::focusableLabelsDrawLikePlainLabels() {
+    QFETCH(QString, label);
+    TMainForm form(QLocale::c());
+    FinishStart(form);
+    form.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&form));
+    auto* focusable = Control<QLabel>(form, label);
+    QVERIFY(focusable->focusPolicy() != Qt::NoFocus);
+    focusable->clearFocus();
+
+    QLabel plain(focusable->text(), focusable->parentWidget());
+    plain.setGeometry(QRect(QPoint(0, 0), focusable->size()));
+    plain.setStyleSheet(focusable->styleSheet());
+    plain.setAlignment(focusable->alignment());
+    plain.setFrameShape(focusable->frameShape());
+    plain.setFrameShadow(focusable->frameShadow());
+    plain.setLineWidth(focusable->lineWidth());
+    plain.setFont(focusable->font());
+    plain.show();
+    QCOMPARE(focusable->grab().toImage().convertToFormat(QImage::Format_ARGB32),
+             plain.grab().toImage().convertToFormat(QImage::Format_ARGB32));
 }
 
 QTEST_MAIN(MainPageTest)

@@ -126,7 +126,7 @@ void KeyboardTest::enterOrSpaceOpensPage() {
     if (!target.isEmpty()) QCOMPARE(Control(form, target)->property("Tag").toInt(), tag);
 }
 
-// The frame is drawn over the label: the focused label's picture differs from the unfocused one.
+// Moved there by the keyboard, the focus shows as a frame over the label.
 void KeyboardTest::focusedControlShowsFocusFrame() {
     ActiveForm shown;
     QVERIFY(shown.active);
@@ -134,7 +134,7 @@ void KeyboardTest::focusedControlShowsFocusFrame() {
     QWidget* label = Control(form, "LabelThickG2");
     Control(form, "LabelE2")->setFocus();
     const QImage plain = label->grab().toImage();
-    label->setFocus();
+    Key(form, Qt::Key_Backtab);
     QVERIFY(label->hasFocus());
     QVERIFY(label->grab().toImage() != plain);
 }
