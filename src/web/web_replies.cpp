@@ -104,10 +104,13 @@ std::string ComputeReply(std::string_view unitLine, std::string_view decimalSepa
 }
 
 std::string ConditionsReply() {
+    // Every standard the six values are computed for, in their order, so that each printed
+    // value has its conditions beside it.
     Reply conditions = Reply::array();
-    for (const DisplayedStandard& shown : kDisplayedStandards) {
-        conditions.push_back(IsDetailedStandard(shown.id) ? DetailedConditions(shown.id)
-                                                          : SimplifiedConditions(shown.id));
+    for (int id = 0; id < kStandardCount; ++id) {
+        const auto standard = static_cast<StandardId>(id);
+        conditions.push_back(IsDetailedStandard(standard) ? DetailedConditions(standard)
+                                                          : SimplifiedConditions(standard));
     }
     return Text(conditions);
 }

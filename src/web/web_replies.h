@@ -22,5 +22,6 @@ std::string WriteNotationReply(std::string_view unitLine);
 // clipboard text with the given decimal separator, and the unit's notation.
 std::string ComputeReply(std::string_view unitLine, std::string_view decimalSeparator);
 
-// [{"standard":..., ...}]: the conditions each standard computes with, as the engine holds them.
+// [{"standard":..., ...}]: the conditions each of the six standards computes with, as the engine
+// holds them, in the order of the six values.
 std::string ConditionsReply();

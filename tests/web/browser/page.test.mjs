@@ -12,6 +12,7 @@ const outputDirectory = path.join(repository, "build/web-test-output");
 mkdirSync(outputDirectory, { recursive: true });
 
 const displayedStandards = ["JGJ/T 151", "EN 673", "ISO 15099", "NFRC 100"];
+const tableStandards = ["GB/T 22476", "ISO 10292", "EN 673", "JGJ/T 151", "ISO 15099", "NFRC 100"];
 const defaultNotation = "6/12A/6 --coat 2=0.04";
 
 function nativeLabels(notation) {
@@ -73,7 +74,7 @@ describe("the page in an English browser", () => {
     const results = await readResults(page);
     assert.deepEqual(results.labels, nativeLabels(defaultNotation));
     assert.equal(results.notation, defaultNotation);
-    assert.deepEqual(Object.keys(results.fixed4), ["GB/T 22476", "ISO 10292", "EN 673", "JGJ/T 151", "ISO 15099", "NFRC 100"]);
+    assert.deepEqual(Object.keys(results.fixed4), tableStandards);
     const native = nativeResult(defaultNotation);
     for (const [standard, text] of Object.entries(results.fixed4)) assert.equal(text, native[standard].toFixed(4), standard);
     assert.equal(results.stale, false);
@@ -354,7 +355,10 @@ describe("the page in an English browser", () => {
           notation: shown("#print-notation") ? document.getElementById("print-notation").textContent : null,
           date: shown("#print-date") ? document.getElementById("print-date").textContent : null,
           values: [...document.querySelectorAll("#values td")].filter((c) => c.getClientRects().length).length,
-          conditions: [...document.querySelectorAll("#conditions tr")].map((row) => row.textContent),
+          conditions: [...document.querySelectorAll("#conditions tr")].map((row) => ({
+            standard: row.querySelector("th").textContent,
+            figures: row.querySelector("td").textContent,
+          })),
         };
       });
       assert.equal(sheet.form, false);
@@ -363,9 +367,9 @@ describe("the page in an English browser", () => {
       assert.equal(sheet.notation, notation);
       assert.match(sheet.date ?? "", /\d{4}/);
       assert.equal(sheet.values, 6);
-      for (const standard of displayedStandards) {
-        assert.ok(sheet.conditions.some((row) => row.startsWith(standard) && /\d/.test(row.slice(standard.length))), `conditions of ${standard}`);
-      }
+      // Every value on the sheet has its conditions, in the same order.
+      assert.deepEqual(sheet.conditions.map((row) => row.standard), tableStandards);
+      for (const row of sheet.conditions) assert.match(row.figures, /\d/, `conditions of ${row.standard}`);
       await printed.screenshot({ path: path.join(outputDirectory, `${name}.png`), fullPage: true });
       const pdf = Buffer.from(await printed.pdf({ format: "A4", printBackground: false }));
       writeFileSync(path.join(outputDirectory, `${name}.pdf`), pdf);

@@ -217,30 +217,61 @@ describe("notation", () => {
 describe("module", () => {
   test("reports the project's version and the standards' conditions", () => {
     assert.match(engine.version, /^\d+\.\d+\.\d+$/);
-    const conditions = engine.conditions();
-    assert.deepEqual(
-      conditions.map((c) => c.standard),
-      ["JGJ/T 151", "EN 673", "ISO 15099", "NFRC 100"],
-    );
-    assert.deepEqual(conditions[0], {
-      standard: "JGJ/T 151",
-      method: "detailed",
-      indoorC: 20,
-      outdoorC: -20,
-      indoorConvective_W_m2K: 3.6,
-      outdoorConvective_W_m2K: 16,
-      solarIrradiance_W_m2: 0,
-      indoorEnvironmentEmissivity: 0.9,
-    });
-    assert.deepEqual(conditions[1], {
-      standard: "EN 673",
+    // Every standard of the six values, in their order, with the figures the engine computes
+    // with; the simplified ones differ only in their films.
+    const simplified = (standard, outdoorFilm_W_m2K, indoorRadiativeFactor_W_m2K) => ({
+      standard,
       method: "simplified",
       meanGasTemperatureK: 283,
       gasTemperatureDifferenceK: 15,
-      outdoorFilm_W_m2K: 25,
+      outdoorFilm_W_m2K,
       indoorConvective_W_m2K: 3.6,
-      indoorRadiativeFactor_W_m2K: 4.1,
+      indoorRadiativeFactor_W_m2K,
       clearGlassEmissivity: 0.837,
     });
+    const detailed = (
+      standard,
+      outdoorC,
+      indoorC,
+      outdoorConvective_W_m2K,
+      indoorConvective_W_m2K,
+      indoorEnvironmentEmissivity,
+    ) => ({
+      standard,
+      method: "detailed",
+      indoorC,
+      outdoorC,
+      indoorConvective_W_m2K,
+      outdoorConvective_W_m2K,
+      solarIrradiance_W_m2: 0,
+      indoorEnvironmentEmissivity,
+    });
+    const conditions = engine.conditions();
+    assert.deepEqual(
+      conditions.map((c) => c.standard),
+      Object.keys(engine.compute(defaultLine, ".").values),
+    );
+    assert.deepEqual(conditions, [
+      simplified("GB/T 22476", 23, 4.4),
+      simplified("ISO 10292", 23, 4.4),
+      simplified("EN 673", 25, 4.1),
+      detailed("JGJ/T 151", -20, 20, 16, 3.6, 0.9),
+      detailed("ISO 15099", 0, 20, 20, 3.6, 0.9),
+      detailed("NFRC 100", -18, 21, 26, 2.5, 1),
+    ]);
+  });
+
+  test("the simplified standards' printed films give their computed single-pane values", () => {
+    // One coated pane: U depends on nothing but the films, the coating and the glass.
+    const line = unitLine([6], [], [0.837, 0.2]);
+    const values = engine.compute(line, ".").values;
+    const simplified = engine.conditions().filter((c) => c.method === "simplified");
+    assert.equal(simplified.length, 3);
+    for (const c of simplified) {
+      const indoorFilm =
+        c.indoorConvective_W_m2K + (c.indoorRadiativeFactor_W_m2K * 0.2) / c.clearGlassEmissivity;
+      const u = 1 / (1 / c.outdoorFilm_W_m2K + 1 / indoorFilm + 0.006);
+      assert.ok(Math.abs(u - values[c.standard]) < 1e-12, `${c.standard}: ${u} vs ${values[c.standard]}`);
+    }
   });
 });
