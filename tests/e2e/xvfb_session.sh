@@ -25,3 +25,16 @@ stop_window() {
 trap stop_window EXIT
 
 clipboard() { xclip -o -selection clipboard 2>/dev/null || true; }
+
+# Waits up to 5 s for the clipboard to hold the expected text.
+expect_clipboard() {
+    local expected what=$2 text="" tries=0
+    expected=$(printf '%b' "$1")
+    while [ $tries -lt 50 ]; do
+        text=$(clipboard)
+        [ "$text" = "$expected" ] && { echo "ok: $what"; return; }
+        sleep 0.1
+        tries=$((tries + 1))
+    done
+    fail "$what: the clipboard holds '$text', expected '$expected'"
+}

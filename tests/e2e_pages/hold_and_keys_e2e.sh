@@ -18,18 +18,6 @@ out=$(realpath "$2")
 export TAVRILO_E2E_SCREEN=1400x1400x24
 source "$(dirname "$0")/../e2e/xvfb_session.sh" "$0" "$binary" "$out"
 
-expect_clipboard() {
-    local expected what=$2 text="" tries=0
-    expected=$(printf '%b' "$1")
-    while [ $tries -lt 50 ]; do
-        text=$(clipboard)
-        [ "$text" = "$expected" ] && { echo "ok: $what"; return; }
-        sleep 0.1
-        tries=$((tries + 1))
-    done
-    fail "$what: the clipboard holds '$text', expected '$expected'"
-}
-
 # A click, then a pause longer than the double-click interval, so that the next click is a
 # click of its own on whatever page this one opened.
 click() {

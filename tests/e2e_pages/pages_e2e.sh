@@ -13,19 +13,6 @@ out=$(realpath "$2")
 
 source "$(dirname "$0")/../e2e/xvfb_session.sh" "$0" "$binary" "$out"
 
-# Waits up to 5 s for the clipboard to hold the expected text.
-expect_clipboard() {
-    local expected what=$2 text="" tries=0
-    expected=$(printf '%b' "$1")
-    while [ $tries -lt 50 ]; do
-        text=$(clipboard)
-        [ "$text" = "$expected" ] && { echo "ok: $what"; return; }
-        sleep 0.1
-        tries=$((tries + 1))
-    done
-    fail "$what: the clipboard holds '$text', expected '$expected'"
-}
-
 # A left click at a point of the window's client area, as pixels from its top-left corner.
 click() {
     xdotool mousemove --window "$window" "$1" "$2" click 1
