@@ -5,6 +5,7 @@
 #include <string>
 
 #include "case_name.h"
+#include "default_unit_worked_states.h"
 #include "unit_builder.h"
 
 namespace {
@@ -13,19 +14,7 @@ using case_listing::operator<<;
 
 constexpr double kU4 = 5e-5;
 
-struct ConvergedState {
-    const char* name;
-    StandardId standard;
-    double u;
-    int sweeps;
-    std::array<double, 4> temperatures_K;  // Tf[0], Tb[0], Tf[1], Tb[1]
-    double outdoorFilm;
-    double indoorFilm;
-    double rayleigh;
-    double nusselt;
-    double gasConductance;
-    double radiativeConductance;
-};
+using worked_states::ConvergedState;
 
 class DefaultUnitDetailed : public testing::TestWithParam<ConvergedState> {};
 
@@ -51,39 +40,7 @@ TEST_P(DefaultUnitDetailed, ConvergedStateFromZeroRadiosities) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Standards, DefaultUnitDetailed,
-                         testing::Values(ConvergedState{"JgjT151",
-                                                        JgjT151,
-                                                        1.6543,
-                                                        102,
-                                                        {256.65, 257.05, 284.60, 285.00},
-                                                        19.144,
-                                                        7.796,
-                                                        7206,
-                                                        1.1295,
-                                                        2.2485,
-                                                        0.1788},
-                                         ConvergedState{"Iso15099",
-                                                        Iso15099,
-                                                        1.6260,
-                                                        84,
-                                                        {274.53, 274.72, 289.00, 289.20},
-                                                        23.898,
-                                                        7.888,
-                                                        3100,
-                                                        1.0186,
-                                                        2.1006,
-                                                        0.2016},
-                                         ConvergedState{"Nfrc100",
-                                                        Nfrc100,
-                                                        1.6632,
-                                                        110,
-                                                        {257.37, 257.76, 284.66, 285.04},
-                                                        29.195,
-                                                        7.112,
-                                                        6987,
-                                                        1.1206,
-                                                        2.2337,
-                                                        0.1796}),
+                         testing::ValuesIn(worked_states::kDefaultUnitConvergedStates),
                          [](const auto& info) { return std::string(info.param.name); });
 
 struct DetailedCase {

@@ -10,6 +10,7 @@
 #include "calc/condensation.h"
 #include "calc/unit_evaluation.h"
 #include "case_name.h"
+#include "default_unit_worked_states.h"
 #include "unit_builder.h"
 
 namespace {
@@ -18,24 +19,12 @@ using case_listing::operator<<;
 
 constexpr double kToCelsius = 273.15;
 
-struct DetailedMakeUp {
-    const char* name;
-    StandardId standard;
-    std::array<double, 4> temperatures_K;  // the worked values, from the outdoor face
-    double outdoorFilm;
-    double indoorFilm;
-    double rayleigh;
-    double nusselt;
-    double gasConductance;
-    double radiativeConductance;
-    double indoorAir_C;
-    double outdoorAir_C;
-};
+using worked_states::ConvergedState;
 
-class DefaultUnitMakeUp : public testing::TestWithParam<DetailedMakeUp> {};
+class DefaultUnitMakeUp : public testing::TestWithParam<ConvergedState> {};
 
 TEST_P(DefaultUnitMakeUp, ShowsTheWorkedStateFromZeroRadiosities) {
-    const DetailedMakeUp& c = GetParam();
+    const ConvergedState& c = GetParam();
     UValueEngine engine = EngineFor(kDefaultUnit);
     engine.Calculate(c.standard);
     const ResultMakeUp makeUp = MakeUpOfLastResult(engine);
@@ -64,39 +53,7 @@ TEST_P(DefaultUnitMakeUp, ShowsTheWorkedStateFromZeroRadiosities) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Standards, DefaultUnitMakeUp,
-                         testing::Values(DetailedMakeUp{"JgjT151",
-                                                        JgjT151,
-                                                        {256.65, 257.05, 284.60, 285.00},
-                                                        19.144,
-                                                        7.796,
-                                                        7206,
-                                                        1.1295,
-                                                        2.2485,
-                                                        0.1788,
-                                                        20,
-                                                        -20},
-                                         DetailedMakeUp{"Iso15099",
-                                                        Iso15099,
-                                                        {274.53, 274.72, 289.00, 289.20},
-                                                        23.898,
-                                                        7.888,
-                                                        3100,
-                                                        1.0186,
-                                                        2.1006,
-                                                        0.2016,
-                                                        20,
-                                                        0},
-                                         DetailedMakeUp{"Nfrc100",
-                                                        Nfrc100,
-                                                        {257.37, 257.76, 284.66, 285.04},
-                                                        29.195,
-                                                        7.112,
-                                                        6987,
-                                                        1.1206,
-                                                        2.2337,
-                                                        0.1796,
-                                                        21,
-                                                        -18}),
+                         testing::ValuesIn(worked_states::kDefaultUnitConvergedStates),
                          [](const auto& info) { return std::string(info.param.name); });
 
 // Worked by hand for the default unit under JGJ/T 151: the indoor glass at 285.00 K is
