@@ -18,8 +18,8 @@
 #include <string>
 #include <vector>
 
-#include "calc/uvalue_engine.h"
 #include "calc/unit_evaluation.h"
+#include "calc/uvalue_engine.h"
 
 namespace {
 

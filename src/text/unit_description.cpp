@@ -1,7 +1,7 @@
 #include "text/unit_description.h"
 
-#include "text/shortest_number.h"
 #include "model/usable_values.h"
+#include "text/shortest_number.h"
 
 namespace {
 

@@ -71,7 +71,9 @@ struct BadLine {
 };
 
 // Names the case in test listings instead of dumping its bytes.
-void PrintTo(const BadLine& c, std::ostream* os) { *os << c.name; }
+void PrintTo(const BadLine& c, std::ostream* os) {
+    *os << c.name;
+}
 
 class RefusedLine : public testing::TestWithParam<BadLine> {};
 
@@ -149,7 +151,8 @@ INSTANTIATE_TEST_SUITE_P(
         BadLine{"deep_nesting", std::string(5000, '[') + std::string(5000, ']'),
                 "a line must be a JSON object"},
         BadLine{"long_unknown_field_is_shortened",
-                DefaultWith(R"("panes")", std::string(1, '"') + std::string(1000, 'x') + R"(":1,"panes")"),
+                DefaultWith(R"("panes")",
+                            std::string(1, '"') + std::string(1000, 'x') + R"(":1,"panes")"),
                 std::string("unknown field \"") + std::string(39, 'x') + "..."}),
     [](const testing::TestParamInfo<BadLine>& info) { return info.param.name; });
 

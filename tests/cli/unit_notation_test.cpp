@@ -24,7 +24,9 @@ struct NotationCase {
 };
 
 // Names the case in test listings instead of dumping its bytes.
-void PrintTo(const NotationCase& c, std::ostream* os) { *os << c.name; }
+void PrintTo(const NotationCase& c, std::ostream* os) {
+    *os << c.name;
+}
 
 class ValidNotation : public testing::TestWithParam<NotationCase> {};
 
@@ -117,7 +119,9 @@ struct RefusedCase {
     const char* reason;  // a part of the message
 };
 
-void PrintTo(const RefusedCase& c, std::ostream* os) { *os << c.name; }
+void PrintTo(const RefusedCase& c, std::ostream* os) {
+    *os << c.name;
+}
 
 class RefusedNotation : public testing::TestWithParam<RefusedCase> {};
 
