@@ -4,15 +4,14 @@
   "use strict";
 
   const language = navigator.language || "en";
+  // Digits 0 to 9 in every language: the engine writes its results with them and readTyped
+  // reads only them, so a field must not show a language's own digits that it then refuses.
+  const numbersOf = (options) => new Intl.NumberFormat(language, { numberingSystem: "latn", useGrouping: false, ...options });
 
-  function separatorOf(lang) {
-    const decimal = new Intl.NumberFormat(lang).formatToParts(1.5).find((p) => p.type === "decimal");
-    return decimal ? decimal.value : ".";
-  }
-
-  const decimalSeparator = separatorOf(language);
-  const shortFormat = new Intl.NumberFormat(language, { useGrouping: false, maximumFractionDigits: 10 });
-  const emissivityFormat = new Intl.NumberFormat(language, { useGrouping: false, minimumFractionDigits: 2, maximumFractionDigits: 10 });
+  const decimal = numbersOf({}).formatToParts(1.5).find((p) => p.type === "decimal");
+  const decimalSeparator = decimal ? decimal.value : ".";
+  const shortFormat = numbersOf({ maximumFractionDigits: 10 });
+  const emissivityFormat = numbersOf({ minimumFractionDigits: 2, maximumFractionDigits: 10 });
 
   // A typed value as the reader writes it: an optional sign, digits with at most one decimal
   // separator, which is the language's own. Grouping marks are refused rather than guessed at,

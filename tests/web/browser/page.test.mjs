@@ -420,3 +420,26 @@ describe("the page in a German browser", () => {
     assert.equal(await page.$eval("#pane-1-thickness", (input) => input.value), "8,5");
   });
 });
+
+describe("the page in an Arabic browser", () => {
+  let browser;
+  before(async () => {
+    browser = await launch({ language: "ar-EG" });
+  });
+  after(() => browser?.close());
+
+  // The language's own digits would be shown in a field and then refused when read back.
+  it("shows field values in digits that it reads back", async () => {
+    const page = await openPage(browser, { fragment: `#${encodeURIComponent("7.5/12A/6")}` });
+    assert.equal(await page.evaluate(() => navigator.language), "ar-EG");
+    assert.equal(await page.$eval("#pane-1-thickness", (input) => input.value), "7.5");
+    await page.focus("#pane-1-thickness");
+    await page.keyboard.press("End");
+    await page.keyboard.type("1");
+    await page.keyboard.press("Tab");
+    const results = await readResults(page);
+    assert.equal(results.notation, "7.51/12A/6");
+    assert.equal(results.stale, false);
+    assert.deepEqual(page.pageErrors, []);
+  });
+});
