@@ -88,21 +88,17 @@
   }
 
   // Shows `value` in a preset select and its typed field. A field being typed in keeps the
-  // reader's text, and a field showing a refused text keeps it until it is corrected.
+  // reader's text, and a field showing a refused text keeps it until it is corrected. A hidden
+  // field holds the value too, so that choosing "Other" starts from it.
   function showValue(prefix, value, presetText) {
     const select = byId(`${prefix}-choice`);
     const typed = byId(prefix);
     if (typed === document.activeElement || typed.getAttribute("aria-invalid") === "true") return;
     const preset = [...select.options].find((o) => o.value !== other && o.value === presetText);
     const keepTyped = select.value === other && web.numbers.readTyped(typed.value) === value;
-    if (preset && !keepTyped) {
-      put(select, "value", preset.value);
-      put(typed, "hidden", true);
-    } else {
-      put(select, "value", other);
-      put(typed, "hidden", false);
-      if (!keepTyped) put(typed, "value", web.numbers.short(value));
-    }
+    put(select, "value", preset && !keepTyped ? preset.value : other);
+    put(typed, "hidden", select.value !== other);
+    if (!keepTyped) put(typed, "value", web.numbers.short(value));
   }
 
   function showPane(pane, p) {
@@ -126,6 +122,7 @@
       if (emissivity === clearEmissivity && byId(choice).getAttribute("aria-invalid") !== "true") {
         put(byId(`${choice}-choice`), "value", clear);
         put(byId(choice), "hidden", true);
+        put(byId(choice), "value", web.numbers.short(clearEmissivity));
       } else {
         showValue(choice, emissivity, String(emissivity));
       }

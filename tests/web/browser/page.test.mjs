@@ -387,6 +387,17 @@ describe("the page in an English browser", () => {
       await shown.close();
     }
   });
+
+  it("starts a typed value from the one shown when Other is chosen", async () => {
+    const other = await openPage(browser);
+    for (const [field, shown] of [["pane-1-thickness", "6"], ["gap-1-width", "12"], ["pane-1-coating-0", "0.04"]]) {
+      await other.select(`#${field}-choice`, "other");
+      assert.equal(await other.$eval(`#${field}`, (input) => input.value), shown, field);
+      assert.equal(await other.evaluate(() => document.activeElement.id), field);
+    }
+    assert.equal((await readResults(other)).stale, false);
+    await other.close();
+  });
 });
 
 describe("the page in a German browser", () => {
