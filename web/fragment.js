@@ -3,7 +3,8 @@
 (function (web) {
   "use strict";
 
-  // The notation in the fragment, or null when there is none or it is not valid URL encoding.
+  // The notation in the fragment, or null when there is none. A fragment that is not valid URL
+  // encoding is taken as it stands, so that the notation field shows the reader what it held.
   function read() {
     const encoded = location.hash.slice(1);
     if (encoded === "") return null;
