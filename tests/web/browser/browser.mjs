@@ -62,7 +62,13 @@ export function readResults(page) {
         .map((cell) => [cell.dataset.standard, cell.textContent])),
       stale: document.getElementById("results").dataset.stale === "true",
       notation: document.getElementById("notation").value,
-      fragment: decodeURIComponent(location.hash.slice(1)),
+      fragment: (() => {
+        try {
+          return decodeURIComponent(location.hash.slice(1));
+        } catch {
+          return location.hash.slice(1);
+        }
+      })(),
     };
   });
 }

@@ -120,13 +120,27 @@ describe("the page in an English browser", () => {
   });
 
   it("shows the default unit's results, marked, for a fragment that cannot be read", async () => {
-    const linked = await openPage(browser, { fragment: "#6%2F12Q%2F6" });
-    const results = await readResults(linked);
-    assert.equal(results.notation, "6/12Q/6");
-    assert.equal(results.stale, true);
-    assert.deepEqual(results.labels, nativeLabels(defaultNotation));
-    assert.match(await linked.$eval("#notation-error", (box) => box.textContent), /12Q[\s\S]*无法读取/);
-    await linked.close();
+    const markup = '<img src="x" onerror="document.title = 1">';
+    const cases = [
+      { fragment: "#6%2F12Q%2F6", notation: "6/12Q/6", quoted: "12Q" },
+      // Not URL encoding: taken as it stands.
+      { fragment: "#6%ZZ%2F12A", notation: "6%ZZ%2F12A", quoted: "6%ZZ%2F12A" },
+      // Markup is only ever text, in the field and in the message that quotes it.
+      { fragment: `#${encodeURIComponent(markup)}`, notation: markup, quoted: markup },
+    ];
+    for (const { fragment, notation, quoted } of cases) {
+      const linked = await openPage(browser, { fragment });
+      const results = await readResults(linked);
+      assert.equal(results.notation, notation);
+      assert.equal(results.stale, true);
+      assert.deepEqual(results.labels, nativeLabels(defaultNotation));
+      const message = await linked.$eval("#notation-error", (box) => box.textContent);
+      assert.ok(message.includes(quoted), message);
+      assert.match(message, /无法读取/);
+      assert.equal(await linked.$$eval("img", (images) => images.length), 0);
+      assert.deepEqual(linked.pageErrors, []);
+      await linked.close();
+    }
   });
 
   it("says so when the engine cannot start", async () => {
