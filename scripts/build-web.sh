@@ -54,10 +54,7 @@ done
 "$cxx" --target=wasm32-wasi -mexec-model=reactor -O2 -L/usr/lib/wasm32-wasi \
     -Wl,--strip-all -o "$module_dir/tavrilo.wasm" "${object_files[@]}"
 
-cp web/*.js "$site"/
-for page_file in web/*.html web/*.css; do
-    [ -e "$page_file" ] && cp "$page_file" "$site"/
-done
+cp web/*.html web/*.css web/*.js "$site"/
 {
     printf '// The engine module, embedded so that the page works from disk.\n'
     printf '(globalThis.TavriloWeb = globalThis.TavriloWeb || {}).moduleBase64 =\n    "'
