@@ -40,7 +40,8 @@ same() {
 : > stdin
 
 echo "== first start (creates the wine prefix)"
-[ "$(windows --version 2> /dev/null)" = "$(linux --version)" ]
+[ "$(windows --version 2> /dev/null)" = "$(linux --version)" ] ||
+    { echo "FAIL --version differs, or the Windows build does not start under wine" >&2; exit 1; }
 
 same "default unit"
 same "default unit as CSV" --csv
