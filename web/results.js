@@ -5,14 +5,13 @@
 
   // The window's four results, in the order of the engine's labels.
   const labelStandards = ["JGJ/T 151", "EN 673", "ISO 15099", "NFRC 100"];
-  // All six standards the engine computes, in the command line's order.
-  const tableStandards = ["GB/T 22476", "ISO 10292", "EN 673", "JGJ/T 151", "ISO 15099", "NFRC 100"];
 
-  // The table's value cells, made at the first results and then only rewritten.
+  // The table's value cells, one row for each standard the engine computes, in its order;
+  // made at the first results and then only rewritten.
   let valueCells = null;
 
-  function tableCells() {
-    const rows = tableStandards.map((standard) => {
+  function tableCells(standards) {
+    const rows = standards.map((standard) => {
       const row = document.createElement("tr");
       const name = document.createElement("th");
       name.scope = "row";
@@ -32,9 +31,9 @@
       const output = document.querySelector(`output[data-standard="${standard}"]`);
       if (output.value !== results.labels[i]) output.value = results.labels[i];
     });
-    valueCells ??= tableCells();
-    tableStandards.forEach((standard, i) => {
-      if (valueCells[i].textContent !== results.fixed4[standard]) valueCells[i].textContent = results.fixed4[standard];
+    valueCells ??= tableCells(Object.keys(results.fixed4));
+    Object.values(results.fixed4).forEach((text, i) => {
+      if (valueCells[i].textContent !== text) valueCells[i].textContent = text;
     });
   }
 
