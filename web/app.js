@@ -25,10 +25,15 @@
   let shown = null; // the engine's results for the unit on screen
   let changeStart = null; // when the event behind the pending update happened
 
-  function refuse(fieldId, message, kind) {
+  // A refused change leaves the results as they were, marked, and is no change to time.
+  function keepResults() {
     changeStart = null;
-    web.form.setError(fieldId, message, chineseRule[kind]);
     web.results.markStale(shown ? shown.notation : "");
+  }
+
+  function refuse(fieldId, message, kind) {
+    web.form.setError(fieldId, message, chineseRule[kind]);
+    keepResults();
   }
 
   function computed(candidate) {
@@ -87,7 +92,7 @@
   web.form.init(state.clearEmissivity, {
     edit,
     notation: (text, finished) => showNotation(text, finished ? "done" : "edit"),
-    refused: () => web.results.markStale(shown ? shown.notation : ""),
+    refused: keepResults,
   });
   web.copy.init(() => shown.clipboard);
   web.printSheet.init(engine.conditions());
