@@ -15,7 +15,8 @@
 
   // A typed value as the reader writes it: an optional sign, digits with at most one decimal
   // separator, which is the language's own. Grouping marks are refused rather than guessed at,
-  // as in the window. Returns a number, or null for a text that is not one.
+  // as in the window. Returns a number, or null for a text that is not one, or whose digits
+  // reach beyond the largest number there is.
   function readTyped(text) {
     const signed = /^[+-]/.test(text.trim());
     const negative = text.trim().startsWith("-");
@@ -25,6 +26,7 @@
     const fraction = at < 0 ? "" : trimmed.slice(at + decimalSeparator.length);
     if (!/^\d*$/.test(whole) || !/^\d*$/.test(fraction) || whole + fraction === "") return null;
     const value = Number(`${whole || "0"}.${fraction || "0"}`);
+    if (!Number.isFinite(value)) return null;
     return negative ? -value : value;
   }
 
