@@ -65,7 +65,9 @@
     const candidate = web.unitState.edited(state, apply);
     const results = computed(candidate);
     if (results.error) {
-      refuse(fieldId ?? "notation", results.error, fieldId ? kind : "unit");
+      // A value that the engine takes but cannot compute with breaks no rule of its field.
+      const valueRefused = fieldId && engine.writeNotation(web.unitState.unitOf(candidate)).error;
+      refuse(fieldId ?? "notation", results.error, valueRefused ? kind : "unit");
       return;
     }
     if (fieldId) web.form.clearError(fieldId);
