@@ -47,6 +47,7 @@
     state = candidate;
     shown = results;
     web.results.show(results);
+    web.copy.forget();
     web.picture.draw(document.getElementById("picture"), web.unitState.unitOf(state), state.clearEmissivity, web.form.focusTarget);
     web.form.render(state);
     web.form.showNotation(results.notation);

@@ -25,6 +25,14 @@
     return copied;
   }
 
+  // New results make a "Copied" untrue of what is on screen.
+  function forget() {
+    const status = document.getElementById("copy-status");
+    if (status.textContent === "") return;
+    status.textContent = "";
+    delete status.dataset.copied;
+  }
+
   function init(currentText) {
     const button = document.getElementById("copy");
     const status = document.getElementById("copy-status");
@@ -36,5 +44,5 @@
     });
   }
 
-  web.copy = { init };
+  web.copy = { init, forget };
 })((window.TavriloWeb = window.TavriloWeb || {}));

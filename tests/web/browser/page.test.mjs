@@ -305,6 +305,18 @@ describe("the page in an English browser", () => {
     }
   });
 
+  it("says the results were copied only until they change", async () => {
+    const copying = await openPage(browser);
+    await clipboardAfterCopy(browser, copying);
+    await copying.select("#gap-1-gas", "argon");
+    const status = await copying.$eval("#copy-status", (s) => ({ text: s.textContent, marked: "copied" in s.dataset }));
+    assert.deepEqual(status, { text: "", marked: false });
+    const notation = "6/12Ar/6 --coat 2=0.04";
+    assert.equal((await readResults(copying)).notation, notation);
+    assert.equal(await clipboardAfterCopy(browser, copying), nativeResult(notation).clipboard);
+    await copying.close();
+  });
+
   it("takes a click on a part of the picture to that part's fields", async () => {
     const picked = await openPage(browser, { fragment: `#${encodeURIComponent("6/12A/6/16Ar/6 --coat 2=0.04 --coat 5=0.02")}` });
     const cases = [
