@@ -10,15 +10,19 @@ if (!existsSync(calculator)) {
   throw new Error(`${calculator} is missing: build the command-line calculator first (or set TAVRILO_CALC)`);
 }
 
+// The C locale's full stop, whatever the tester's own settings: the calculator writes its
+// labels with the decimal separator of the locale it runs in.
+const options = { encoding: "utf8", env: { ...process.env, LC_ALL: "C" } };
+
 // The --json result of a notation such as "6/16Ar90/6 --coat 2=0.04".
 export function nativeResult(notation) {
-  const output = execFileSync(calculator, [...notation.split(" "), "--json"], { encoding: "utf8" });
+  const output = execFileSync(calculator, [...notation.split(" "), "--json"], options);
   return JSON.parse(output);
 }
 
 // What the batch writes for each of `lines`, parsed (its exit status says only whether every
 // line could be computed).
 export function nativeBatch(lines) {
-  const run = spawnSync(calculator, ["--batch", "-", "--jobs", "1"], { input: lines.join("\n") + "\n", encoding: "utf8" });
+  const run = spawnSync(calculator, ["--batch", "-", "--jobs", "1"], { ...options, input: lines.join("\n") + "\n" });
   return run.stdout.trim().split("\n").map((line) => JSON.parse(line));
 }
