@@ -54,7 +54,8 @@ TavriloWeb.loadEngine().then((engine) => {
 HTML
 dom=$(timeout 120 chromium --headless --no-sandbox --disable-gpu --virtual-time-budget=20000 \
     --user-data-dir="$probe/profile" --dump-dom "file://$probe/probe.html" 2>/dev/null)
-native=$(printf '%s\n' "${units[@]}" | "$calc" --batch - --jobs 1)
+# In the C locale, as the page's evaluate answers: the batch writes the locale's separator.
+native=$(printf '%s\n' "${units[@]}" | LC_ALL=C "$calc" --batch - --jobs 1)
 NATIVE="$native" DOM="$dom" node -e '
 const text = /<pre id="out">(.*)<\/pre>/s.exec(process.env.DOM)[1].replace(/&quot;/g, "\"").replace(/&amp;/g, "&");
 const probe = JSON.parse(text);
