@@ -153,8 +153,12 @@ void TMainForm::ShowDefaultFrame() {
     }
 }
 
+QWidget* TMainForm::CurrentPage() const {
+    return Form->Notebook1->currentWidget();
+}
+
 QString TMainForm::CurrentPageName() const {
-    return Form->Notebook1->currentWidget()->objectName();
+    return CurrentPage()->objectName();
 }
 
 void TMainForm::FormCreate(QObject* /*sender*/) {
