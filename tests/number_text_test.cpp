@@ -180,4 +180,30 @@ INSTANTIATE_TEST_SUITE_P(
                    "'" + std::string(20, '\xff') + "\u2026" + std::string(20, '\xff') + "'"}),
     [](const auto& info) { return std::string(info.param.name); });
 
+struct PrefixCase {
+    const char* name;
+    std::string text;
+    std::size_t maxBytes;
+    std::string prefix;
+};
+
+class WholeCharactersPrefixTest : public ::testing::TestWithParam<PrefixCase> {};
+
+TEST_P(WholeCharactersPrefixTest, NeverEndsInsideACharacter) {
+    EXPECT_EQ(WholeCharactersPrefix(GetParam().text, GetParam().maxBytes), GetParam().prefix);
+}
+
+// "é" takes two bytes, "厚" three and "😀" four.
+INSTANTIATE_TEST_SUITE_P(
+    WholeCharactersPrefix, WholeCharactersPrefixTest,
+    ::testing::Values(PrefixCase{"short_kept", "abc", 5, "abc"},
+                      PrefixCase{"ascii_cut_at_the_limit", "abcdef", 4, "abcd"},
+                      PrefixCase{"cut_before_a_character", "ab\u00e9", 2, "ab"},
+                      PrefixCase{"two_byte_character_left_out", "ab\u00e9", 3, "ab"},
+                      PrefixCase{"three_byte_character_left_out", "a\u539a\u539a", 6, "a\u539a"},
+                      PrefixCase{"four_byte_character_left_out", "a\U0001F600", 4, "a"},
+                      PrefixCase{"invalid_bytes_cut_at_the_limit", std::string(8, '\x80'), 5,
+                                 std::string(5, '\x80')}),
+    [](const auto& info) { return std::string(info.param.name); });
+
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include "calc/unit_evaluation.h"
 #include "text/json_unit_line.h"
+#include "text/quoted_text.h"
 
 namespace {
 
@@ -10,7 +11,9 @@ constexpr std::size_t kMaxReasonBytes = 200;
 
 LineOutcome Refused(std::uint64_t lineNumber, std::string reason,
                     const BatchLineSettings& settings) {
-    if (reason.size() > kMaxReasonBytes) reason = reason.substr(0, kMaxReasonBytes) + "...";
+    if (reason.size() > kMaxReasonBytes) {
+        reason = std::string(WholeCharactersPrefix(reason, kMaxReasonBytes)) + "...";
+    }
     const bool csv = settings.format == OutputFormat::Csv;
     return {csv ? BatchErrorCsv(lineNumber, reason, DetailPanes(settings))
                 : ErrorJson(lineNumber, reason),

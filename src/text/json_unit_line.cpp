@@ -8,6 +8,7 @@
 #include <string>
 #include <utility>
 
+#include "text/quoted_text.h"
 #include "text/shortest_number.h"
 
 namespace {
@@ -39,8 +40,8 @@ std::string Quoted(const json& value) {
     if (value.is_array()) return "an array";
     if (value.is_object()) return "an object";
     std::string text = value.dump();
-    if (text.size() > kQuotedValueLimit) text = text.substr(0, kQuotedValueLimit) + "...";
-    return text;
+    if (text.size() <= kQuotedValueLimit) return text;
+    return std::string(WholeCharactersPrefix(text, kQuotedValueLimit)) + "...";
 }
 
 // nlohmann's messages start with "[json.exception.<kind>.<id>] "; users need only the rest.

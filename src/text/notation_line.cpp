@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "text/quoted_text.h"
 #include "text/unit_notation.h"
 
 namespace {
@@ -60,10 +61,10 @@ UnitReading ReadNotationLine(std::string_view line) {
             coatings.emplace_back(word.substr(kCoatOption.size() + 1));
         } else {
             UnitReading refused;
-            refused.error = word == kCoatOption
-                                ? "--coat needs SURFACE=EMISSIVITY (e.g. --coat 2=0.04)"
-                                : "'" + std::string(word) +
-                                      "' is not --coat SURFACE=EMISSIVITY (e.g. --coat 2=0.04)";
+            refused.error =
+                word == kCoatOption
+                    ? "--coat needs SURFACE=EMISSIVITY (e.g. --coat 2=0.04)"
+                    : QuotedText(word) + " is not --coat SURFACE=EMISSIVITY (e.g. --coat 2=0.04)";
             return refused;
         }
     }

@@ -11,3 +11,7 @@ inline constexpr std::size_t kLongestQuotedText = 40;
 // its closing quote, fit an error box. Invalid UTF-8 is cut at bytes, never mid-character of a
 // valid sequence.
 std::string QuotedText(std::string_view text);
+
+// The longest start of `text` of at most maxBytes bytes that does not end inside a UTF-8
+// character, for messages cut to a byte length. Invalid UTF-8 is cut at bytes.
+std::string_view WholeCharactersPrefix(std::string_view text, std::size_t maxBytes);

@@ -6,6 +6,7 @@
 #include <optional>
 
 #include "text/number_parse.h"
+#include "text/quoted_text.h"
 
 namespace {
 
@@ -56,8 +57,8 @@ std::optional<double> ReadNumber(std::string_view text) {
 }
 
 std::string GasSpaceFormError(std::size_t index, std::string_view text) {
-    return "gas space " + std::to_string(index + 1) + ": '" + std::string(text) +
-           "' is not a width in mm followed by A, Air, Ar, Kr, Xe or SF6 (e.g. 12A, 16Ar90)";
+    return "gas space " + std::to_string(index + 1) + ": " + QuotedText(text) +
+           " is not a width in mm followed by A, Air, Ar, Kr, Xe or SF6 (e.g. 12A, 16Ar90)";
 }
 
 // "16Ar90": the width runs up to the first letter that can start a gas symbol ("e" cannot, so
@@ -80,8 +81,8 @@ std::optional<GasSpaceDescription> ReadGasSpace(std::string_view text, std::stri
         GasSpaceDescription space{*width, symbol.gas, 100.0};
         if (percentage.empty()) return space;
         if (symbol.gas == Air) {
-            error = "gas space " + std::to_string(index + 1) + ": air takes no percentage, got '" +
-                    std::string(text) + "'";
+            error = "gas space " + std::to_string(index + 1) + ": air takes no percentage, got " +
+                    QuotedText(text);
             return std::nullopt;
         }
         if (percentage.back() == '%') percentage.remove_suffix(1);
@@ -106,11 +107,11 @@ std::string ApplyCoating(std::string_view coating, std::vector<double>& emissivi
     const std::optional<double> value =
         equals == std::string_view::npos ? std::nullopt : ReadNumber(coating.substr(equals + 1));
     if (!surfaceIsNumber || !value) {
-        return "coating '" + std::string(coating) + "' is not SURFACE=EMISSIVITY (e.g. 2=0.04)";
+        return "coating " + QuotedText(coating) + " is not SURFACE=EMISSIVITY (e.g. 2=0.04)";
     }
     const std::size_t surface = static_cast<std::size_t>(std::stoi(std::string(surfaceText)));
     if (surface < 1 || surface > emissivity.size()) {
-        return "coating '" + std::string(coating) + "': a unit of " +
+        return "coating " + QuotedText(coating) + ": a unit of " +
                std::to_string(emissivity.size() / 2) + " panes has surfaces 1 to " +
                std::to_string(emissivity.size());
     }
@@ -126,8 +127,8 @@ UnitReading ReadUnitNotation(std::string_view notation, const std::vector<std::s
     UnitReading refused;
     const std::vector<std::string_view> layers = SplitLayers(notation);
     if (layers.size() % 2 == 0) {
-        refused.error = "unit '" + std::string(notation) +
-                        "' must start and end with a pane, layers separated by '/'";
+        refused.error = "unit " + QuotedText(notation) +
+                        " must start and end with a pane, layers separated by '/'";
         return refused;
     }
     UnitDescription description;
@@ -135,8 +136,8 @@ UnitReading ReadUnitNotation(std::string_view notation, const std::vector<std::s
         if (i % 2 == 0) {
             const std::optional<double> thickness = ReadNumber(layers[i]);
             if (!thickness) {
-                refused.error = "pane " + std::to_string(i / 2 + 1) + ": '" +
-                                std::string(layers[i]) + "' is not a thickness in mm";
+                refused.error = "pane " + std::to_string(i / 2 + 1) + ": " + QuotedText(layers[i]) +
+                                " is not a thickness in mm";
                 return refused;
             }
             description.paneThicknessMm.push_back(*thickness);

@@ -8,6 +8,8 @@
 #include <QStyleOptionFocusRect>
 #include <QStylePainter>
 
+#include "ui/key_reading.h"
+
 void ClickLabel::mousePressEvent(QMouseEvent* event) {
     // Accepting the press makes the release come here rather than to the parent.
     if (event->button() == Qt::LeftButton) {
@@ -27,10 +29,8 @@ void ClickLabel::mouseReleaseEvent(QMouseEvent* event) {
 }
 
 void ClickLabel::keyPressEvent(QKeyEvent* event) {
-    const bool activates = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter ||
-                           event->key() == Qt::Key_Space;
-    const bool plain = (event->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier;
-    if (activates && plain && !event->isAutoRepeat()) {
+    const bool activates = IsEnterKey(event) || event->key() == Qt::Key_Space;
+    if (activates && IsPlainKey(event) && !event->isAutoRepeat()) {
         event->accept();
         emit clicked();
         return;

@@ -13,6 +13,7 @@
 #include "ui/artwork/artwork.h"
 #include "ui/double_click_guard.h"
 #include "ui/error_box.h"
+#include "ui/key_reading.h"
 #include "ui_main_form.h"
 
 namespace {
@@ -25,10 +26,6 @@ constexpr int kBannerIntervalMs = 10000;
 // focus (the designed default button), and the one Escape presses (set in the .ui files).
 constexpr char kEnterButton[] = "EnterButton";
 constexpr char kEscapeButton[] = "Escape";
-
-bool IsPlain(const QKeyEvent* event) {
-    return (event->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier;
-}
 
 }  // namespace
 
@@ -156,8 +153,12 @@ void TMainForm::ShowDefaultFrame() {
     }
 }
 
+QWidget* TMainForm::CurrentPage() const {
+    return Form->Notebook1->currentWidget();
+}
+
 QString TMainForm::CurrentPageName() const {
-    return Form->Notebook1->currentWidget()->objectName();
+    return CurrentPage()->objectName();
 }
 
 void TMainForm::FormCreate(QObject* /*sender*/) {
@@ -221,9 +222,9 @@ void TMainForm::keyPressEvent(QKeyEvent* event) {
     // Keys that no control used arrive here: Enter without Shift, Ctrl or Alt presses the active
     // page's default button (a focused button has already taken Enter itself), and Escape the
     // page's Escape button, Cancel on the edit pages and OK on "Conditions".
-    const bool enter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
+    const bool enter = IsEnterKey(event);
     const bool escape = event->key() == Qt::Key_Escape;
-    if ((enter || escape) && IsPlain(event)) {
+    if ((enter || escape) && IsPlainKey(event)) {
         const char* role = enter ? kEnterButton : kEscapeButton;
         const auto buttons = Form->Notebook1->currentWidget()->findChildren<QPushButton*>();
         for (QPushButton* button : buttons) {

@@ -109,6 +109,7 @@ public:
     // throws std::logic_error.
     void ShowPage(const char* name);
     QWidget* Page(const char* name) const;
+    QWidget* CurrentPage() const;
     QString CurrentPageName() const;
 
     const std::string& DecimalSeparator() const { return Separator; }

@@ -126,13 +126,10 @@ void TMainForm::RefreshStructureView() {
     const int lastPane = std::clamp(unit.PaneCount, 1, kShownPanes);
     Form->Label5->move(Form->Label5->x(), panes[lastPane - 1].bar->y() + kIndoorLabelOffset);
 
-    const auto millimetres = [this](double value) {
-        return Text(FormatNumber(value, NumberPattern::OneDecimal, Separator)) + "mm";
-    };
-    // "6.0 mm" is read as a number and a unit, "6.0mm" not always.
-    const auto spaced = [](const QLabel* label) {
-        QString text = label->text();
-        return text.insert(text.size() - 2, u' ');
+    // The captions say "6.0mm"; the accessible texts "6.0 mm", which is read as a number and a
+    // unit, "6.0mm" not always.
+    const auto millimetreNumber = [this](double value) {
+        return Text(FormatNumber(value, NumberPattern::OneDecimal, Separator));
     };
     for (int k = 0; k < kShownPanes; ++k) {
         const PaneRow& row = panes[k];
@@ -142,9 +139,10 @@ void TMainForm::RefreshStructureView() {
               row.upperRule, row.lowerRule}) {
             control->setVisible(shown);
         }
-        SetCaption(row.thickness, millimetres(unit.GlassThickness[k]));
+        const QString thickness = millimetreNumber(unit.GlassThickness[k]);
+        SetCaption(row.thickness, thickness + "mm");
         const QString pane = Numbered("pane", k + 1);
-        SetAccessibleTexts(row.thickness, "Glass thickness, " + pane + ": " + spaced(row.thickness),
+        SetAccessibleTexts(row.thickness, "Glass thickness, " + pane + ": " + thickness + " mm",
                            "Opens the page to change the thickness of " + pane);
 
         const int outdoorSurface = OutdoorSurface(k);
@@ -170,10 +168,10 @@ void TMainForm::RefreshStructureView() {
         const bool shown = unit.PaneCount > k + 1;
         row.bar->setVisible(shown);
         row.thickness->setVisible(shown);
-        SetCaption(row.thickness, millimetres(unit.GapWidth[k]));
+        const QString width = millimetreNumber(unit.GapWidth[k]);
+        SetCaption(row.thickness, width + "mm");
         const QString gasSpace = Numbered("gas space", k + 1);
-        SetAccessibleTexts(row.thickness,
-                           "Gas space width, " + gasSpace + ": " + spaced(row.thickness),
+        SetAccessibleTexts(row.thickness, "Gas space width, " + gasSpace + ": " + width + " mm",
                            "Opens the page to change the width of " + gasSpace);
         QString filling = QStringLiteral("Air");
         if (const QString prefix = GasPrefix(unit.GasType[k]); !prefix.isEmpty()) {

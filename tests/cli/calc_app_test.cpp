@@ -207,6 +207,24 @@ TEST(CalcApp, BatchAsCsvWithALineTooLong) {
     EXPECT_EQ(lines[5], "2,,,,,,,,,,,,line longer than 65536 bytes");
 }
 
+// A shortened reason keeps whole characters, whichever byte its limit falls on: the two
+// unclosed strings differ by one byte, and so do the cuts of their reasons.
+TEST(CalcApp, BatchShortensLongReasonsAtACharacter) {
+    std::string accents;
+    for (int i = 0; i < 150; ++i) accents += "\u00e9";
+    const std::string input = "\"" + accents + "\n\"x" + accents + "\n" +
+                              R"({"panes":[6],"gaps":[],"emissivity":[")" + accents + "\",1]}\n";
+    const CalcRun run = RunWith({"--batch", "-", "--csv"}, input);
+    EXPECT_EQ(run.status, 1);
+    const std::vector<std::string> lines = SplitLines(run.out);
+    ASSERT_EQ(lines.size(), 4u);
+    for (std::size_t i = 1; i < lines.size(); ++i) {
+        const std::string end = "\u00e9...\"";
+        ASSERT_GE(lines[i].size(), end.size());
+        EXPECT_EQ(lines[i].substr(lines[i].size() - end.size()), end) << i;
+    }
+}
+
 TEST(CalcApp, EmptyBatchWritesNothingAndSucceeds) {
     const CalcRun run = RunWith({"--batch", "-"}, "");
     EXPECT_EQ(run.status, 0);

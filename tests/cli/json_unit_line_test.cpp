@@ -153,7 +153,20 @@ INSTANTIATE_TEST_SUITE_P(
         BadLine{"long_unknown_field_is_shortened",
                 DefaultWith(R"("panes")",
                             std::string(1, '"') + std::string(1000, 'x') + R"(":1,"panes")"),
-                std::string("unknown field \"") + std::string(39, 'x') + "..."}),
+                std::string("unknown field \"") + std::string(39, 'x') + "..."},
+        // 39 bytes after the opening quote end halfway through the twentieth "é".
+        BadLine{"long_unknown_field_is_shortened_at_a_character",
+                DefaultWith(R"("panes")",
+                            [] {
+                                std::string field = "\"";
+                                for (int i = 0; i < 30; ++i) field += "\u00e9";
+                                return field + R"(":1,"panes")";
+                            }()),
+                [] {
+                    std::string message = "unknown field \"";
+                    for (int i = 0; i < 19; ++i) message += "\u00e9";
+                    return message + "...";
+                }()}),
     [](const testing::TestParamInfo<BadLine>& info) { return info.param.name; });
 
 }  // namespace

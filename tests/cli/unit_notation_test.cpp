@@ -114,9 +114,9 @@ INSTANTIATE_TEST_SUITE_P(
 
 struct RefusedCase {
     const char* name;
-    const char* notation;
+    std::string notation;
     std::vector<std::string> coatings;
-    const char* reason;  // a part of the message
+    std::string reason;  // a part of the message
 };
 
 void PrintTo(const RefusedCase& c, std::ostream* os) {
@@ -160,7 +160,18 @@ INSTANTIATE_TEST_SUITE_P(
         RefusedCase{
             "coating_surface_not_a_number", "6/12A/6", {"two=0.04"}, "is not SURFACE=EMISSIVITY"},
         RefusedCase{
-            "surface_coated_twice", "6/12A/6", {"2=0.04", "2=0.09"}, "surface 2 is coated twice"}),
+            "surface_coated_twice", "6/12A/6", {"2=0.04", "2=0.09"}, "surface 2 is coated twice"},
+        // A pasted text keeps its first and last 20 characters, so that the message stays short.
+        RefusedCase{
+            "long_unit_shortened",
+            std::string(60, '6') + "/12A",
+            {},
+            "unit '" + std::string(20, '6') + "\u2026" + std::string(16, '6') + "/12A' must start"},
+        RefusedCase{
+            "long_coating_shortened",
+            "6/12A/6",
+            {"2=" + std::string(60, 'x')},
+            "coating '2=" + std::string(18, 'x') + "\u2026" + std::string(20, 'x') + "' is not"}),
     [](const testing::TestParamInfo<RefusedCase>& info) { return info.param.name; });
 
 }  // namespace

@@ -24,8 +24,7 @@ void MakeTabStop(const QButtonGroup* group, QAbstractButton* stop) {
 }  // namespace
 
 void TMainForm::FocusOpenedPage(QWidget* choice) {
-    for (const QButtonGroup* group :
-         Page(CurrentPageName().toLatin1().constData())->findChildren<QButtonGroup*>()) {
+    for (const QButtonGroup* group : CurrentPage()->findChildren<QButtonGroup*>()) {
         if (group->checkedButton() != nullptr) MakeTabStop(group, group->checkedButton());
     }
     if (choice != nullptr) choice->setFocus();

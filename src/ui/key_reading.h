@@ -1,0 +1,10 @@
+#pragma once
+
+class QKeyEvent;
+
+// Enter on either keyboard: the main Return key or the keypad's Enter.
+bool IsEnterKey(const QKeyEvent* event);
+
+// Without Shift, Ctrl, Alt or Meta; the keypad's own flag does not count, so that the keypad's
+// Enter stays plain.
+bool IsPlainKey(const QKeyEvent* event);
