@@ -120,7 +120,8 @@ describe("the page in an English browser", () => {
   });
 
   it("shows the default unit's results, marked, for a fragment that cannot be read", async () => {
-    const markup = '<img src="x" onerror="document.title = 1">';
+    // Short enough for the message to quote it whole.
+    const markup = '<img src=x onerror="document.title=1">';
     const cases = [
       { fragment: "#6%2F12Q%2F6", notation: "6/12Q/6", quoted: "12Q" },
       // Not URL encoding: taken as it stands.
