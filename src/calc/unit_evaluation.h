@@ -5,7 +5,7 @@
 #include <string>
 
 #include "calc/result_make_up.h"
-#include "calc/result_texts.h"
+#include "model/displayed_standards.h"
 #include "model/glazing_unit.h"
 #include "model/standard_id.h"
 
