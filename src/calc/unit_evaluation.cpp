@@ -1,6 +1,18 @@
 #include "calc/unit_evaluation.h"
 
+#include <limits>
+
+#include "calc/cavity_convection.h"
 #include "calc/uvalue_engine.h"
+
+const char* NoValueReason(const GlazingUnit& unit, int standard) {
+    const bool hasGasSpace = unit.PaneCount >= 2;
+    if (IsSimplifiedStandard(standard) && hasGasSpace &&
+        SimplifiedCavityLaw(unit.Tilt) == nullptr) {
+        return kSimplifiedTiltReason;
+    }
+    return nullptr;
+}
 
 UnitResults EvaluateUnit(const GlazingUnit& unit, ResultDetail detail) {
     UnitResults results;
@@ -8,6 +20,11 @@ UnitResults EvaluateUnit(const GlazingUnit& unit, ResultDetail detail) {
     UValueEngine engine;
     engine.Unit = unit;
     for (const StandardId id : kEvaluationOrder) {
+        if (const char* reason = NoValueReason(unit, id)) {
+            results.uValue[id] = std::numeric_limits<double>::quiet_NaN();
+            results.noValueReason[id] = reason;
+            continue;
+        }
         engine.Calculate(id);
         if (!engine.HasValidResult()) {
             results.error = std::string("the unit cannot be computed by ") + kStandardNames[id];
@@ -15,6 +32,18 @@ UnitResults EvaluateUnit(const GlazingUnit& unit, ResultDetail detail) {
         }
         results.uValue[id] = engine.Unit.UValue;
         if (results.makeUp) (*results.makeUp)[id] = MakeUpOfLastResult(engine);
+    }
+    if (unit.Custom) {
+        // After the six, so that adding conditions changes none of them.
+        engine.CalculateCustom();
+        if (!engine.HasValidResult()) {
+            results.error =
+                "the unit cannot be computed under the custom conditions: the surface "
+                "temperatures do not settle (lower film coefficients would help)";
+            return results;
+        }
+        results.custom = engine.Unit.UValue;
+        if (results.makeUp) results.customMakeUp = MakeUpOfLastResult(engine);
     }
     return results;
 }
