@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Checks the Debian package as a user gets it: lintian and the desktop validators find no
 # error, apt would pull in what it needs on a machine with nothing installed, the installed programs, manual page,
-# icons and menu entry work, and removing it leaves none of its files behind. It installs the
+# icons, menu entry and browser page work, and removing it leaves none of its files behind. It installs the
 # package on this machine, so it refuses to run where tavrilo is installed already.
 #     tests/package/package_test.sh dist/tavrilo_<version>_<arch>.deb
 set -euo pipefail
@@ -30,6 +30,11 @@ desktop-file-validate "$work/root/usr/share/applications/$app_id.desktop"
 appstreamcli validate --no-net "$work/root/usr/share/metainfo/$app_id.metainfo.xml"
 grep -q "<release version=\"$version\"" "$work/root/usr/share/metainfo/$app_id.metainfo.xml" ||
     fail "the metadata's release is not $version"
+
+echo "== the browser page, whole"
+for file in index.html tavrilo.js style.css print.css; do
+    [ -s "$work/root/usr/share/tavrilo/web/$file" ] || fail "/usr/share/tavrilo/web/$file is missing"
+done
 
 echo "== icons: each PNG as large as its folder says"
 for png in "$work"/root/usr/share/icons/hicolor/*x*/apps/"$app_id".png; do
@@ -71,6 +76,16 @@ echo "== the installed tavrilo-calc"
 tavrilo-calc | grep -q "K = 1.65" || fail "the default unit's K-value is missing"
 echo '{"panes":[6,6],"gaps":[{"width":12,"gas":"air"}],"emissivity":[0.837,0.04,0.837,0.837]}' |
     tavrilo-calc --batch - | grep -q '"clipboard"' || fail "a batch line gave no result"
+
+echo "== the installed browser page gives the installed calculator's results"
+browser_tests=$(cd "$(dirname "$0")/../web/browser" && pwd)
+[ -d "$browser_tests/node_modules" ] || fail "the page tests' driver is missing: npm ci in $browser_tests"
+(cd "$browser_tests" && TAVRILO_SITE=/usr/share/tavrilo/web TAVRILO_CALC=/usr/bin/tavrilo-calc \
+    node --test --test-name-pattern="opens with the default unit|exactly as the batch does" page.test.mjs) \
+    > "$work/page.log" 2>&1 || {
+    cat "$work/page.log" >&2
+    fail "the installed page did not give the installed calculator's results"
+}
 
 echo "== the manual page says what --help says"
 MANWIDTH=200 man -l /usr/share/man/man1/tavrilo-calc.1.gz 2> "$work/man.err" > "$work/man.txt"
