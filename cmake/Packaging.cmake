@@ -13,8 +13,9 @@ two to five panes, with low-e coatings and gas fillings of air, argon, krypton,
 xenon or SF6, by the published methods JGJ/T 151, EN 673, ISO 15099, NFRC 100,
 GB/T 22476 and ISO 10292.
 
-The package contains the window, tavrilo, and the command-line calculator,
-tavrilo-calc, which also evaluates batches of units in JSON Lines.")
+The package contains the window, tavrilo, the command-line calculator,
+tavrilo-calc, which also evaluates batches of units in JSON Lines, and the
+same calculator as a static browser page in /usr/share/tavrilo/web.")
 set(CPACK_DEB_COMPONENT_INSTALL ON)
 set(CPACK_COMPONENTS_ALL programs)
 set(CPACK_DEBIAN_PROGRAMS_PACKAGE_NAME tavrilo)

@@ -7,11 +7,15 @@ cd "$(dirname "$0")/.."
 
 bash scripts/install-deps.sh --package
 
+# The browser page goes into the package as it is built here.
+bash scripts/build-web.sh
+
 # Debian's hardening flags, all of them, as a Debian build of the package would use them.
 buildflags() { DEB_BUILD_MAINT_OPTIONS=hardening=+all dpkg-buildflags --get "$1"; }
 cmake -S . -B build-package -DCMAKE_BUILD_TYPE=Release -DCMAKE_INSTALL_PREFIX=/usr \
     -DTAVRILO_SANITIZE=OFF -DTAVRILO_BUILD_UI=ON -DTAVRILO_BUILD_TESTS=OFF \
     -DTAVRILO_BUILD_BENCH=OFF -DTAVRILO_BUILD_PYTHON=ON -DPython3_EXECUTABLE=/usr/bin/python3 \
+    -DTAVRILO_WEB_SITE="$PWD/build/web" \
     -DCMAKE_CXX_FLAGS="$(buildflags CPPFLAGS) $(buildflags CXXFLAGS)" \
     -DCMAKE_EXE_LINKER_FLAGS="$(buildflags LDFLAGS)" \
     -DCMAKE_MODULE_LINKER_FLAGS="$(buildflags LDFLAGS)"

@@ -1,9 +1,10 @@
 #!/usr/bin/env bash
 # Checks the Debian packages as a user gets them: lintian and the desktop validators find no
 # error, apt would pull in what they need on a machine with nothing installed, the installed
-# programs, manual page, icons and menu entry work, the installed Python module imports from outside the source tree
-# and answers as the installed tavrilo-calc, and removing them leaves none of their files behind.
-# It installs the packages on this machine, so it refuses to run where tavrilo is installed already.
+# programs, manual page, icons, menu entry and browser page work, the installed Python module
+# imports from outside the source tree and answers as the installed tavrilo-calc, and removing
+# them leaves none of their files behind. It installs the packages on this machine, so it
+# refuses to run where tavrilo is installed already.
 #     tests/package/package_test.sh dist/tavrilo_<version>_<arch>.deb \
 #         dist/python3-tavrilo_<version>_<arch>.deb
 set -euo pipefail
@@ -39,6 +40,11 @@ desktop-file-validate "$work/root/usr/share/applications/$app_id.desktop"
 appstreamcli validate --no-net "$work/root/usr/share/metainfo/$app_id.metainfo.xml"
 grep -q "<release version=\"$version\"" "$work/root/usr/share/metainfo/$app_id.metainfo.xml" ||
     fail "the metadata's release is not $version"
+
+echo "== the browser page, whole"
+for file in index.html tavrilo.js style.css print.css; do
+    [ -s "$work/root/usr/share/tavrilo/web/$file" ] || fail "/usr/share/tavrilo/web/$file is missing"
+done
 
 echo "== icons: each PNG as large as its folder says"
 for png in "$work"/root/usr/share/icons/hicolor/*x*/apps/"$app_id".png; do
@@ -99,6 +105,16 @@ assert tavrilo.evaluate(unit) == json.loads(line)
 for typing_file in __init__.pyi py.typed; do
     [ -f "/usr/lib/python3/dist-packages/tavrilo/$typing_file" ] || fail "$typing_file is missing"
 done
+
+echo "== the installed browser page gives the installed calculator's results"
+browser_tests=$(cd "$(dirname "$0")/../web/browser" && pwd)
+[ -d "$browser_tests/node_modules" ] || fail "the page tests' driver is missing: npm ci in $browser_tests"
+(cd "$browser_tests" && TAVRILO_SITE=/usr/share/tavrilo/web TAVRILO_CALC=/usr/bin/tavrilo-calc \
+    node --test --test-name-pattern="opens with the default unit|exactly as the batch does" page.test.mjs) \
+    > "$work/page.log" 2>&1 || {
+    cat "$work/page.log" >&2
+    fail "the installed page did not give the installed calculator's results"
+}
 
 echo "== the manual page says what --help says"
 MANWIDTH=200 man -l /usr/share/man/man1/tavrilo-calc.1.gz 2> "$work/man.err" > "$work/man.txt"

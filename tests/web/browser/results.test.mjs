@@ -102,3 +102,39 @@ describe("the results area", () => {
     }
   });
 });
+
+// The page writes numbers without the browser's number formats at start-up; what it writes
+// must be what those formats would.
+describe("numbers as the browser's language writes them", () => {
+  const tags = [
+    "en", "en-US", "en-GB", "en-IN", "en-ZA", "en-DE", "de", "de-DE", "de-AT", "de-CH", "de-LI", "fr", "fr-FR", "fr-CA", "fr-CH",
+    "es", "es-ES", "es-MX", "es-US", "es-419", "es-AR", "es-PE", "it", "it-CH", "pt-BR", "pt-PT", "nl-BE", "ru", "pl", "cs", "sv",
+    "da", "nb", "no", "nn", "fi", "tr", "el", "hu", "ro", "bg", "uk", "hr", "sl", "sr", "lt", "lv", "et", "id", "vi", "ca",
+    "zh", "zh-CN", "zh-TW", "ja", "ko", "th", "he", "hi", "ar-EG", "fa", "gl",
+  ];
+  const values = [6, 5.5, 8.76, 0.04, 0.837, 33.1, 85.5, 0.123456789, 0.0000001, 1e-11, 1e18, 1e21, 1e300];
+
+  for (const language of ["en-US", "de-DE"]) {
+    it(`gives the separators and digits of the browser's own formats (${language})`, async () => {
+      const browser = await launch({ language });
+      const page = await openPage(browser);
+      const found = await page.evaluate((tags, values) => {
+        const separator = (tag) => new Intl.NumberFormat(tag, { numberingSystem: "latn", useGrouping: false })
+          .formatToParts(1.5).find((p) => p.type === "decimal").value;
+        const numbers = window.TavriloWeb.numbers;
+        const format = (minimumFractionDigits) => new Intl.NumberFormat(numbers.language, { numberingSystem: "latn", useGrouping: false, minimumFractionDigits, maximumFractionDigits: 10 });
+        return {
+          separators: tags.filter((tag) => numbers.knownSeparator(tag) !== null && numbers.knownSeparator(tag) !== separator(tag)),
+          known: tags.filter((tag) => numbers.knownSeparator(tag) !== null).length,
+          short: values.filter((value) => numbers.short(value) !== format(0).format(value)).map((value) => [value, numbers.short(value), format(0).format(value)]),
+          emissivity: values.filter((value) => numbers.emissivity(value) !== format(2).format(value)).map((value) => [value, numbers.emissivity(value), format(2).format(value)]),
+        };
+      }, tags, values);
+      assert.deepEqual(found.separators, [], "separators that differ from the browser's");
+      assert.ok(found.known >= 40, `${found.known} languages known`);
+      assert.deepEqual(found.short, []);
+      assert.deepEqual(found.emissivity, []);
+      await browser.close();
+    });
+  }
+});
