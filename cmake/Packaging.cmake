@@ -6,9 +6,11 @@ set(CPACK_GENERATOR DEB)
 set(CPACK_PACKAGE_NAME tavrilo)
 set(CPACK_PACKAGE_VERSION ${PROJECT_VERSION})
 set(CPACK_PACKAGE_CONTACT ${TAVRILO_MAINTAINER})
-set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "U-value calculator for insulating glass units")
-set(CPACK_PACKAGE_DESCRIPTION
-    "Tavrilo calculates the centre-of-glazing U-value of insulating glass units of
+# Each package's description opens with its own summary line. CPack puts the common summary
+# before a component's description unless the summary is CPack's default, so none is set.
+set(CPACK_COMPONENT_PROGRAMS_DESCRIPTION
+    "U-value calculator for insulating glass units
+Tavrilo calculates the centre-of-glazing U-value of insulating glass units of
 two to five panes, with low-e coatings and gas fillings of air, argon, krypton,
 xenon or SF6, by the published methods JGJ/T 151, EN 673, ISO 15099, NFRC 100,
 GB/T 22476 and ISO 10292.
@@ -39,7 +41,7 @@ if(TARGET tavrilo_python)
     set(CPACK_DEBIAN_PYTHON_PACKAGE_NAME python3-tavrilo)
     set(CPACK_DEBIAN_PYTHON_PACKAGE_SECTION python)
     set(CPACK_COMPONENT_PYTHON_DESCRIPTION
-        "U-value calculator for insulating glass units - Python 3 module
+        "U-value calculator for insulating glass units (Python 3 module)
 The module tavrilo evaluates insulating glass units by the published methods
 JGJ/T 151, EN 673, ISO 15099, NFRC 100, GB/T 22476 and ISO 10292 from Python,
 with the same results as the command-line calculator tavrilo-calc: one unit
