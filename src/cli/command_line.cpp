@@ -42,8 +42,9 @@ std::optional<CalcOptions> ParseCommandLine(int argc, const char* const* argv, s
         "first value is negative.\n\n"
         "Batch lines: {\"panes\":[6,6],\"gaps\":[{\"width\":12,\"gas\":\"air\",\"fraction\":100}],"
         "\"emissivity\":[0.837,0.04,0.837,0.837]}, optionally with \"tilt\":20, "
-        "\"indoor_film\":\"computed\" and \"conditions\":{\"indoor_C\":20,\"outdoor_C\":-10,"
-        "\"indoor_convective_W_m2K\":3.6,\"outdoor_convective_W_m2K\":20,\"room_emissivity\":0.9} "
+        "\"indoor_film\":\"computed\" and \"conditions\":{\"indoor_C\":20, \"outdoor_C\":-10, "
+        "\"indoor_convective_W_m2K\":3.6, \"outdoor_convective_W_m2K\":20, "
+        "\"room_emissivity\":0.9} "
         "(\"computed\" for the indoor coefficient allowed); the command line's --tilt, "
         "--indoor-film and --conditions hold for lines without these keys.\n\n"
         "Exit status: 0 success, 1 a unit or batch line could not be computed, 2 bad usage.\n");
