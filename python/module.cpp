@@ -6,10 +6,10 @@
 #include <stdexcept>
 #include <string>
 #include <thread>
-#include <vector>
 
 #include "model/standard_id.h"
 #include "python_json.h"
+#include "unit_pipeline.h"
 #include "unit_requests.h"
 
 namespace py = pybind11;
@@ -99,24 +99,30 @@ py::list EvaluateMany(py::handle units, py::handle jobs, py::handle detail) {
         !py::isinstance<py::iterable>(units)) {
         WrongType("units", "an iterable of units (str or dict)", units);
     }
-    std::vector<UnitRequest> requests;
-    for (const py::handle unit : py::iter(units)) {
-        requests.push_back(RequestOf(unit, "units[" + std::to_string(requests.size()) + "]"));
-    }
     const unsigned jobCount = JobsOf(jobs);
     const bool withDetail = FlagOf(detail, "detail");
-    std::vector<UnitAnswer> answers;
-    {
-        py::gil_scoped_release unlocked;
-        answers = EvaluateRequests(requests, withDetail, jobCount);
+    const py::list items(py::reinterpret_borrow<py::object>(units));
+    const std::size_t count = items.size();
+    // The helpers evaluate while this thread converts the units, then the answers; it gives the
+    // interpreter's lock away only while it waits.
+    UnitPipeline pipeline(count, withDetail, jobCount);
+    for (std::size_t i = 0; i < count; ++i) {
+        pipeline.Put(i, RequestOf(items[i], "units[" + std::to_string(i) + "]"));
     }
-    py::list results(answers.size());
-    for (std::size_t i = 0; i < answers.size(); ++i) {
-        if (answers[i].ok()) {
-            results[i] = ToPython(answers[i].result);
+    py::list results(count);
+    for (std::size_t i = 0; i < count; ++i) {
+        UnitAnswer answer;
+        if (pipeline.Ready(i)) {
+            answer = pipeline.Take(i);
+        } else {
+            py::gil_scoped_release unlocked;
+            answer = pipeline.Take(i);
+        }
+        if (answer.ok()) {
+            results[i] = ToPython(answer.result);
         } else {
             py::dict refused;
-            refused["error"] = answers[i].error;
+            refused["error"] = answer.error;
             results[i] = std::move(refused);
         }
     }
