@@ -7,8 +7,8 @@
 #include <string>
 
 #include "calc/computability.h"
-#include "calc/result_texts.h"
 #include "case_name.h"
+#include "text/result_texts.h"
 #include "unit_builder.h"
 
 namespace {

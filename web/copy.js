@@ -33,6 +33,15 @@
     delete status.dataset.copied;
   }
 
+  // Copy is off while the results on screen are not those of the fields; the note beside the
+  // button says why.
+  function allow(available) {
+    const button = document.getElementById("copy");
+    if (button.disabled !== !available) button.disabled = !available;
+    const reason = document.getElementById("copy-off");
+    if (reason.hidden !== available) reason.hidden = available;
+  }
+
   function init(currentText) {
     const button = document.getElementById("copy");
     const status = document.getElementById("copy-status");
@@ -44,5 +53,5 @@
     });
   }
 
-  web.copy = { init, forget };
+  web.copy = { init, forget, allow };
 })((window.TavriloWeb = window.TavriloWeb || {}));

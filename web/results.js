@@ -56,6 +56,7 @@
 
   // Without an engine there are no results; the page says why instead of staying blank.
   function showFailure(error) {
+    document.getElementById("loading").hidden = true;
     const note = document.getElementById("stale-note");
     note.hidden = false;
     note.dataset.failure = "true";

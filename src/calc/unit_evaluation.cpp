@@ -1,11 +1,22 @@
 #include "calc/unit_evaluation.h"
 
+#include <limits>
 #include <utility>
 #include <vector>
 
+#include "calc/cavity_convection.h"
 #include "calc/unit_refusal.h"
 #include "calc/uvalue_engine.h"
 #include "text/refusal_text.h"
+
+const char* NoValueReason(const GlazingUnit& unit, int standard) {
+    const bool hasGasSpace = unit.PaneCount >= 2;
+    if (IsSimplifiedStandard(standard) && hasGasSpace &&
+        SimplifiedCavityLaw(unit.Tilt) == nullptr) {
+        return kSimplifiedTiltReason;
+    }
+    return nullptr;
+}
 
 UnitResults EvaluateUnit(const GlazingUnit& unit, ResultDetail detail,
                          std::string_view decimalSeparator) {
@@ -15,6 +26,11 @@ UnitResults EvaluateUnit(const GlazingUnit& unit, ResultDetail detail,
     engine.Unit = unit;
     std::vector<StandardId> refusing;
     for (const StandardId id : kEvaluationOrder) {
+        if (const char* reason = NoValueReason(unit, id)) {
+            results.uValue[id] = std::numeric_limits<double>::quiet_NaN();
+            results.noValueReason[id] = reason;
+            continue;
+        }
         engine.Calculate(id);
         if (!engine.HasValidResult()) {
             refusing.push_back(id);
@@ -25,6 +41,19 @@ UnitResults EvaluateUnit(const GlazingUnit& unit, ResultDetail detail,
     }
     if (!refusing.empty()) {
         results.error = RefusalText(ExplainRefusal(unit, std::move(refusing)), decimalSeparator);
+        return results;
+    }
+    if (unit.Custom) {
+        // After the six, so that adding conditions changes none of them.
+        engine.CalculateCustom();
+        if (!engine.HasValidResult()) {
+            results.error =
+                "the unit cannot be computed under the custom conditions: the surface "
+                "temperatures do not settle (lower film coefficients would help)";
+            return results;
+        }
+        results.custom = engine.Unit.UValue;
+        if (results.makeUp) results.customMakeUp = MakeUpOfLastResult(engine);
     }
     return results;
 }

@@ -6,7 +6,7 @@
 #include <string_view>
 
 #include "calc/result_make_up.h"
-#include "calc/result_texts.h"
+#include "model/displayed_standards.h"
 #include "model/glazing_unit.h"
 #include "model/standard_id.h"
 
@@ -18,21 +18,33 @@ inline constexpr std::array<StandardId, kStandardCount> kEvaluationOrder = {
 };
 
 struct UnitResults {
-    std::array<double, kStandardCount> uValue{};  // W/(m²·K), indexed by StandardId
-    std::string error;                            // empty when every standard gave a U-value
-    // Indexed by StandardId; only when asked for, so that plain results cost nothing more.
+    // W/(m²·K), indexed by StandardId; NaN where a standard has no value for the unit.
+    std::array<double, kStandardCount> uValue{};
+    // Why, where a standard has no value (empty where it has one); not an error of the unit.
+    std::array<std::string, kStandardCount> noValueReason;
+    std::optional<double> custom;  // W/(m²·K), under the unit's own conditions when it has them
+    std::string error;             // empty when every standard could be evaluated
+    // Indexed by StandardId; only when asked for, so that plain results cost nothing more. The
+    // entry of a standard without a value means nothing.
     std::optional<std::array<ResultMakeUp, kStandardCount>> makeUp;
+    std::optional<ResultMakeUp> customMakeUp;
 
     bool ok() const { return error.empty(); }
+    bool HasValue(int standard) const { return noValueReason[standard].empty(); }
 };
 
 enum class ResultDetail { ValuesOnly, WithMakeUp };
 
-// Evaluates all six standards on an engine of its own, zeroed as a freshly opened window. The
-// make-up of each result is read right after its own solve, before the next one starts. When
-// any standard cannot compute the unit, `error` is the refusal (RefusalText) naming every such
-// standard, the two the window does not show after its four, with a bound written with
-// `decimalSeparator`.
+// Why `standard` gives no value for the unit, or nullptr when it does: the simplified family
+// has no gas-space law at tilts other than 0, 45 and 90 degrees.
+const char* NoValueReason(const GlazingUnit& unit, int standard);
+
+// Evaluates all six standards on an engine of its own, zeroed as a freshly opened window, then
+// the unit's own conditions when it has them, on the same engine. A standard without a value
+// for the unit (NoValueReason) is skipped, not an error. The make-up of each result is read
+// right after its own solve, before the next one starts. When any standard cannot compute the
+// unit, `error` is the refusal (RefusalText) naming every such standard, the two the window
+// does not show after its four, with a bound written with `decimalSeparator`.
 UnitResults EvaluateUnit(const GlazingUnit& unit, ResultDetail detail = ResultDetail::ValuesOnly,
                          std::string_view decimalSeparator = ".");
 

@@ -50,9 +50,9 @@
 #include <memory>
 #include <string>
 
-#include "calc/result_texts.h"
 #include "calc/unit_refusal.h"
 #include "calc/uvalue_engine.h"
+#include "text/result_texts.h"
 
 class ClickLabel;
 class QKeyEvent;

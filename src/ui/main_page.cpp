@@ -9,10 +9,10 @@
 #include <utility>
 #include <vector>
 
-#include "calc/result_texts.h"
 #include "model/standard_id.h"
 #include "text/number_format.h"
 #include "text/refusal_text.h"
+#include "text/result_texts.h"
 #include "text/result_tooltip.h"
 #include "ui/main_form.h"
 #include "ui_main_form.h"

@@ -2,10 +2,11 @@
 // other tools rely on, the fields, the notation and the fragment, refused values, the clipboard,
 // the keyboard, the printed sheet and both screen widths.
 import assert from "node:assert/strict";
-import { mkdirSync, writeFileSync } from "node:fs";
+import { mkdirSync, readFileSync, writeFileSync } from "node:fs";
 import path from "node:path";
 import { after, before, describe, it } from "node:test";
-import { launch, openPage, pageUrl, readResults, repository } from "./browser.mjs";
+import { launch, openPage, pageUrl, readResults, repository, site } from "./browser.mjs";
+import { clipboardAfterCopy, pasteOther, typeNotation, typeOther } from "./fields.mjs";
 import { nativeBatch, nativeResult } from "./native.mjs";
 
 const outputDirectory = path.join(repository, "build/web-test-output");
@@ -18,47 +19,6 @@ const defaultNotation = "6/12A/6 --coat 2=0.04";
 function nativeLabels(notation) {
   const labels = nativeResult(notation).labels;
   return Object.fromEntries(displayedStandards.map((standard, i) => [standard, labels[i]]));
-}
-
-// Chooses "Other" in a preset select and types `text` into the field that appears; Tab ends
-// the edit as a reader would.
-async function typeOther(page, fieldId, text) {
-  await page.select(`#${fieldId}-choice`, "other");
-  await page.$eval(`#${fieldId}`, (input) => { input.value = ""; });
-  await page.type(`#${fieldId}`, text);
-  await page.keyboard.press("Tab");
-}
-
-// As typeOther, but the whole text arrives at once, as when pasted: each keystroke of a typed
-// "120" would give the valid values 1 and 12 on the way.
-async function pasteOther(page, fieldId, text) {
-  await page.select(`#${fieldId}-choice`, "other");
-  await page.$eval(`#${fieldId}`, (input, pasted) => {
-    input.value = pasted;
-    input.dispatchEvent(new Event("input", { bubbles: true }));
-  }, text);
-  await page.keyboard.press("Tab");
-}
-
-async function typeNotation(page, text, { pasted = false } = {}) {
-  await page.$eval("#notation", (input) => { input.value = ""; input.focus(); });
-  if (pasted) {
-    await page.$eval("#notation", (input, whole) => {
-      input.value = whole;
-      input.dispatchEvent(new Event("input", { bubbles: true }));
-    }, text);
-  } else {
-    await page.type("#notation", text);
-  }
-  await page.keyboard.press("Tab");
-}
-
-async function clipboardAfterCopy(browser, page) {
-  await browser.defaultBrowserContext().overridePermissions(page.url().split("#")[0], ["clipboard-read", "clipboard-write", "clipboard-sanitized-write"]).catch(() => {});
-  await page.click("#copy");
-  await page.waitForSelector("#copy-status[data-copied]");
-  assert.equal(await page.$eval("#copy-status", (s) => s.dataset.copied), "true");
-  return page.evaluate(() => navigator.clipboard.readText());
 }
 
 describe("the page in an English browser", () => {
@@ -148,8 +108,13 @@ describe("the page in an English browser", () => {
     const broken = await browser.newPage();
     await broken.setRequestInterception(true);
     broken.on("request", (request) => {
-      if (request.url().endsWith("/engine-module.js")) request.respond({ status: 200, contentType: "text/javascript", body: "" });
-      else request.continue();
+      // The page's script without the module it embeds.
+      if (request.url().endsWith("/tavrilo.js")) {
+        const script = readFileSync(path.join(site, "tavrilo.js"), "utf8").replace(/moduleBase64 =\s*"[^"]*"/, 'moduleBase64 = ""');
+        request.respond({ status: 200, contentType: "text/javascript", body: script });
+      } else {
+        request.continue();
+      }
     });
     await broken.goto(pageUrl());
     await broken.waitForSelector('#stale-note[data-failure="true"]', { timeout: 10000 });
