@@ -88,9 +88,20 @@ std::string ComputeReply(std::string_view unitLine, std::string_view decimalSepa
     if (!results.ok()) return ErrorReply(results.error);
     Reply values = Reply::object();
     Reply fixed = Reply::object();
+    Reply notes = Reply::object();
     for (int id = 0; id < kStandardCount; ++id) {
-        values[kStandardNames[id]] = results.uValue[id];
-        fixed[kStandardNames[id]] = FixedDecimals(results.uValue[id], decimalSeparator);
+        if (results.HasValue(id)) {
+            values[kStandardNames[id]] = results.uValue[id];
+            fixed[kStandardNames[id]] = FixedDecimals(results.uValue[id], decimalSeparator);
+        } else {
+            values[kStandardNames[id]] = nullptr;
+            fixed[kStandardNames[id]] = kNotComputableText;
+            notes[kStandardNames[id]] = results.noValueReason[id];
+        }
+    }
+    if (results.custom) {
+        values[kCustomResultName] = *results.custom;
+        fixed[kCustomResultName] = FixedDecimals(*results.custom, decimalSeparator);
     }
     Reply labels = Reply::array();
     for (const DisplayedStandard& shown : kDisplayedStandards) {
@@ -98,6 +109,7 @@ std::string ComputeReply(std::string_view unitLine, std::string_view decimalSepa
     }
     return Text(Reply{{"values", values},
                       {"fixed4", fixed},
+                      {"notes", notes},
                       {"labels", labels},
                       {"clipboard", ClipboardText(DisplayedValues(results), decimalSeparator)},
                       {"notation", Notation(reading.unit)}});
