@@ -1,5 +1,7 @@
 #include "python_json.h"
 
+#include <limits>
+
 namespace py = pybind11;
 using Json = nlohmann::ordered_json;
 
@@ -32,9 +34,14 @@ py::object ToPython(const Json& json) {
 
 namespace {
 
-double FloatOf(py::handle value) {
-    const double number = PyFloat_AsDouble(value.ptr());
-    if (number == -1.0 && PyErr_Occurred()) throw py::error_already_set();
+// An integer beyond 64 bits as a double; beyond any double as an infinity, which the line's
+// reader refuses as a number that is not finite.
+double BigIntegerOf(py::handle value, int sign) {
+    const double number = PyLong_AsDouble(value.ptr());
+    if (number == -1.0 && PyErr_Occurred()) {
+        PyErr_Clear();
+        return sign * std::numeric_limits<double>::infinity();
+    }
     return number;
 }
 
@@ -60,10 +67,10 @@ Json FromPython(py::handle value, const std::string& argument) {
     if (value.is_none()) return nullptr;
     if (PyBool_Check(value.ptr())) return value.ptr() == Py_True;
     if (PyFloat_Check(value.ptr())) return PyFloat_AS_DOUBLE(value.ptr());
-    if (PyLong_Check(value.ptr()) || PyIndex_Check(value.ptr())) {
+    if (PyLong_Check(value.ptr())) {
         int overflow = 0;
         const long long number = PyLong_AsLongLongAndOverflow(value.ptr(), &overflow);
-        if (overflow != 0) return FloatOf(value);
+        if (overflow != 0) return BigIntegerOf(value, overflow);
         if (number == -1 && PyErr_Occurred()) throw py::error_already_set();
         return number;
     }
@@ -84,7 +91,16 @@ Json FromPython(py::handle value, const std::string& argument) {
         for (const py::handle item : value) array.push_back(FromPython(item, argument));
         return array;
     }
-    // Numbers of other kinds, such as numpy's: as the float they stand for.
-    if (PyObject_HasAttrString(value.ptr(), "__float__")) return FloatOf(value);
+    // Numbers of other kinds, such as numpy's, as the int or float they stand for; other objects
+    // that have the methods without being numbers (an array) are refused.
+    if (PyIndex_Check(value.ptr())) {
+        const py::object integer = py::reinterpret_steal<py::object>(PyNumber_Index(value.ptr()));
+        if (integer) return FromPython(integer, argument);
+        PyErr_Clear();
+    } else if (PyObject_HasAttrString(value.ptr(), "__float__")) {
+        const double number = PyFloat_AsDouble(value.ptr());
+        if (!(number == -1.0 && PyErr_Occurred())) return number;
+        PyErr_Clear();
+    }
     Refuse(value, argument);
 }

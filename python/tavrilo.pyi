@@ -1,11 +1,11 @@
 """Centre-of-glazing U-values of insulating glass units."""
 
-from typing import Any, Iterable, Mapping, Union
+from typing import Any, Iterable, Union
 
 __version__: str
 STANDARDS: tuple[str, str, str, str, str, str]
 
-Unit = Union[str, Mapping[str, Any]]
+Unit = Union[str, dict[str, Any]]
 
 class UnitError(ValueError):
     """A unit that cannot be read or computed; the message is tavrilo-calc's."""
@@ -15,7 +15,7 @@ def evaluate(
     *,
     tilt: float | None = None,
     indoor_film: str | None = None,
-    conditions: Mapping[str, Any] | None = None,
+    conditions: dict[str, Any] | None = None,
     detail: bool = False,
 ) -> dict[str, Any]:
     """Evaluates one unit by all six standards, as tavrilo-calc --batch does."""
@@ -28,5 +28,5 @@ def evaluate_many(
 def parse_notation(text: str) -> dict[str, Any]:
     """Reads a unit's notation into the batch line's form."""
 
-def notation(unit_dict: Mapping[str, Any]) -> str:
+def notation(unit_dict: dict[str, Any]) -> str:
     """Writes the notation of a unit given in the batch line's form."""
