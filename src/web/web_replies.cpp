@@ -90,29 +90,30 @@ std::string ComputeReply(std::string_view unitLine, std::string_view decimalSepa
     Reply fixed = Reply::object();
     Reply notes = Reply::object();
     for (int id = 0; id < kStandardCount; ++id) {
-        if (results.HasValue(id)) {
-            values[kStandardNames[id]] = results.uValue[id];
-            fixed[kStandardNames[id]] = FixedDecimals(results.uValue[id], decimalSeparator);
-        } else {
+        if (!results.HasValue(id)) {
             values[kStandardNames[id]] = nullptr;
             fixed[kStandardNames[id]] = kNotComputableText;
             notes[kStandardNames[id]] = results.noValueReason[id];
+            continue;
         }
-    }
-    if (results.custom) {
-        values[kCustomResultName] = *results.custom;
-        fixed[kCustomResultName] = FixedDecimals(*results.custom, decimalSeparator);
+        values[kStandardNames[id]] = results.uValue[id];
+        fixed[kStandardNames[id]] = FixedDecimals(results.uValue[id], decimalSeparator);
     }
     Reply labels = Reply::array();
     for (const DisplayedStandard& shown : kDisplayedStandards) {
         labels.push_back(ResultLabelText(shown.prefix, results.uValue[shown.id], decimalSeparator));
     }
-    return Text(Reply{{"values", values},
-                      {"fixed4", fixed},
-                      {"notes", notes},
-                      {"labels", labels},
-                      {"clipboard", ClipboardText(DisplayedValues(results), decimalSeparator)},
-                      {"notation", Notation(reading.unit)}});
+    Reply reply{{"values", values},
+                {"fixed4", fixed},
+                {"labels", labels},
+                {"clipboard", ClipboardText(DisplayedValues(results), decimalSeparator)},
+                {"notation", Notation(reading.unit)}};
+    if (!notes.empty()) reply["notes"] = notes;
+    if (results.custom) {
+        reply["custom"] = {{"value", *results.custom},
+                           {"fixed4", FixedDecimals(*results.custom, decimalSeparator)}};
+    }
+    return Text(reply);
 }
 
 std::string ConditionsReply() {
