@@ -33,12 +33,13 @@
       const output = document.querySelector(`output[data-standard="${standard}"]`);
       if (output.value !== results.labels[i]) output.value = results.labels[i];
     });
-    const names = Object.keys(results.fixed4);
+    const texts = results.custom ? { ...results.fixed4, Custom: results.custom.fixed4 } : results.fixed4;
+    const names = Object.keys(texts);
     if (names.join("\n") !== rowNames) {
       valueCells = tableCells(names);
       rowNames = names.join("\n");
     }
-    Object.values(results.fixed4).forEach((text, i) => {
+    Object.values(texts).forEach((text, i) => {
       if (valueCells[i].textContent !== text) valueCells[i].textContent = text;
     });
     showNoValueNotes(results.notes ?? {});

@@ -5,7 +5,7 @@ import assert from "node:assert/strict";
 import { after, before, describe, it } from "node:test";
 import { launch, openPage, readResults } from "./browser.mjs";
 import { typeNotation, typeOther } from "./fields.mjs";
-import { nativeBatch } from "./native.mjs";
+import { nativeBatch, nativeResult } from "./native.mjs";
 
 const displayedStandards = ["JGJ/T 151", "EN 673", "ISO 15099", "NFRC 100"];
 const double = { panes: [6, 6], gaps: [{ width: 16, gas: "argon", fraction: 90 }], emissivity: [0.837, 0.04, 0.837, 0.837] };
@@ -56,6 +56,10 @@ describe("position and conditions", () => {
       const page = await openPage(browser, { fragment: `#${encodeURIComponent(notation)}` });
       const page_ = await shown(page);
       const expected = expectedFor(line);
+      // The command line reads the same options from the notation.
+      const fromNotation = nativeResult(notation);
+      assert.deepEqual(Object.values(expected.labels), fromNotation.labels, notation);
+      for (const [key, text] of Object.entries(expected.fixed4)) assert.equal(fromNotation[key] === null ? "n/a" : fromNotation[key].toFixed(4), text, `${notation}: ${key}`);
       assert.deepEqual(page_.labels, expected.labels, notation);
       assert.deepEqual(page_.fixed4, expected.fixed4, notation);
       assert.deepEqual(page_.notes, expected.notes, notation);
