@@ -1,9 +1,13 @@
 #include "calc/unit_evaluation.h"
 
 #include <limits>
+#include <utility>
+#include <vector>
 
 #include "calc/cavity_convection.h"
+#include "calc/unit_refusal.h"
 #include "calc/uvalue_engine.h"
+#include "text/refusal_text.h"
 
 const char* NoValueReason(const GlazingUnit& unit, int standard) {
     const bool hasGasSpace = unit.PaneCount >= 2;
@@ -14,11 +18,13 @@ const char* NoValueReason(const GlazingUnit& unit, int standard) {
     return nullptr;
 }
 
-UnitResults EvaluateUnit(const GlazingUnit& unit, ResultDetail detail) {
+UnitResults EvaluateUnit(const GlazingUnit& unit, ResultDetail detail,
+                         std::string_view decimalSeparator) {
     UnitResults results;
     if (detail == ResultDetail::WithMakeUp) results.makeUp.emplace();
     UValueEngine engine;
     engine.Unit = unit;
+    std::vector<StandardId> refusing;
     for (const StandardId id : kEvaluationOrder) {
         if (const char* reason = NoValueReason(unit, id)) {
             results.uValue[id] = std::numeric_limits<double>::quiet_NaN();
@@ -27,11 +33,15 @@ UnitResults EvaluateUnit(const GlazingUnit& unit, ResultDetail detail) {
         }
         engine.Calculate(id);
         if (!engine.HasValidResult()) {
-            results.error = std::string("the unit cannot be computed by ") + kStandardNames[id];
-            return results;
+            refusing.push_back(id);
+            continue;
         }
         results.uValue[id] = engine.Unit.UValue;
         if (results.makeUp) (*results.makeUp)[id] = MakeUpOfLastResult(engine);
+    }
+    if (!refusing.empty()) {
+        results.error = RefusalText(ExplainRefusal(unit, std::move(refusing)), decimalSeparator);
+        return results;
     }
     if (unit.Custom) {
         // After the six, so that adding conditions changes none of them.

@@ -27,7 +27,8 @@ int RunUnit(const CalcOptions& options, const std::string& separator, std::ostre
         return kExitUsage;
     }
     const UnitResults results = EvaluateUnit(
-        reading.unit, options.detail ? ResultDetail::WithMakeUp : ResultDetail::ValuesOnly);
+        reading.unit, options.detail ? ResultDetail::WithMakeUp : ResultDetail::ValuesOnly,
+        separator);
     if (!results.ok()) {
         err << "tavrilo-calc: " << results.error << "\n";
         return kExitFailure;

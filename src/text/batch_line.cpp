@@ -6,8 +6,9 @@
 
 namespace {
 
-// Reasons may quote the line; a bound keeps every output line short.
-constexpr std::size_t kMaxReasonBytes = 200;
+// Reasons may quote the line; a bound keeps every output line short. The longest reason that
+// quotes nothing, a refusal naming all six standards and a bound in both languages, fits whole.
+constexpr std::size_t kMaxReasonBytes = 512;
 
 LineOutcome Refused(std::uint64_t lineNumber, std::string reason,
                     const BatchLineSettings& settings) {
@@ -46,7 +47,8 @@ LineOutcome EvaluateBatchLine(const InputLine& line, std::uint64_t lineNumber,
                        settings);
     }
     const UnitResults results = EvaluateUnit(
-        reading.unit, settings.detail ? ResultDetail::WithMakeUp : ResultDetail::ValuesOnly);
+        reading.unit, settings.detail ? ResultDetail::WithMakeUp : ResultDetail::ValuesOnly,
+        settings.decimalSeparator);
     if (!results.ok()) return Refused(lineNumber, results.error, settings);
     if (csv) {
         return {BatchResultCsv(lineNumber, results, settings.decimalSeparator,

@@ -84,7 +84,8 @@ std::string WriteNotationReply(std::string_view unitLine) {
 std::string ComputeReply(std::string_view unitLine, std::string_view decimalSeparator) {
     const UnitReading reading = ReadJsonUnit(unitLine);
     if (!reading.ok()) return ErrorReply(reading.error);
-    const UnitResults results = EvaluateUnit(reading.unit);
+    const UnitResults results =
+        EvaluateUnit(reading.unit, ResultDetail::ValuesOnly, decimalSeparator);
     if (!results.ok()) return ErrorReply(results.error);
     Reply values = Reply::object();
     Reply fixed = Reply::object();
