@@ -189,6 +189,10 @@ void TMainForm::Timer1Timer(QObject* /*sender*/) {
         Timer1->setProperty("Tag", 0);
         Engine.LoadDefaults();
         Recalculate();
+        // Where a keyboard user begins, with its frame showing even before the window is
+        // active: the first control of the unit.
+        Form->PanelStructure->setFocus();
+        FocusRing->Refresh();
     }
     int banner = Timer1->property("Tag").toInt() + 1;
     if (banner > kBannerCount) banner = 1;

@@ -124,11 +124,13 @@ expect_clipboard '1.657\n1.427\n1.481\n1.661' "an emissivity of 0.0375"
 reopen_and_confirm "${main_pane1_emissivity[@]}" page_emissivity_reopened
 expect_clipboard '1.657\n1.427\n1.481\n1.661' "OK on the reopened emissivity of 0.0375"
 
-# The conditions table by keys: Tab to the table, then Right until its last column shows;
-# Enter still presses OK (the screenshots show each step).
+# The conditions table by keys: Tab leaves the table for OK and Shift+Tab comes back to it, then
+# Right scrolls it until its last column shows; Enter still presses OK (the screenshots show the
+# ring on the table before and after scrolling).
 sleep 0.6
 click "${main_result_151[@]}"
 xdotool key --clearmodifiers Tab
+xdotool key --clearmodifiers shift+Tab
 shot conditions_table_focused
 for _ in 1 2 3; do xdotool key --clearmodifiers Right; done
 shot conditions_table_scrolled
