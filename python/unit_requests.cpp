@@ -1,9 +1,5 @@
 #include "unit_requests.h"
 
-#include <algorithm>
-#include <atomic>
-#include <thread>
-
 #include "text/batch_line.h"
 #include "text/json_unit_line.h"
 #include "text/notation_line.h"
@@ -58,24 +54,6 @@ UnitAnswer EvaluateRequest(const UnitRequest& request, bool detail) {
     UnitAnswer answer;
     answer.result = std::move(output);
     return answer;
-}
-
-std::vector<UnitAnswer> EvaluateRequests(const std::vector<UnitRequest>& requests, bool detail,
-                                         unsigned jobs) {
-    std::vector<UnitAnswer> answers(requests.size());
-    std::atomic<std::size_t> next{0};
-    const auto work = [&] {
-        for (std::size_t i = next++; i < requests.size(); i = next++) {
-            answers[i] = EvaluateRequest(requests[i], detail);
-        }
-    };
-    {
-        const std::size_t threadCount = std::min<std::size_t>(jobs, requests.size());
-        std::vector<std::jthread> helpers;
-        for (std::size_t t = 1; t < threadCount; ++t) helpers.emplace_back(work);
-        work();
-    }  // every helper has joined
-    return answers;
 }
 
 UnitAnswer NotationToLine(const std::string& notation) {

@@ -23,10 +23,6 @@ struct UnitAnswer {
 // Evaluates one unit through the batch line, as tavrilo-calc --batch does.
 UnitAnswer EvaluateRequest(const UnitRequest& request, bool detail);
 
-// Evaluates the units on `jobs` threads; the answers keep the requests' order.
-std::vector<UnitAnswer> EvaluateRequests(const std::vector<UnitRequest>& requests, bool detail,
-                                         unsigned jobs);
-
 // The notation line's unit in the batch line's form, or why it cannot be read.
 UnitAnswer NotationToLine(const std::string& notation);
 

@@ -9,7 +9,11 @@
     width: "此值无法使用：气体间隔层厚度必须大于 0 mm。",
     fraction: "此值无法使用：气体比例必须在 0 到 100 之间。",
     emissivity: "此值无法使用：校正辐射率必须大于 0 且不大于 1。",
-    notation: "无法读取此标记。",
+    tilt: "此值无法使用：倾角必须在 0 到 180 度之间。",
+    temperature: "此值无法使用：气温必须在 −100 到 100 °C 之间，且室内外气温不能相同。",
+    coefficient: "此值无法使用：对流换热系数必须大于 0 且不大于 1000。",
+    roomEmissivity: "此值无法使用：室内环境发射率必须大于 0 且不大于 1。",
+        notation: "无法读取此标记。",
     unit: "此组合无法计算。",
   };
 
@@ -29,10 +33,12 @@
   // are this unit's again. Any other edit ends it.
   let editStart = null;
 
-  // Results that are not those of the fields cannot be copied as theirs.
+  // Results that are not those of the fields cannot be copied as theirs, nor four values of
+  // which one is missing.
   function markStale(lastValidNotation) {
     web.results.markStale(lastValidNotation);
-    web.copy.allow(lastValidNotation === null);
+    if (lastValidNotation !== null) web.copy.allow("stale");
+    else web.copy.allow(shown.clipboard === "" ? "incomplete" : null);
   }
 
   // A refused change leaves the results as they were, marked, and is no change to time.

@@ -33,9 +33,9 @@
   }
 
   function fillPresetChoices(select) {
-    const unit = select.dataset.unit;
+    const unit = select.dataset.unit === "°" ? "°" : ` ${select.dataset.unit}`;
     for (const preset of select.dataset.presets.split(" ")) {
-      select.append(option(preset, `${web.numbers.short(Number(preset))} ${unit}`));
+      select.append(option(preset, `${web.numbers.short(Number(preset))}${unit}`));
     }
     select.append(option(other, "Other 其它"));
   }
@@ -141,11 +141,37 @@
 
   // `fromAddress`: the state came from a link, Back or Forward, and every field shows it, the
   // one with the focus too.
+  // The own conditions' fields and where they are in the state.
+  const conditionFields = {
+    "condition-indoor-c": { key: "indoor_C", kind: "temperature" },
+    "condition-outdoor-c": { key: "outdoor_C", kind: "temperature" },
+    "condition-indoor-h": { key: "indoor_convective_W_m2K", kind: "coefficient" },
+    "condition-outdoor-h": { key: "outdoor_convective_W_m2K", kind: "coefficient" },
+    "condition-room-e": { key: "room_emissivity", kind: "roomEmissivity" },
+  };
+
+  // A typed field without presets, with the same rules as showValue.
+  function showTyped(id, value, fromAddress) {
+    const field = byId(id);
+    if ((field === document.activeElement && !fromAddress) || field.getAttribute("aria-invalid") === "true") return;
+    if (web.numbers.readTyped(field.value) !== value) put(field, "value", web.numbers.short(value));
+  }
+
+  function showPosition(state, fromAddress) {
+    showValue("tilt", state.tilt, String(state.tilt), fromAddress);
+    put(byId("indoor-film"), "value", state.indoorFilm);
+    put(byId("own-conditions"), "checked", state.ownConditions);
+    put(byId("conditions-fields"), "hidden", !state.ownConditions);
+    for (const [id, { key }] of Object.entries(conditionFields)) showTyped(id, state.conditions[key], fromAddress);
+    put(byId("condition-indoor-h-mode"), "value", state.indoorFilmComputed ? "computed" : "given");
+    put(byId("condition-indoor-h"), "hidden", state.indoorFilmComputed);
+  }
+
   function render(state, fromAddress = false) {
     showFields(state, fromAddress);
     // A refused text in a field that is no longer shown (fewer panes, air, one coated surface)
     // no longer stands for anything: it goes, and the field shows the state again.
-    const orphans = [...byId("layers").querySelectorAll('[aria-invalid="true"]')]
+    const orphans = [...byId("unit-form").querySelectorAll('[aria-invalid="true"]')]
       .filter((field) => field.parentElement.closest("[hidden]") !== null);
     if (orphans.length === 0) return;
     for (const field of orphans) clearError(field.id);
@@ -162,6 +188,7 @@
       put(byId(`gap-${g + 1}`), "hidden", g >= state.paneCount - 1);
       showGap(gap, g, fromAddress);
     });
+    showPosition(state, fromAddress);
   }
 
   function showNotation(notation, fromAddress = false) {
@@ -209,6 +236,9 @@
     if (match) return { kind: "width", apply: (s, v) => { s.gaps[match[1] - 1].width = v; } };
     match = /^gap-(\d)-fraction$/.exec(id);
     if (match) return { kind: "fraction", apply: (s, v) => { s.gaps[match[1] - 1].fraction = v; } };
+    if (id === "tilt") return { kind: "tilt", apply: (s, v) => { s.tilt = v; } };
+    const condition = conditionFields[id];
+    if (condition) return { kind: condition.kind, apply: (s, v) => { s.conditions[condition.key] = v; } };
     return null;
   }
 
@@ -278,6 +308,12 @@
     if (target.id.endsWith("-choice")) return onChoice(target);
     if (target.id.endsWith("-surface")) return onSurface(target);
     if (target.id.endsWith("-gas")) return onGas(target);
+    const choice = {
+      "indoor-film": (s) => { s.indoorFilm = target.value; },
+      "own-conditions": (s) => { s.ownConditions = target.checked; },
+      "condition-indoor-h-mode": (s) => { s.indoorFilmComputed = target.value === "computed"; },
+    }[target.id];
+    if (choice) handlers.edit(choice, { fieldId: null, finished: true });
     return undefined;
   }
 
@@ -300,6 +336,7 @@
     clearEmissivity = clearValue;
     handlers = eventHandlers;
     buildLayers();
+    fillPresetChoices(byId("tilt-choice"));
     const form = byId("unit-form");
     form.addEventListener("input", (event) => onEvent(event, false));
     form.addEventListener("change", (event) => onEvent(event, true));

@@ -196,6 +196,29 @@
     svg.append(group);
   }
 
+  // A small sign of the unit's tilt beside the heading: the glass at its angle over a level
+  // line, with a tick on its outdoor face, and the degrees.
+  let tiltShown = null;
+
+  function drawTilt(tilt) {
+    if (tilt === tiltShown) return;
+    tiltShown = tilt;
+    const angle = (tilt * Math.PI) / 180;
+    const [cx, cy, half] = [22, 19, 14];
+    const along = [Math.cos(angle), -Math.sin(angle)];
+    const outdoor = [-Math.sin(angle), -Math.cos(angle)];
+    const round = (value) => Math.round(value * 100) / 100;
+    const degrees = `${web.numbers.short(tilt)}°`;
+    const glyph = element("svg", { viewBox: "0 0 88 38", role: "img", "aria-label": `Tilt ${degrees} from horizontal 与水平面夹角 ${degrees}`, "data-tilt": String(tilt) });
+    glyph.append(
+      element("line", { x1: 2, y1: 35, x2: 44, y2: 35, class: "ground" }),
+      element("line", { x1: round(cx - half * along[0]), y1: round(cy - half * along[1]), x2: round(cx + half * along[0]), y2: round(cy + half * along[1]), class: "glass" }),
+      element("line", { x1: round(cx + 3 * outdoor[0]), y1: round(cy + 3 * outdoor[1]), x2: round(cx + 11 * outdoor[0]), y2: round(cy + 11 * outdoor[1]), class: "outdoor" }),
+      element("text", { x: 48, y: 24 }, degrees),
+    );
+    document.getElementById("tilt-glyph").replaceChildren(glyph);
+  }
+
   let lastDrawing = null;
   // The width of the picture's place, kept up to date by a ResizeObserver: reading it from the
   // layout on every change would force the browser to lay out the page in the middle of it.
@@ -218,6 +241,7 @@
   function draw(host, unit, clear, onPick) {
     watch(host);
     lastDrawing = [host, unit, clear, onPick];
+    drawTilt(unit.tilt ?? 90);
     view = viewFor(hostWidth);
     const layout = plan(unit, clear);
     const svg = element("svg", { viewBox: `0 0 ${view.width} ${layout.height}`, class: "section", "aria-labelledby": "picture-svg-title" });

@@ -89,7 +89,14 @@ std::string ComputeReply(std::string_view unitLine, std::string_view decimalSepa
     if (!results.ok()) return ErrorReply(results.error);
     Reply values = Reply::object();
     Reply fixed = Reply::object();
+    Reply notes = Reply::object();
     for (int id = 0; id < kStandardCount; ++id) {
+        if (!results.HasValue(id)) {
+            values[kStandardNames[id]] = nullptr;
+            fixed[kStandardNames[id]] = kNotComputableText;
+            notes[kStandardNames[id]] = results.noValueReason[id];
+            continue;
+        }
         values[kStandardNames[id]] = results.uValue[id];
         fixed[kStandardNames[id]] = FixedDecimals(results.uValue[id], decimalSeparator);
     }
@@ -97,11 +104,17 @@ std::string ComputeReply(std::string_view unitLine, std::string_view decimalSepa
     for (const DisplayedStandard& shown : kDisplayedStandards) {
         labels.push_back(ResultLabelText(shown.prefix, results.uValue[shown.id], decimalSeparator));
     }
-    return Text(Reply{{"values", values},
-                      {"fixed4", fixed},
-                      {"labels", labels},
-                      {"clipboard", ClipboardText(DisplayedValues(results), decimalSeparator)},
-                      {"notation", Notation(reading.unit)}});
+    Reply reply{{"values", values},
+                {"fixed4", fixed},
+                {"labels", labels},
+                {"clipboard", ClipboardText(DisplayedValues(results), decimalSeparator)},
+                {"notation", Notation(reading.unit)}};
+    if (!notes.empty()) reply["notes"] = notes;
+    if (results.custom) {
+        reply["custom"] = {{"value", *results.custom},
+                           {"fixed4", FixedDecimals(*results.custom, decimalSeparator)}};
+    }
+    return Text(reply);
 }
 
 std::string ConditionsReply() {

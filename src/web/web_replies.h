@@ -19,7 +19,10 @@ std::string WriteNotationReply(std::string_view unitLine);
 
 // {"values":{standard: U}, "fixed4":{standard: text}, "labels":[...], "clipboard":"...",
 // "notation":"..."}: the six U-values, their four-decimal texts, the window's four labels and
-// clipboard text with the given decimal separator, and the unit's notation.
+// clipboard text with the given decimal separator, and the unit's notation (with its --tilt,
+// --indoor-film and --conditions). A standard without a value at the unit's tilt has null and
+// "n/a", and its reason in "notes":{standard: reason}, present only then. A unit with own
+// conditions adds "custom":{"value": U, "fixed4": text}.
 std::string ComputeReply(std::string_view unitLine, std::string_view decimalSeparator);
 
 // [{"standard":..., ...}]: the conditions each of the six standards computes with, as the engine
