@@ -34,3 +34,12 @@ double CondensationFreeRelativeHumidity(double surface_C, double indoor_C) {
         kSaturatedPercent * SaturationPressure_Pa(surface_C) / SaturationPressure_Pa(indoor_C);
     return std::min(percent, kSaturatedPercent);
 }
+
+double DewPoint_C(double air_C, double relativeHumidity_percent) {
+    const double vapour_Pa =
+        relativeHumidity_percent / kSaturatedPercent * SaturationPressure_Pa(air_C);
+    const double x = std::log(vapour_Pa / kSaturationAt0C_Pa);
+    // Solving ps = a·exp(b·θ / (c + θ)) for θ on the branch the pressure falls in.
+    if (x >= 0.0) return kOverWaterC_C * x / (kOverWaterB - x);
+    return kOverIceC_C * x / (kOverIceB - x);
+}

@@ -2,7 +2,10 @@
 
 #include "calc/uvalue_engine.h"
 
-UnitResults EvaluateUnit(const GlazingUnit& unit, ResultDetail detail) {
+namespace {
+
+// Solves the standards in the evaluation order up to and including `last`.
+UnitResults Evaluate(const GlazingUnit& unit, ResultDetail detail, StandardId last) {
     UnitResults results;
     if (detail == ResultDetail::WithMakeUp) results.makeUp.emplace();
     UValueEngine engine;
@@ -15,8 +18,21 @@ UnitResults EvaluateUnit(const GlazingUnit& unit, ResultDetail detail) {
         }
         results.uValue[id] = engine.Unit.UValue;
         if (results.makeUp) (*results.makeUp)[id] = MakeUpOfLastResult(engine);
+        if (id == last) break;
     }
     return results;
+}
+
+}  // namespace
+
+UnitResults EvaluateUnit(const GlazingUnit& unit, ResultDetail detail) {
+    return Evaluate(unit, detail, kEvaluationOrder.back());
+}
+
+std::optional<double> EvaluateStandard(const GlazingUnit& unit, StandardId standard) {
+    const UnitResults results = Evaluate(unit, ResultDetail::ValuesOnly, standard);
+    if (!results.ok()) return std::nullopt;
+    return results.uValue[standard];
 }
 
 std::array<double, kDisplayedStandards.size()> DisplayedValues(const UnitResults& results) {

@@ -31,5 +31,10 @@ enum class ResultDetail { ValuesOnly, WithMakeUp };
 // make-up of each result is read right after its own solve, before the next one starts.
 UnitResults EvaluateUnit(const GlazingUnit& unit, ResultDetail detail = ResultDetail::ValuesOnly);
 
+// The U-value of one standard, equal to EvaluateUnit's bit for bit: the solves before it in
+// the evaluation order run too, as its start depends on them, and none after it. Empty when
+// this or an earlier standard cannot compute the unit.
+std::optional<double> EvaluateStandard(const GlazingUnit& unit, StandardId standard);
+
 // The four displayed values, in the display order.
 std::array<double, kDisplayedStandards.size()> DisplayedValues(const UnitResults& results);
