@@ -94,6 +94,7 @@ TEST(Condensation, DewPointOverWaterAndIce) {
     for (const auto& [air, humidity, dewPoint] : byHand) {
         EXPECT_NEAR(DewPoint_C(air, humidity), dewPoint, 2e-3) << air << " °C, " << humidity;
     }
+    EXPECT_EQ(DewPoint_C(20.0, 100.0), 20.0);
     // A glass at the dew point of the room air is exactly at its condensation limit.
     for (const double humidity : {0.5, 20.0, 45.0, 59.39, 80.0, 99.9}) {
         for (const double air : {-5.0, 20.0, 21.0}) {

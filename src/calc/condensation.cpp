@@ -36,6 +36,8 @@ double CondensationFreeRelativeHumidity(double surface_C, double indoor_C) {
 }
 
 double DewPoint_C(double air_C, double relativeHumidity_percent) {
+    // Saturated air is at its own dew point, exactly, not after a round trip through ln and exp.
+    if (relativeHumidity_percent >= kSaturatedPercent) return air_C;
     const double vapour_Pa =
         relativeHumidity_percent / kSaturatedPercent * SaturationPressure_Pa(air_C);
     const double x = std::log(vapour_Pa / kSaturationAt0C_Pa);
