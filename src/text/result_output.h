@@ -36,3 +36,7 @@ std::string ResultCsv(const UnitResults& results, std::string_view decimalSepara
 std::string BatchResultCsv(std::uint64_t lineNumber, const UnitResults& results,
                            std::string_view decimalSeparator, int detailPanes = 0);
 std::string BatchErrorCsv(std::uint64_t lineNumber, std::string_view message, int detailPanes = 0);
+
+// One CSV field after RFC 4180: in double quotes, its own doubled, when it holds a comma, a
+// double quote or a line break.
+std::string CsvField(std::string_view text);

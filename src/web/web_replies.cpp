@@ -11,6 +11,7 @@
 #include "text/json_unit_line.h"
 #include "text/notation_line.h"
 #include "text/result_output.h"
+#include "text/u_value_unit.h"
 
 namespace {
 
@@ -57,6 +58,28 @@ Reply DetailedConditions(StandardId id) {
             {"indoorEnvironmentEmissivity", conditions.IndoorEnvironmentEmissivity}};
 }
 
+// The four-decimal texts and the window's labels of the values converted to each unit a
+// U-value can be shown in, keyed by the unit's name.
+Reply TextsInEachUnit(const UnitResults& results, std::string_view decimalSeparator) {
+    Reply units = Reply::object();
+    for (const UValueUnit& unit : kUValueUnits) {
+        const auto converted = [&](StandardId id) {
+            return results.uValue[id] * unit.perWattPerSquareMetreKelvin;
+        };
+        Reply fixed = Reply::object();
+        for (int id = 0; id < kStandardCount; ++id) {
+            fixed[kStandardNames[id]] =
+                FixedDecimals(converted(static_cast<StandardId>(id)), decimalSeparator);
+        }
+        Reply labels = Reply::array();
+        for (const DisplayedStandard& shown : kDisplayedStandards) {
+            labels.push_back(ResultLabelText(shown.prefix, converted(shown.id), decimalSeparator));
+        }
+        units[std::string(unit.name)] = Reply{{"fixed4", fixed}, {"labels", labels}};
+    }
+    return units;
+}
+
 }  // namespace
 
 std::string EvaluateReply(std::string_view line) {
@@ -99,6 +122,7 @@ std::string ComputeReply(std::string_view unitLine, std::string_view decimalSepa
     return Text(Reply{{"values", values},
                       {"fixed4", fixed},
                       {"labels", labels},
+                      {"units", TextsInEachUnit(results, decimalSeparator)},
                       {"clipboard", ClipboardText(DisplayedValues(results), decimalSeparator)},
                       {"notation", Notation(reading.unit)}});
 }
