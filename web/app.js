@@ -46,7 +46,7 @@
   function publish(candidate, results, history) {
     state = candidate;
     shown = results;
-    web.results.show(results);
+    web.results.show(web.uUnit.shown(results));
     web.copy.forget();
     web.picture.draw(document.getElementById("picture"), web.unitState.unitOf(state), state.clearEmissivity, web.form.focusTarget);
     web.form.render(state);
@@ -59,6 +59,10 @@
       performance.measure("tavrilo:change-to-results", { start: changeStart, end: performance.now() });
       changeStart = null;
     }
+    const unit = web.unitState.unitOf(state);
+    web.makeUpPanel.show(unit);
+    web.sheetDetails.showUnit(unit, state.clearEmissivity);
+    web.gapChart.follow(unit, results);
   }
 
   // Nothing is computed from a refused value: the engine's checks come before any result.
@@ -98,8 +102,18 @@
     refused: keepResults,
   });
   web.copy.init(() => shown.clipboard);
-  web.printSheet.init(engine.conditions());
+  const conditions = engine.conditions();
+  web.printSheet.init(conditions);
   document.getElementById("engine-version").textContent = `Tavrilo ${engine.version}`;
+  web.uUnit.init(engine.uValueUnits(), () => {
+    web.results.show(web.uUnit.shown(shown));
+    web.gapChart.redraw();
+    web.comparison.render();
+  });
+  web.makeUpPanel.init(engine);
+  web.gapChart.init(engine, conditions);
+  web.comparison.init(engine, () => shown.notation);
+  web.sheetDetails.init(engine.version);
 
   const unitForm = document.getElementById("unit-form");
   // A select reports "input" and then "change" for one choice: the first of them starts it.
@@ -126,6 +140,6 @@
     showNotation(notation, "none");
   });
 
-  window.tavrilo = { evaluate: (line) => engine.evaluate(line) };
+  window.tavrilo = { evaluate: (line) => engine.evaluate(line), comparisonCsv: web.comparison.csv };
   document.documentElement.dataset.ready = "true";
 })((window.TavriloWeb = window.TavriloWeb || {}));

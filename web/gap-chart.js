@@ -1,0 +1,168 @@
+// The "Gap and gas" chart: U of a chosen standard against the width of the gas spaces, 4 to
+// 30 mm, for air, argon 90 % and krypton 90 %, every gas space of the unit set to each width
+// together; the unit on screen is marked, and each curve's lowest U is labelled with its width.
+// The engine computes the curves after the results are painted, one gas per task, and a
+// computation that a newer unit overtakes is dropped.
+(function (web) {
+  "use strict";
+
+  const { element, canvas, ticks, scale } = web.chartSvg;
+  const gases = [
+    { gas: "air", caption: "Air 空气" },
+    { gas: "argon", caption: "Argon 90 % 氩气" },
+    { gas: "krypton", caption: "Krypton 90 % 氪气" },
+  ];
+
+  let engine;
+  let standard = null;
+  let latest = null; // the unit and its results that the chart is to show
+  let generation = 0;
+  let uFormat = null;
+
+  const byId = (id) => document.getElementById(id);
+
+  // Three decimals in the page's language, made when first needed rather than at opening.
+  function uText(value) {
+    uFormat ??= new Intl.NumberFormat(web.numbers.language, {
+      numberingSystem: "latn", useGrouping: false, minimumFractionDigits: 3, maximumFractionDigits: 3,
+    });
+    return uFormat.format(value);
+  }
+
+  // The lowest U of a curve and its width; the narrowest of equal ones.
+  function best(curve) {
+    let at = -1;
+    curve.u.forEach((u, i) => {
+      if (u !== null && (at < 0 || u < curve.u[at])) at = i;
+    });
+    return at < 0 ? null : { width: curve.widths[at], u: curve.u[at] };
+  }
+
+  function draw(curves, unit, results) {
+    const host = byId("gap-chart");
+    const { svg, width, narrow } = canvas(host, 300, {
+      "data-chart": "gap-width", "data-standard": standard, role: "img", class: "chart gap-chart",
+    });
+    const plot = { left: narrow ? 44 : 52, right: width - (narrow ? 10 : 130), top: 16, bottom: 250 };
+    const widths = curves[0].widths;
+    const shownU = (u) => web.uUnit.convert(u);
+    const values = curves.flatMap((curve) => curve.u.filter((u) => u !== null)).map(shownU);
+    const currentU = shownU(results.values[standard]);
+    values.push(currentU);
+    const axis = ticks(Math.min(...values), Math.max(...values), 5);
+    const y = scale(axis.marks[0] - (axis.marks[0] > Math.min(...values) ? axis.step : 0),
+      Math.max(...values, axis.marks.at(-1)), plot.bottom, plot.top);
+    const x = scale(widths[0], widths.at(-1), plot.left, plot.right);
+
+    svg.append(element("title", {}, `U against gas-space width 气体间隔层厚度, ${standard}`));
+    for (const mark of axis.marks) {
+      svg.append(
+        element("line", { class: "grid", x1: plot.left, x2: plot.right, y1: y(mark), y2: y(mark) }),
+        element("text", { class: "tick", x: plot.left - 4, y: y(mark) + 4, "text-anchor": "end" }, web.numbers.short(mark)),
+      );
+    }
+    for (const mm of widths.filter((w) => w % 2 === 0)) {
+      svg.append(element("text", { class: "tick", x: x(mm), y: plot.bottom + 16, "text-anchor": "middle" },
+        narrow && mm % 4 !== 0 ? "" : web.numbers.short(mm)));
+    }
+    svg.append(
+      element("text", { class: "axis-name", x: plot.right, y: plot.bottom + 34, "text-anchor": "end" }, "Gas-space width, mm 气体间隔层厚度"),
+      element("text", { class: "axis-name", x: 2, y: plot.top - 4 }, `U, ${web.uUnit.name()}`),
+    );
+
+    curves.forEach((curve, c) => {
+      const lowest = best(curve);
+      let d = "";
+      curve.u.forEach((u, i) => {
+        if (u === null) return;
+        d += `${d === "" || curve.u[i - 1] === null ? "M" : "L"}${x(curve.widths[i]).toFixed(1)},${y(shownU(u)).toFixed(1)}`;
+      });
+      const path = element("path", { class: `curve gas-${curve.gas}`, d, "data-gas": curve.gas });
+      if (lowest) {
+        path.dataset.bestWidth = String(lowest.width);
+        path.dataset.bestU = String(lowest.u);
+        const bx = x(lowest.width);
+        const by = y(shownU(lowest.u));
+        svg.append(path, element("circle", { class: `best gas-${curve.gas}`, cx: bx, cy: by, r: 4 }));
+        const label = `${uText(shownU(lowest.u))} @ ${web.numbers.short(lowest.width)} mm`;
+        // Beside the curves on a wide drawing; on a narrow one under the plot, one line each.
+        svg.append(narrow
+          ? element("text", { class: `best-label gas-${curve.gas}`, x: plot.left, y: plot.bottom + 34 + 0 * c, "data-gas": curve.gas }, "")
+          : element("text", { class: `best-label gas-${curve.gas}`, x: plot.right + 8, y: plot.top + 14 + 40 * c, "data-gas": curve.gas }, gases[c].caption));
+        const line = element("text", {
+          class: `best-label gas-${curve.gas}`,
+          x: narrow ? plot.left + (plot.right - plot.left) * c / 3 : plot.right + 8,
+          y: narrow ? plot.bottom + 48 : plot.top + 30 + 40 * c,
+          "data-gas": curve.gas,
+        }, narrow ? `${curve.gas === "air" ? "Air" : curve.gas === "argon" ? "Ar" : "Kr"} ${label}` : `lowest ${label}`);
+        svg.append(line);
+      } else {
+        svg.append(path);
+      }
+    });
+
+    // The unit on screen: its U at its gas spaces' mean width (their width when all are equal).
+    const meanWidth = unit.gaps.reduce((sum, gap) => sum + gap.width, 0) / unit.gaps.length;
+    const cx = x(Math.min(widths.at(-1), Math.max(widths[0], meanWidth)));
+    const marker = element("g", { class: "current", "data-width": meanWidth, "data-u": results.values[standard] });
+    marker.append(
+      element("circle", { cx, cy: y(currentU), r: 6 }),
+      element("text", { x: cx + 9, y: y(currentU) - 8 }, "This unit 当前"),
+    );
+    svg.append(marker);
+    host.replaceChildren(svg);
+    host.dataset.state = "done";
+  }
+
+  // Runs the gases one task after another; a newer unit ends the older run.
+  function compute(run, unit, results) {
+    const curves = [];
+    const next = () => {
+      if (run !== generation) return;
+      const reply = engine.gapWidths(unit, standard, gases[curves.length].gas);
+      if (reply.error) {
+        byId("gap-chart").dataset.state = "none";
+        byId("gap-chart").replaceChildren(Object.assign(document.createElement("p"), { className: "chart-note", textContent: reply.error }));
+        return;
+      }
+      curves.push(reply);
+      if (curves.length < gases.length) setTimeout(next);
+      else draw(curves, unit, results);
+    };
+    next();
+  }
+
+  // After the results of `unit` are painted: the next frame, then a task of its own.
+  function follow(unit, results) {
+    latest = { unit, results };
+    generation += 1;
+    const run = generation;
+    byId("gap-chart").dataset.state = "pending";
+    if (unit.gaps.length === 0) {
+      byId("gap-chart").dataset.state = "none";
+      byId("gap-chart").replaceChildren(Object.assign(document.createElement("p"), { className: "chart-note", textContent: "A single pane has no gas space to vary. 单片玻璃没有气体间隔层。" }));
+      return;
+    }
+    requestAnimationFrame(() => setTimeout(() => compute(run, unit, results)));
+  }
+
+  // `conditions` as the engine lists them: every standard, each with its method.
+  function init(theEngine, conditions) {
+    engine = theEngine;
+    standard = (conditions.find((c) => c.method === "detailed") ?? conditions[0]).standard;
+    const select = byId("gap-chart-standard");
+    select.replaceChildren(...conditions.map((c) => new Option(c.standard, c.standard)));
+    select.value = standard;
+    select.addEventListener("change", () => {
+      standard = select.value;
+      if (latest) follow(latest.unit, latest.results);
+    });
+  }
+
+  // Draws the last curves again, for another unit of U.
+  function redraw() {
+    if (latest) follow(latest.unit, latest.results);
+  }
+
+  web.gapChart = { init, follow, redraw };
+})((window.TavriloWeb = window.TavriloWeb || {}));
