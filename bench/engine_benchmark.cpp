@@ -1,8 +1,8 @@
 #include <benchmark/benchmark.h>
 
-#include "calc/result_texts.h"
 #include "calc/uvalue_engine.h"
-#include "cli/batch_line.h"
+#include "text/batch_line.h"
+#include "text/result_texts.h"
 #include "text/unit_notation.h"
 
 namespace {

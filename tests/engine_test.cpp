@@ -7,9 +7,9 @@
 #include <string>
 
 #include "calc/computability.h"
-#include "calc/result_texts.h"
 #include "calc/unit_evaluation.h"
 #include "case_name.h"
+#include "text/result_texts.h"
 #include "unit_builder.h"
 
 namespace {

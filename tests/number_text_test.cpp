@@ -4,11 +4,11 @@
 #include <optional>
 #include <string>
 
-#include "calc/result_texts.h"
 #include "case_name.h"
 #include "text/number_format.h"
 #include "text/number_parse.h"
 #include "text/quoted_text.h"
+#include "text/result_texts.h"
 
 namespace {
 

@@ -96,7 +96,11 @@
     const head = document.createElement("tr");
     head.append(cell("th", "Unit 组合"));
     for (const standard of standards) head.append(cell("th", standard));
-    for (const standard of detailed) head.append(cell("th", `${standard} RH limit 结露界限`));
+    for (const standard of detailed) {
+      const th = cell("th", `${standard} `);
+      th.append(Object.assign(document.createElement("small"), { textContent: "RH limit 结露界限" }));
+      head.append(th);
+    }
     head.append(cell("th", ""));
     for (const th of head.children) th.scope = "col";
     table.tHead.replaceChildren(head);

@@ -40,18 +40,19 @@
 
   function draw(curves, unit, results) {
     const host = byId("gap-chart");
-    const { svg, width, narrow } = canvas(host, 300, {
+    const narrowHost = (host.clientWidth || 640) < 480;
+    // The legend beside the plot on a wide drawing, under it on a narrow one.
+    const { svg, width, narrow } = canvas(host, narrowHost ? 350 : 300, {
       "data-chart": "gap-width", "data-standard": standard, role: "img", class: "chart gap-chart",
     });
-    const plot = { left: narrow ? 44 : 52, right: width - (narrow ? 10 : 130), top: 16, bottom: 250 };
+    const plot = { left: narrow ? 44 : 52, right: width - (narrow ? 12 : 160), top: 18, bottom: 250 };
     const widths = curves[0].widths;
     const shownU = (u) => web.uUnit.convert(u);
     const values = curves.flatMap((curve) => curve.u.filter((u) => u !== null)).map(shownU);
     const currentU = shownU(results.values[standard]);
-    values.push(currentU);
+    if (Number.isFinite(currentU)) values.push(currentU);
     const axis = ticks(Math.min(...values), Math.max(...values), 5);
-    const y = scale(axis.marks[0] - (axis.marks[0] > Math.min(...values) ? axis.step : 0),
-      Math.max(...values, axis.marks.at(-1)), plot.bottom, plot.top);
+    const y = scale(Math.min(axis.marks[0], ...values), Math.max(...values, axis.marks.at(-1)), plot.bottom, plot.top);
     const x = scale(widths[0], widths.at(-1), plot.left, plot.right);
 
     svg.append(element("title", {}, `U against gas-space width 气体间隔层厚度, ${standard}`));
@@ -61,13 +62,12 @@
         element("text", { class: "tick", x: plot.left - 4, y: y(mark) + 4, "text-anchor": "end" }, web.numbers.short(mark)),
       );
     }
-    for (const mm of widths.filter((w) => w % 2 === 0)) {
-      svg.append(element("text", { class: "tick", x: x(mm), y: plot.bottom + 16, "text-anchor": "middle" },
-        narrow && mm % 4 !== 0 ? "" : web.numbers.short(mm)));
+    for (const mm of widths.filter((w) => w % (narrow ? 4 : 2) === 0)) {
+      svg.append(element("text", { class: "tick", x: x(mm), y: plot.bottom + 16, "text-anchor": "middle" }, web.numbers.short(mm)));
     }
     svg.append(
-      element("text", { class: "axis-name", x: plot.right, y: plot.bottom + 34, "text-anchor": "end" }, "Gas-space width, mm 气体间隔层厚度"),
-      element("text", { class: "axis-name", x: 2, y: plot.top - 4 }, `U, ${web.uUnit.name()}`),
+      element("text", { class: "axis-name", x: plot.right, y: plot.bottom + 32, "text-anchor": "end" }, "Gas-space width, mm 气体间隔层厚度"),
+      element("text", { class: "axis-name", x: 2, y: plot.top - 6 }, `U, ${web.uUnit.name()}`),
     );
 
     curves.forEach((curve, c) => {
@@ -78,37 +78,31 @@
         d += `${d === "" || curve.u[i - 1] === null ? "M" : "L"}${x(curve.widths[i]).toFixed(1)},${y(shownU(u)).toFixed(1)}`;
       });
       const path = element("path", { class: `curve gas-${curve.gas}`, d, "data-gas": curve.gas });
-      if (lowest) {
-        path.dataset.bestWidth = String(lowest.width);
-        path.dataset.bestU = String(lowest.u);
-        const bx = x(lowest.width);
-        const by = y(shownU(lowest.u));
-        svg.append(path, element("circle", { class: `best gas-${curve.gas}`, cx: bx, cy: by, r: 4 }));
-        const label = `${uText(shownU(lowest.u))} @ ${web.numbers.short(lowest.width)} mm`;
-        // Beside the curves on a wide drawing; on a narrow one under the plot, one line each.
-        svg.append(narrow
-          ? element("text", { class: `best-label gas-${curve.gas}`, x: plot.left, y: plot.bottom + 34 + 0 * c, "data-gas": curve.gas }, "")
-          : element("text", { class: `best-label gas-${curve.gas}`, x: plot.right + 8, y: plot.top + 14 + 40 * c, "data-gas": curve.gas }, gases[c].caption));
-        const line = element("text", {
-          class: `best-label gas-${curve.gas}`,
-          x: narrow ? plot.left + (plot.right - plot.left) * c / 3 : plot.right + 8,
-          y: narrow ? plot.bottom + 48 : plot.top + 30 + 40 * c,
-          "data-gas": curve.gas,
-        }, narrow ? `${curve.gas === "air" ? "Air" : curve.gas === "argon" ? "Ar" : "Kr"} ${label}` : `lowest ${label}`);
-        svg.append(line);
-      } else {
-        svg.append(path);
-      }
+      svg.append(path);
+      const text = lowest ? `lowest ${uText(shownU(lowest.u))} at ${web.numbers.short(lowest.width)} mm` : "no value 无结果";
+      const legend = narrow
+        ? [element("text", { class: `legend gas-${curve.gas}`, x: plot.left - 40, y: plot.bottom + 56 + 18 * c }, `${gases[c].caption}: ${text}`)]
+        : [
+          element("text", { class: `legend gas-${curve.gas}`, x: plot.right + 10, y: plot.top + 12 + 40 * c }, gases[c].caption),
+          element("text", { class: `legend gas-${curve.gas}`, x: plot.right + 10, y: plot.top + 28 + 40 * c }, text),
+        ];
+      svg.append(...legend);
+      if (!lowest) return;
+      path.dataset.bestWidth = String(lowest.width);
+      path.dataset.bestU = String(lowest.u);
+      svg.append(element("circle", { class: `best gas-${curve.gas}`, cx: x(lowest.width), cy: y(shownU(lowest.u)), r: 4 }));
     });
 
     // The unit on screen: its U at its gas spaces' mean width (their width when all are equal).
     const meanWidth = unit.gaps.reduce((sum, gap) => sum + gap.width, 0) / unit.gaps.length;
     const cx = x(Math.min(widths.at(-1), Math.max(widths[0], meanWidth)));
     const marker = element("g", { class: "current", "data-width": meanWidth, "data-u": results.values[standard] });
-    marker.append(
-      element("circle", { cx, cy: y(currentU), r: 6 }),
-      element("text", { x: cx + 9, y: y(currentU) - 8 }, "This unit 当前"),
-    );
+    if (Number.isFinite(currentU)) {
+      marker.append(
+        element("circle", { cx, cy: y(currentU), r: 6 }),
+        element("text", { x: cx + 9, y: y(currentU) - 9 }, "This unit 当前"),
+      );
+    }
     svg.append(marker);
     host.replaceChildren(svg);
     host.dataset.state = "done";

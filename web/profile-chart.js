@@ -64,7 +64,7 @@
     const dew = y(texts.dewPoint_C);
     svg.append(
       element("line", { class: "dew", x1: plot.left, x2: plot.right, y1: dew, y2: dew, "data-dew-point": texts.dewPoint_C }),
-      element("text", { class: "dew-label", x: plot.right - 4, y: dew - 5, "text-anchor": "end" },
+      element("text", { class: "dew-label", x: plot.left + 4, y: dew - 5 },
         `Dew point 露点 ${texts.dewPoint} °C (${humidityText} % RH)`),
     );
 

@@ -2,6 +2,8 @@
 
 #include <cmath>
 
+#include "model/usable_values.h"
+
 namespace {
 
 bool IsFiniteAtLeast(double value, double low) {
@@ -24,6 +26,7 @@ bool IsComputable(const GlazingUnit& unit) {
     const int n = unit.PaneCount;
     if (n < 1 || n > kMaxPanes) return false;
     if (!IsFiniteAbove(unit.ClearGlassEmissivity, 0.0)) return false;
+    if (!IsUsableTilt(unit.Tilt)) return false;
     for (int p = 0; p < n; ++p) {
         if (!IsFiniteAtLeast(unit.GlassThickness[p], 0.0)) return false;
     }
@@ -34,4 +37,15 @@ bool IsComputable(const GlazingUnit& unit) {
         if (!GasSpaceIsComputable(unit, k)) return false;
     }
     return true;
+}
+
+bool AreComputable(const CustomConditions& conditions) {
+    const bool indoorFilmUsable =
+        conditions.IndoorConvection == IndoorFilm::Computed ||
+        IsUsableConvectiveCoefficient(conditions.IndoorConvectiveCoefficient);
+    return IsUsableAirTemperature(conditions.IndoorTemperature) &&
+           IsUsableAirTemperature(conditions.OutdoorTemperature) &&
+           conditions.IndoorTemperature != conditions.OutdoorTemperature && indoorFilmUsable &&
+           IsUsableConvectiveCoefficient(conditions.OutdoorConvectiveCoefficient) &&
+           IsUsableEmissivity(conditions.RoomEmissivity);
 }

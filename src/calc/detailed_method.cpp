@@ -1,11 +1,13 @@
-// Detailed method of ISO 15099 for a vertical unit: an energy balance over every glass
-// surface with radiosities, mixture gas properties and vertical-cavity Nusselt laws, swept
-// until no surface temperature moves by more than 0.001 K.
+// Detailed method of ISO 15099: an energy balance over every glass surface with radiosities,
+// mixture gas properties and the cavity Nusselt laws at the unit's tilt, swept until no surface
+// temperature moves by more than 0.001 K.
 #include <algorithm>
 #include <cmath>
 #include <iterator>
 
+#include "calc/cavity_convection.h"
 #include "calc/computability.h"
+#include "calc/indoor_convection.h"
 #include "calc/uvalue_engine.h"
 #include "gas/mixture_gas.h"
 
@@ -28,25 +30,12 @@ double BlackEmissivePower(double t) {
     return kStefanBoltzmann_W_per_m2K4 * FourthPower(t);
 }
 
-// Ra/A under which 0.242·(Ra/A)^0.272 is below 0.994, well clear of where it reaches 1 (184.2).
-constexpr double kSecondLawBelowOneUpTo = 180.0;
-
-// Vertical cavity of aspect ratio heightOverWidth; the larger of the two laws holds.
-double CavityNusselt(double rayleigh, double heightOverWidth) {
-    double nu1;
-    if (rayleigh > 50000.0) {
-        nu1 = 0.0673838 * std::pow(rayleigh, 1.0 / 3.0);
-    } else if (rayleigh > 10000.0) {
-        nu1 = 0.028154 * std::pow(rayleigh, 0.4134);
-    } else {
-        nu1 = 1.0 + 1.7596678e-10 * std::pow(rayleigh, 2.2984755);
-    }
-    // The second law stays below 1 while Ra/A is below about 184, and the first is never below
-    // 1, so under that bound the second cannot win and its power is not worth taking.
-    const double rayleighOverAspect = rayleigh / heightOverWidth;
-    if (rayleighOverAspect < kSecondLawBelowOneUpTo) return nu1;
-    const double nu2 = 0.242 * std::pow(rayleighOverAspect, 0.272);
-    return nu1 > nu2 ? nu1 : nu2;
+// σ·(a⁴ − b⁴)/(a − b) times `factor`, the radiative film between a surface at a and air at b,
+// in the order of operations the results were pinned with; its limit 4σa³ where the two meet,
+// so that a film between equal temperatures stays finite.
+double RadiativeSlope(double factor, double a, double b) {
+    if (a == b) return factor * kStefanBoltzmann_W_per_m2K4 * 4.0 * a * a * a;
+    return factor * kStefanBoltzmann_W_per_m2K4 * (FourthPower(a) - FourthPower(b)) / (a - b);
 }
 
 }  // namespace
@@ -56,6 +45,21 @@ void UValueEngine::DetailedCalculate() {
         MarkNotComputable();
         return;
     }
+    LoadBoundaryConditions(Conditions, Unit.Standard);
+    Conditions.IndoorConvection = Unit.IndoorFilmMode;
+    SolveUnderLoadedConditions(false);
+}
+
+void UValueEngine::CalculateCustom() {
+    if (!Unit.Custom || !IsComputable(Unit) || !AreComputable(*Unit.Custom)) {
+        MarkNotComputable();
+        return;
+    }
+    LoadCustomConditions(Conditions, *Unit.Custom);
+    SolveUnderLoadedConditions(true);
+}
+
+void UValueEngine::SolveUnderLoadedConditions(bool custom) {
     Layers.PaneCount = Unit.PaneCount;
     std::copy(std::begin(Unit.GlassThickness), std::end(Unit.GlassThickness),
               Layers.GlassThickness);
@@ -68,10 +72,18 @@ void UValueEngine::DetailedCalculate() {
         Layers.FrontEmissivity[j] = Unit.SurfaceEmissivity[2 * j];
         Layers.BackEmissivity[j] = Unit.SurfaceEmissivity[2 * j + 1];
     }
-    LoadBoundaryConditions(Conditions, Unit.Standard);
+    Layers.Tilt = Unit.Tilt;
     LastIteration = {};
+    // The solver turns the air temperatures into kelvin; the make-up needs them as loaded.
+    LastIteration.IndoorAir_C = Conditions.IndoorTemperature;
+    LastIteration.OutdoorAir_C = Conditions.OutdoorTemperature;
+    LastIteration.IndoorConvection = Conditions.IndoorConvection;
+    LastIteration.Custom = custom;
     DetailedSolve();
-    if (!HasValidResult()) {
+    // The standards' results are formed from the last state even without convergence, as
+    // they always were; own conditions can be far outside the range where the sweeps settle
+    // (film coefficients of hundreds), so an unsettled state is refused there.
+    if (!HasValidResult() || (custom && !LastIteration.Converged)) {
         // A failed solve must not poison the start of the next one.
         std::fill(std::begin(Layers.FrontRadiosity), std::end(Layers.FrontRadiosity), 0.0);
         std::fill(std::begin(Layers.BackRadiosity), std::end(Layers.BackRadiosity), 0.0);
@@ -116,6 +128,8 @@ void UValueEngine::DetailedSolve() {
     double* h = L.ConvectiveConductance;
     double* hr = L.RadiativeConductance;
     double* q = L.HeatFlux;
+    const bool upright = L.Tilt == kVerticalTilt;
+    const bool computedIndoorFilm = bc.IndoorConvection == IndoorFilm::Computed;
 
     for (int sweep = 0; sweep < kMaxSweeps; ++sweep) {
         double previousFront[kMaxPanes];
@@ -135,7 +149,8 @@ void UValueEngine::DetailedSolve() {
         }
 
         h[0] = bc.OutdoorConvectiveCoefficient;
-        h[n] = bc.IndoorConvectiveCoefficient;
+        h[n] = computedIndoorFilm ? ComputedIndoorConvectiveCoefficient(tb[n - 1], tIn, L.Tilt)
+                                  : bc.IndoorConvectiveCoefficient;
         for (int k = 1; k < n; ++k) {
             const double tm = (tb[k - 1] + tf[k]) * 0.5;
             const int gas = L.GasType[k - 1];
@@ -149,7 +164,10 @@ void UValueEngine::DetailedSolve() {
             const double aspect = kCavityHeight_m / d;
             const double rayleigh = rho * rho * (d * d * d) * kGravity_m_per_s2 * beta * cp *
                                     std::fabs(tf[k] - tb[k - 1]) / mu / lambda;
-            const double nusselt = CavityNusselt(rayleigh, aspect);
+            const double nusselt =
+                upright
+                    ? CavityNusselt(rayleigh, aspect)
+                    : TiltedCavityNusselt(rayleigh, aspect, CavityAngle(L.Tilt, tf[k], tb[k - 1]));
             LastIteration.Rayleigh[k - 1] = rayleigh;
             LastIteration.Nusselt[k - 1] = nusselt;
             h[k] = nusselt * lambda / d;
@@ -174,18 +192,17 @@ void UValueEngine::DetailedSolve() {
                         std::fabs(tb[j] - previousBack[j]) <= kToleranceT_K;
             finite = finite && std::isfinite(tf[j]) && std::isfinite(tb[j]);
         }
+        LastIteration.Converged = converged;
         if (converged || !finite) break;
     }
 
     const double eps0 = L.SurfaceEmissivity[0];
     const double epsRoom = L.SurfaceEmissivity[2 * n - 1];
-    L.OutdoorFilmCoefficient = eps0 * kStefanBoltzmann_W_per_m2K4 *
-                                   (FourthPower(tf[0]) - FourthPower(tOut)) / (tf[0] - tOut) +
-                               bc.OutdoorConvectiveCoefficient;
-    L.IndoorFilmCoefficient = kStefanBoltzmann_W_per_m2K4 *
-                                  (FourthPower(tb[n - 1]) - FourthPower(tIn)) / (tb[n - 1] - tIn) /
+    L.OutdoorFilmCoefficient = RadiativeSlope(eps0, tf[0], tOut) + h[0];
+    // The last sweep's convective part: the fixed one, or the one computed from the glass.
+    L.IndoorFilmCoefficient = RadiativeSlope(1.0, tb[n - 1], tIn) /
                                   (1.0 / epsRoom + 1.0 / bc.IndoorEnvironmentEmissivity - 1.0) +
-                              bc.IndoorConvectiveCoefficient;
+                              h[n];
     for (int j = 0; j < n; ++j) L.GlassResistance[j] = resistance[j];
     for (int k = 1; k < n; ++k) L.GasSpaceResistance[k - 1] = 1.0 / (h[k] + hr[k]);
 

@@ -31,4 +31,5 @@ struct LayerSystem {
     double OutdoorFilmCoefficient = 0.0;            // W/(m²·K)
     double IndoorFilmCoefficient = 0.0;             // W/(m²·K)
     double TotalResistance = 0.0;                   // m²·K/W
+    double Tilt = kVerticalTilt;                    // degrees from horizontal
 };

@@ -40,13 +40,12 @@ void ReadDetailed(const UValueEngine& engine, ResultMakeUp& makeUp) {
     }
     makeUp.outdoorFilm_W_per_m2K = layers.OutdoorFilmCoefficient;
     makeUp.indoorFilm_W_per_m2K = layers.IndoorFilmCoefficient;
+    makeUp.indoorFilm = iteration.IndoorConvection;
 
-    // The solver turned its copy of the air temperatures into kelvin; the standard's own
-    // figures in °C come from its table, not from converting them back.
-    BoundaryConditions conditions;
-    LoadBoundaryConditions(conditions, makeUp.standard);
-    makeUp.indoorAir_C = conditions.IndoorTemperature;
-    makeUp.outdoorAir_C = conditions.OutdoorTemperature;
+    // As loaded: the solver turned its copy of the air temperatures into kelvin, and converting
+    // them back would not give the conditions' own figures exactly.
+    makeUp.indoorAir_C = iteration.IndoorAir_C;
+    makeUp.outdoorAir_C = iteration.OutdoorAir_C;
     makeUp.temperatureFactor =
         TemperatureFactor(makeUp.IndoorGlass_C(), makeUp.indoorAir_C, makeUp.outdoorAir_C);
     makeUp.condensationFreeUpToRh_percent =
@@ -58,6 +57,8 @@ void ReadDetailed(const UValueEngine& engine, ResultMakeUp& makeUp) {
 ResultMakeUp MakeUpOfLastResult(const UValueEngine& engine) {
     ResultMakeUp makeUp;
     makeUp.standard = static_cast<StandardId>(engine.Unit.Standard);
+    makeUp.custom = engine.LastIteration.Custom;
+    makeUp.tilt_deg = engine.Unit.Tilt;
     makeUp.gasSpaceCount = engine.Unit.PaneCount - 1;
     if (makeUp.Detailed()) {
         ReadDetailed(engine, makeUp);

@@ -21,6 +21,9 @@ struct GasSpaceMakeUp {
 // `iterations` belong to the detailed family and stay zero for the simplified one.
 struct ResultMakeUp {
     StandardId standard = GbT22476;
+    bool custom = false;  // under the user's own conditions by the detailed method, not `standard`
+    double tilt_deg = kVerticalTilt;
+    IndoorFilm indoorFilm = IndoorFilm::Standard;  // always Standard for the simplified family
     int gasSpaceCount = 0;
     std::array<GasSpaceMakeUp, kMaxGasSpaces> gasSpaces{};
     int iterations = 0;  // detailed sweeps, or simplified passes (none for a single pane)
@@ -34,7 +37,9 @@ struct ResultMakeUp {
     double temperatureFactor = 0.0;               // of the indoor glass surface
     double condensationFreeUpToRh_percent = 0.0;  // highest indoor RH without condensation
 
-    bool Detailed() const { return IsDetailedStandard(standard); }
+    bool Detailed() const { return custom || IsDetailedStandard(standard); }
+    // "Custom" or the standard's name.
+    const char* Name() const { return custom ? kCustomResultName : kStandardNames[standard]; }
     // The room-side face of the inner pane; detailed standards only.
     double IndoorGlass_C() const { return surfaceTemperature_C[surfaceCount - 1]; }
 };

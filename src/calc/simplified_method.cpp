@@ -2,7 +2,9 @@
 // temperature, a 15 K difference split over the gas spaces by their resistances, iterated
 // until U moves by no more than 0.001.
 #include <cmath>
+#include <limits>
 
+#include "calc/cavity_convection.h"
 #include "calc/computability.h"
 #include "calc/simplified_conditions.h"
 #include "calc/uvalue_engine.h"
@@ -16,9 +18,7 @@ constexpr double kStefanBoltzmann_W_per_m2K4 = 5.67e-8;
 constexpr double kToleranceU_W_per_m2K = 0.001;
 constexpr int kMaxPassesAfterFirst = 20000;
 
-// Grashof–Prandtl correlation for a vertical gas space, with the conduction floor below it.
-constexpr double kNusseltCoefficient = 0.035;
-constexpr double kNusseltExponent = 0.38;
+// Below this Gr·Pr a Nusselt number under 1 is raised to 1: still gas conducts.
 constexpr double kConductionFloorGrPr = 6800.0;
 
 struct FilmSet {
@@ -33,7 +33,8 @@ constexpr FilmSet kFilmSets[] = {{4.4, 23.0}, {4.4, 23.0}, {4.1, 25.0}};
 
 void UValueEngine::SimplifiedCalculate(int id) {
     Unit.MeanTemperature = kMeanTemperature_K;
-    if (!IsSimplifiedStandard(id) || !IsComputable(Unit)) {
+    const bool positionTabulated = Unit.PaneCount < 2 || SimplifiedCavityLaw(Unit.Tilt) != nullptr;
+    if (!IsSimplifiedStandard(id) || !IsComputable(Unit) || !positionTabulated) {
         MarkNotComputable();
         return;
     }
@@ -57,6 +58,11 @@ void UValueEngine::SinglePaneUValue(int pane) {
 }
 
 void UValueEngine::SimplifiedPass() {
+    const GrashofPrandtlLaw* law = SimplifiedCavityLaw(Unit.Tilt);
+    if (law == nullptr) {
+        Unit.UValue = std::numeric_limits<double>::quiet_NaN();
+        return;
+    }
     const int n = Unit.PaneCount;
     const double tm = Unit.MeanTemperature;
     const double hi = kIndoorConvective_W_per_m2K + Unit.InternalRadiativeFactor *
@@ -83,7 +89,7 @@ void UValueEngine::SimplifiedPass() {
         const double grashof =
             s * s * s * kGravity_m_per_s2 * deltaT * (rho * rho) / (mu * mu * tm);
         const double grPr = grashof * prandtl;
-        double nusselt = kNusseltCoefficient * std::pow(grPr, kNusseltExponent);
+        double nusselt = law->coefficient * std::pow(grPr, law->exponent);
         if (nusselt < 1.0 && grPr < kConductionFloorGrPr) nusselt = 1.0;
 
         const double hg = nusselt * lambda / s;

@@ -1,29 +1,59 @@
 #include "calc/unit_evaluation.h"
 
+#include <limits>
+
+#include "calc/cavity_convection.h"
 #include "calc/uvalue_engine.h"
 
 namespace {
 
-// Solves the standards in the evaluation order up to and including `last`.
+// Solves the standards in the evaluation order up to and including `last`, then the unit's own
+// conditions when `last` ends the order.
 UnitResults Evaluate(const GlazingUnit& unit, ResultDetail detail, StandardId last) {
     UnitResults results;
     if (detail == ResultDetail::WithMakeUp) results.makeUp.emplace();
     UValueEngine engine;
     engine.Unit = unit;
     for (const StandardId id : kEvaluationOrder) {
-        engine.Calculate(id);
+        if (const char* reason = NoValueReason(unit, id)) {
+            results.uValue[id] = std::numeric_limits<double>::quiet_NaN();
+            results.noValueReason[id] = reason;
+        } else {
+            engine.Calculate(id);
+            if (!engine.HasValidResult()) {
+                results.error = std::string("the unit cannot be computed by ") + kStandardNames[id];
+                return results;
+            }
+            results.uValue[id] = engine.Unit.UValue;
+            if (results.makeUp) (*results.makeUp)[id] = MakeUpOfLastResult(engine);
+        }
+        if (id == last) break;
+    }
+    if (unit.Custom && last == kEvaluationOrder.back()) {
+        // After the six, so that adding conditions changes none of them.
+        engine.CalculateCustom();
         if (!engine.HasValidResult()) {
-            results.error = std::string("the unit cannot be computed by ") + kStandardNames[id];
+            results.error =
+                "the unit cannot be computed under the custom conditions: the surface "
+                "temperatures do not settle (lower film coefficients would help)";
             return results;
         }
-        results.uValue[id] = engine.Unit.UValue;
-        if (results.makeUp) (*results.makeUp)[id] = MakeUpOfLastResult(engine);
-        if (id == last) break;
+        results.custom = engine.Unit.UValue;
+        if (results.makeUp) results.customMakeUp = MakeUpOfLastResult(engine);
     }
     return results;
 }
 
 }  // namespace
+
+const char* NoValueReason(const GlazingUnit& unit, int standard) {
+    const bool hasGasSpace = unit.PaneCount >= 2;
+    if (IsSimplifiedStandard(standard) && hasGasSpace &&
+        SimplifiedCavityLaw(unit.Tilt) == nullptr) {
+        return kSimplifiedTiltReason;
+    }
+    return nullptr;
+}
 
 UnitResults EvaluateUnit(const GlazingUnit& unit, ResultDetail detail) {
     return Evaluate(unit, detail, kEvaluationOrder.back());
@@ -31,7 +61,7 @@ UnitResults EvaluateUnit(const GlazingUnit& unit, ResultDetail detail) {
 
 std::optional<double> EvaluateStandard(const GlazingUnit& unit, StandardId standard) {
     const UnitResults results = Evaluate(unit, ResultDetail::ValuesOnly, standard);
-    if (!results.ok()) return std::nullopt;
+    if (!results.ok() || !results.HasValue(standard)) return std::nullopt;
     return results.uValue[standard];
 }
 

@@ -5,7 +5,7 @@
 #include <string>
 
 #include "calc/result_make_up.h"
-#include "calc/result_texts.h"
+#include "model/displayed_standards.h"
 #include "model/glazing_unit.h"
 #include "model/standard_id.h"
 
@@ -17,23 +17,37 @@ inline constexpr std::array<StandardId, kStandardCount> kEvaluationOrder = {
 };
 
 struct UnitResults {
-    std::array<double, kStandardCount> uValue{};  // W/(m²·K), indexed by StandardId
-    std::string error;                            // empty when every standard gave a U-value
-    // Indexed by StandardId; only when asked for, so that plain results cost nothing more.
+    // W/(m²·K), indexed by StandardId; NaN where a standard has no value for the unit.
+    std::array<double, kStandardCount> uValue{};
+    // Why, where a standard has no value (empty where it has one); not an error of the unit.
+    std::array<std::string, kStandardCount> noValueReason;
+    std::optional<double> custom;  // W/(m²·K), under the unit's own conditions when it has them
+    std::string error;             // empty when every standard could be evaluated
+    // Indexed by StandardId; only when asked for, so that plain results cost nothing more. The
+    // entry of a standard without a value means nothing.
     std::optional<std::array<ResultMakeUp, kStandardCount>> makeUp;
+    std::optional<ResultMakeUp> customMakeUp;
 
     bool ok() const { return error.empty(); }
+    bool HasValue(int standard) const { return noValueReason[standard].empty(); }
 };
 
 enum class ResultDetail { ValuesOnly, WithMakeUp };
 
-// Evaluates all six standards on an engine of its own, zeroed as a freshly opened window. The
-// make-up of each result is read right after its own solve, before the next one starts.
+// Why `standard` gives no value for the unit, or nullptr when it does: the simplified family
+// has no gas-space law at tilts other than 0, 45 and 90 degrees.
+const char* NoValueReason(const GlazingUnit& unit, int standard);
+
+// Evaluates all six standards on an engine of its own, zeroed as a freshly opened window, then
+// the unit's own conditions when it has them, on the same engine. A standard without a value
+// for the unit (NoValueReason) is skipped, not an error. The make-up of each result is read
+// right after its own solve, before the next one starts.
 UnitResults EvaluateUnit(const GlazingUnit& unit, ResultDetail detail = ResultDetail::ValuesOnly);
 
 // The U-value of one standard, equal to EvaluateUnit's bit for bit: the solves before it in
-// the evaluation order run too, as its start depends on them, and none after it. Empty when
-// this or an earlier standard cannot compute the unit.
+// the evaluation order run too, as its start depends on them, and none after it (nor the unit's
+// own conditions). Empty when this or an earlier standard cannot compute the unit, or when the
+// standard has no value for it.
 std::optional<double> EvaluateStandard(const GlazingUnit& unit, StandardId standard);
 
 // The four displayed values, in the display order.

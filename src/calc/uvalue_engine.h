@@ -14,6 +14,12 @@ struct IterationRecord {
     // Simplified, of the last pass, per gas space; the detailed solver keeps its own in Layers.
     double GasConductance[kMaxGasSpaces] = {};        // W/(m²·K)
     double RadiativeConductance[kMaxGasSpaces] = {};  // W/(m²·K)
+    // Detailed: the conditions the solve ran under, the air temperatures as loaded (°C).
+    double IndoorAir_C = 0.0;
+    double OutdoorAir_C = 0.0;
+    IndoorFilm IndoorConvection = IndoorFilm::Standard;
+    bool Custom = false;     // under Unit.Custom rather than a standard's conditions
+    bool Converged = false;  // the last sweep moved no temperature by more than the tolerance
 };
 
 // Holds the whole calculation state of one window (or one batch worker): the unit, the
@@ -21,6 +27,9 @@ struct IterationRecord {
 // single result in Unit.UValue. The state starts zeroed and is never reset between
 // calculations: each detailed solve starts from the radiosities the previous one left, which
 // moves results a little, so the order of calculations matters and is part of the behaviour.
+//
+// The simplified family has no value for a unit with a gas space at a tilt it does not tabulate
+// (SimplifiedCavityLaw); it gives NaN there too.
 //
 // A unit that IsComputable() refuses gets a NaN UValue instead of a number that looks valid;
 // callers check HasValidResult() before showing or copying anything.
@@ -43,10 +52,16 @@ public:
     void SimplifiedPass();
     void SinglePaneUValue(int pane);
 
-    // Detailed family (JGJ/T 151, ISO 15099, NFRC 100); reads the standard from Unit.Standard.
+    // Detailed family (JGJ/T 151, ISO 15099, NFRC 100); reads the standard from Unit.Standard,
+    // the tilt and the indoor film's source from the unit.
     void DetailedCalculate();
     void DetailedSolve();
 
+    // The detailed method under Unit.Custom at the unit's tilt. Leaves Unit.Standard alone; a
+    // unit without own conditions, or with conditions that cannot be used, gets a NaN UValue.
+    void CalculateCustom();
+
 private:
+    void SolveUnderLoadedConditions(bool custom);
     void MarkNotComputable();
 };

@@ -6,13 +6,7 @@
 #include <string>
 
 #include "cli/line_reader.h"
-
-// What one input line turns into: its output line (without the line feed) and whether it was
-// refused.
-struct LineOutcome {
-    std::string text;
-    bool failed = false;
-};
+#include "text/batch_line.h"
 
 using LineHandler = std::function<LineOutcome(const InputLine& line, std::uint64_t lineNumber)>;
 

@@ -5,13 +5,13 @@
 #include <optional>
 #include <thread>
 
-#include "cli/batch_line.h"
 #include "cli/batch_progress.h"
 #include "cli/batch_runner.h"
 #include "cli/command_line.h"
 #include "cli/decimal_separator.h"
 #include "cli/line_reader.h"
 #include "cli/terminal.h"
+#include "text/batch_line.h"
 #include "text/unit_notation.h"
 
 namespace {

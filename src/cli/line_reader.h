@@ -5,12 +5,7 @@
 #include <string>
 #include <vector>
 
-// One line of input without its "\n" or "\r\n". A line longer than the reader's limit keeps
-// none of its text, only the mark, so that one huge line cannot take the memory of a stream.
-struct InputLine {
-    std::string text;
-    bool tooLong = false;
-};
+#include "text/batch_line.h"
 
 // Reads lines from a stream in large blocks.
 class LineReader {

@@ -33,3 +33,13 @@ void LoadBoundaryConditions(BoundaryConditions& conditions, int standard) {
     conditions.SolarIrradiance = row.solarIrradiance_W_per_m2;
     conditions.IndoorEnvironmentEmissivity = row.indoorEnvironmentEmissivity;
 }
+
+void LoadCustomConditions(BoundaryConditions& conditions, const CustomConditions& custom) {
+    conditions.IndoorTemperature = custom.IndoorTemperature;
+    conditions.OutdoorTemperature = custom.OutdoorTemperature;
+    conditions.IndoorConvectiveCoefficient = custom.IndoorConvectiveCoefficient;
+    conditions.OutdoorConvectiveCoefficient = custom.OutdoorConvectiveCoefficient;
+    conditions.SolarIrradiance = 0.0;
+    conditions.IndoorEnvironmentEmissivity = custom.RoomEmissivity;
+    conditions.IndoorConvection = custom.IndoorConvection;
+}

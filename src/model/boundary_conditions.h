@@ -1,5 +1,7 @@
 #pragma once
 
+#include "model/position_and_conditions.h"
+
 // Winter conditions of the detailed-family standards. The two temperatures are loaded in
 // degrees Celsius and turned into kelvin in place by the solver, so every solve needs its own
 // load first.
@@ -12,7 +14,12 @@ struct BoundaryConditions {
     double IndoorEnvironmentEmissivity = 0.0;   // room surfaces seen by the indoor glass
     double OutdoorEmissivePower = 0.0;  // W/m², σT⁴ of the converted outdoor temperature
     double IndoorEmissivePower = 0.0;   // W/m², σT⁴ of the converted indoor temperature
+    // Computed: the solver works out the indoor convective part in every sweep instead.
+    IndoorFilm IndoorConvection = IndoorFilm::Standard;
 };
 
 // Writes the six loaded fields for JgjT151, Iso15099 and Nfrc100; any other code writes nothing.
 void LoadBoundaryConditions(BoundaryConditions& conditions, int standard);
+
+// Writes the six loaded fields and the indoor film's source from the user's own conditions.
+void LoadCustomConditions(BoundaryConditions& conditions, const CustomConditions& custom);

@@ -1,7 +1,9 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 
+#include "model/position_and_conditions.h"
 #include "model/standard_id.h"
 
 inline constexpr int kMaxPanes = 5;
@@ -29,6 +31,11 @@ struct GlazingUnit {
     double ClearGlassEmissivity = 0.0;         // emissivity of uncoated glass; marks "uncoated"
     double InternalRadiativeFactor = 0.0;      // W/(m²·K), simplified room-side film
     double ExternalCoefficient = 0.0;          // W/(m²·K), simplified outside film
+    // Beyond the window's vertical rating: the unit's position, where the detailed family's
+    // indoor film comes from, and the user's own conditions for one more result.
+    double Tilt = kVerticalTilt;  // degrees from horizontal
+    IndoorFilm IndoorFilmMode = IndoorFilm::Standard;
+    std::optional<CustomConditions> Custom;
 };
 
 inline constexpr double kClearGlassEmissivity = 0.837;

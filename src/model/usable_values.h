@@ -21,3 +21,17 @@ inline bool IsUsableGasFraction(double percent) {
 inline bool IsUsableEmissivity(double emissivity) {
     return emissivity > 0.0 && emissivity <= 1.0;
 }
+
+inline bool IsUsableTilt(double degrees) {
+    return degrees >= 0.0 && degrees <= 180.0;
+}
+
+// Air temperatures of the user's own conditions, °C.
+inline bool IsUsableAirTemperature(double celsius) {
+    return celsius >= -100.0 && celsius <= 100.0;
+}
+
+// Film coefficients of the user's own conditions, W/(m²·K).
+inline bool IsUsableConvectiveCoefficient(double coefficient) {
+    return coefficient > 0.0 && coefficient <= 1000.0;
+}

@@ -4,8 +4,8 @@
 #include <nlohmann/json.hpp>
 #include <vector>
 
-#include "calc/result_texts.h"
 #include "text/make_up_output.h"
+#include "text/result_texts.h"
 #include "text/shortest_number.h"
 
 namespace {

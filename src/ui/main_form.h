@@ -50,8 +50,8 @@
 #include <memory>
 #include <string>
 
-#include "calc/result_texts.h"
 #include "calc/uvalue_engine.h"
+#include "text/result_texts.h"
 
 class ClickLabel;
 class QKeyEvent;

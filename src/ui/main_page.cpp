@@ -7,9 +7,9 @@
 #include <string>
 #include <vector>
 
-#include "calc/result_texts.h"
 #include "model/standard_id.h"
 #include "text/number_format.h"
+#include "text/result_texts.h"
 #include "text/result_tooltip.h"
 #include "ui/main_form.h"
 #include "ui/unit_refusal.h"

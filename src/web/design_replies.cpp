@@ -5,7 +5,7 @@
 
 #include "calc/condensation.h"
 #include "calc/unit_evaluation.h"
-#include "cli/batch_line.h"
+#include "text/batch_line.h"
 #include "text/json_unit_line.h"
 #include "text/make_up_figures.h"
 #include "text/make_up_output.h"

@@ -2,15 +2,15 @@
 
 #include <nlohmann/json.hpp>
 
-#include "calc/result_texts.h"
 #include "calc/simplified_conditions.h"
 #include "calc/unit_evaluation.h"
 #include "calc/uvalue_engine.h"
-#include "cli/batch_line.h"
 #include "model/boundary_conditions.h"
+#include "text/batch_line.h"
 #include "text/json_unit_line.h"
 #include "text/notation_line.h"
 #include "text/result_output.h"
+#include "text/result_texts.h"
 #include "text/u_value_unit.h"
 
 namespace {

@@ -2,7 +2,7 @@
 // conventions, and the picture of the unit drawn by RefreshStructureView.
 #include <QRegularExpression>
 
-#include "calc/result_texts.h"
+#include "text/result_texts.h"
 #include "text/result_tooltip.h"
 #include "ui/click_label.h"
 #include "window_test_support.h"

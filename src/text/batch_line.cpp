@@ -1,4 +1,4 @@
-#include "cli/batch_line.h"
+#include "text/batch_line.h"
 
 #include "calc/unit_evaluation.h"
 #include "text/json_unit_line.h"

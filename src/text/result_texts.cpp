@@ -1,4 +1,4 @@
-#include "calc/result_texts.h"
+#include "text/result_texts.h"
 
 #include <cmath>
 
@@ -13,7 +13,8 @@ std::string ResultLabelText(std::string_view prefix, double uValue,
     return text + FormatNumber(uValue, pattern, decimalSeparator);
 }
 
-std::string ClipboardText(const std::array<double, 4>& uValues, std::string_view decimalSeparator) {
+std::string ClipboardText(const std::array<double, kDisplayedStandards.size()>& uValues,
+                          std::string_view decimalSeparator) {
     std::string text;
     for (std::size_t i = 0; i < uValues.size(); ++i) {
         if (!std::isfinite(uValues[i])) return {};

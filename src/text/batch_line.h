@@ -3,11 +3,24 @@
 #include <cstdint>
 #include <string>
 
-#include "cli/batch_runner.h"
 #include "text/result_output.h"
 
 // Far above any unit's line, and small enough that a runaway line cannot take the memory.
 inline constexpr std::size_t kMaxBatchLineBytes = 64 * 1024;
+
+// One line of input without its "\n" or "\r\n". A line longer than the reader's limit keeps
+// none of its text, only the mark, so that one huge line cannot take the memory of a stream.
+struct InputLine {
+    std::string text;
+    bool tooLong = false;
+};
+
+// What one input line turns into: its output line (without the line feed) and whether it was
+// refused.
+struct LineOutcome {
+    std::string text;
+    bool failed = false;
+};
 
 struct BatchLineSettings {
     OutputFormat format = OutputFormat::Json;  // Json or Csv
@@ -20,6 +33,7 @@ struct BatchLineSettings {
 int DetailPanes(const BatchLineSettings& settings);
 
 // Reads one batch line, evaluates its unit and gives its output line: the results, or the
-// line number and a clear reason in the result's place.
+// line number and a clear reason in the result's place. Every front end that evaluates a unit
+// description goes through here, so that all of them answer alike.
 LineOutcome EvaluateBatchLine(const InputLine& line, std::uint64_t lineNumber,
                               const BatchLineSettings& settings);
