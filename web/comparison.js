@@ -84,6 +84,7 @@
     const section = byId("comparison");
     section.dataset.count = String(kept.length);
     byId("compare-empty").hidden = kept.length > 0;
+    byId("compare-caption").hidden = kept.length === 0;
     table.hidden = kept.length === 0;
     byId("export-csv").disabled = kept.length === 0;
     if (kept.length === 0) {
