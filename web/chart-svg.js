@@ -12,11 +12,35 @@
     return node;
   }
 
-  // A drawing `height` high and as wide as `host` is, between 320 and 640 px.
+  // The width of each chart's place, as the browser last laid it out. Read from a resize
+  // observer, not from the element: asking an element for its width in the middle of a change
+  // makes the browser lay out the whole page there and then.
+  const placeWidths = new WeakMap();
+  const printing = matchMedia("print");
+  const drawingWidth = (host) => Math.round(Math.min(640, Math.max(320, placeWidths.get(host) ?? 640)));
+
+  // Calls `redraw()` whenever the place of `host` is laid out at a width that gives another
+  // drawing than the one it holds.
+  function watch(host, redraw) {
+    new ResizeObserver(([entry]) => {
+      // The sheet scales the screen's drawing to its own size: paper is no place to follow.
+      if (printing.matches) return;
+      placeWidths.set(host, entry.contentRect.width);
+      const drawn = host.firstElementChild?.getAttribute("width");
+      if (drawn !== null && drawn !== undefined && Number(drawn) !== drawingWidth(host)) redraw();
+    }).observe(host);
+  }
+
+  // A drawing `height` high and as wide as the place of `host`, between 320 and 640 px.
   function canvas(host, height, attributes) {
-    const width = Math.round(Math.min(640, Math.max(320, host.clientWidth || 640)));
+    const width = drawingWidth(host);
     const svg = element("svg", { viewBox: `0 0 ${width} ${height}`, width, height, ...attributes });
     return { svg, width, height, narrow: width < 480 };
+  }
+
+  // Runs `work` after the frame now being prepared is painted, in a task of its own.
+  function afterPaint(work) {
+    requestAnimationFrame(() => setTimeout(work));
   }
 
   // Axis marks at 1, 2 or 5 times a power of ten, about `count` of them over [low, high].
@@ -37,5 +61,5 @@
     return (value) => range0 + (value - domain0) * factor;
   }
 
-  web.chartSvg = { element, canvas, ticks, scale };
+  web.chartSvg = { element, watch, canvas, afterPaint, ticks, scale };
 })((window.TavriloWeb = window.TavriloWeb || {}));

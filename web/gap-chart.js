@@ -6,7 +6,7 @@
 (function (web) {
   "use strict";
 
-  const { element, canvas, ticks, scale } = web.chartSvg;
+  const { element, watch, canvas, afterPaint, ticks, scale } = web.chartSvg;
   const gases = [
     { gas: "air", caption: "Air 空气" },
     { gas: "argon", caption: "Argon 90 % 氩气" },
@@ -40,11 +40,14 @@
 
   function draw(curves, unit, results) {
     const host = byId("gap-chart");
-    const narrowHost = (host.clientWidth || 640) < 480;
-    // The legend beside the plot on a wide drawing, under it on a narrow one.
-    const { svg, width, narrow } = canvas(host, narrowHost ? 350 : 300, {
+    // The legend beside the plot on a wide drawing, under it (taller) on a narrow one.
+    const { svg, width, narrow } = canvas(host, 300, {
       "data-chart": "gap-width", "data-standard": standard, role: "img", class: "chart gap-chart",
     });
+    if (narrow) {
+      svg.setAttribute("height", "350");
+      svg.setAttribute("viewBox", `0 0 ${width} 350`);
+    }
     const plot = { left: narrow ? 44 : 52, right: width - (narrow ? 12 : 160), top: 18, bottom: 250 };
     const widths = curves[0].widths;
     const shownU = (u) => web.uUnit.convert(u);
@@ -137,7 +140,7 @@
       byId("gap-chart").replaceChildren(Object.assign(document.createElement("p"), { className: "chart-note", textContent: "A single pane has no gas space to vary. 单片玻璃没有气体间隔层。" }));
       return;
     }
-    requestAnimationFrame(() => setTimeout(() => compute(run, unit, results)));
+    afterPaint(() => compute(run, unit, results));
   }
 
   // `conditions` as the engine lists them: every standard, each with its method.
@@ -149,8 +152,9 @@
     select.value = standard;
     select.addEventListener("change", () => {
       standard = select.value;
-      if (latest) follow(latest.unit, latest.results);
+      redraw();
     });
+    watch(byId("gap-chart"), redraw);
   }
 
   // Draws the last curves again, for another unit of U.

@@ -98,6 +98,7 @@
 
   function init(theEngine) {
     engine = theEngine;
+    web.chartSvg.watch(byId("profile-chart"), refresh);
     const input = byId("indoor-humidity");
     input.value = web.numbers.short(defaultHumidity);
     input.addEventListener("input", () => readHumidity(input));
@@ -107,10 +108,20 @@
     });
   }
 
-  // `shownUnit` in its batch-line form, the unit whose results are on screen.
+  // `shownUnit` in its batch-line form, the unit whose results are on screen. The panel follows
+  // after the results are painted, and only the last of several quick changes.
+  let pending = 0;
+  let shownKey = null;
   function show(shownUnit) {
-    unit = shownUnit;
-    refresh();
+    const key = JSON.stringify(shownUnit);
+    pending += 1;
+    const mine = pending;
+    web.chartSvg.afterPaint(() => {
+      if (mine !== pending || key === shownKey) return;
+      shownKey = key;
+      unit = shownUnit;
+      refresh();
+    });
   }
 
   web.makeUpPanel = { init, show };

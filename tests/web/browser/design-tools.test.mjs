@@ -56,7 +56,9 @@ function nativeDetail(notation) {
   return figures;
 }
 
-function readPanel(page) {
+// The panel follows the results after they are painted.
+async function readPanel(page) {
+  await page.waitForFunction(() => document.getElementById("make-up").dataset.standard);
   return page.evaluate(() => {
     const panel = document.getElementById("make-up");
     const field = (name) => panel.querySelector(`dd[data-field="${name}"]`).textContent;
@@ -311,6 +313,7 @@ describe("the design tools", () => {
     for (const [name, notation, totalMm] of [["sheet-1-pane", "8.76", 8.76], ["sheet-5-panes", fivePanes, 60]]) {
       const page = await openPage(browser, { fragment: fragmentOf(notation), width: 794, height: 1123 });
       await page.type("#project", "Riverside school, block B — ref. 2026/114");
+      await readPanel(page);
       await page.emulateMediaType("print");
       const sheet = await page.evaluate(() => {
         const visible = (selector) => { const n = document.querySelector(selector); return n !== null && n.getClientRects().length > 0 ? n.textContent : null; };

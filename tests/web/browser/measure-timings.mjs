@@ -16,7 +16,14 @@ function summary(values) {
 const browser = await launch();
 const firstResults = [];
 for (let i = 0; i < loads; i++) {
-  // Changes to a unit, each a full recomputation, timed from the event: to the results in the
+  const page = await openPage(browser);
+  // The page marks the moment its first results are in the document; the mark's time counts
+  // from the start of the navigation.
+  firstResults.push(await page.evaluate(() => performance.getEntriesByName("tavrilo:first-results")[0].startTime));
+  await page.close();
+}
+
+// Changes to a unit, each a full recomputation, timed from the event: to the results in the
 // document, to the next frame drawn with them, and to the "Gap and gas" chart drawn for them
 // (the chart is computed after the results are painted, so it is timed on its own).
 async function timeChanges(page, choices, count) {
