@@ -133,7 +133,8 @@
     kept = load();
     document.querySelector('button[data-action="keep"]').addEventListener("click", () => keep(currentNotation()));
     byId("export-csv").addEventListener("click", exportCsv);
-    render();
+    // Each kept unit is computed again: not before the first results are on screen.
+    web.chartSvg.afterPaint(render);
   }
 
   web.comparison = { init, render, csv };

@@ -219,6 +219,12 @@ describe("the design tools", () => {
       await page.click('button[data-action="keep"]');
     }
     await page.click('button[data-action="keep"]'); // the same unit twice is one row
+    // The kept units are listed after the first results are painted.
+    const reloaded = async () => {
+      await page.reload();
+      await page.waitForSelector("html[data-ready=true]");
+      await page.waitForSelector("#comparison[data-count]");
+    };
     const readTable = () => page.$$eval("table[data-compare] tr[data-notation]", (rows) => rows.map((row) => ({
       notation: row.dataset.notation,
       link: row.querySelector("a").getAttribute("href"),
@@ -248,13 +254,11 @@ describe("the design tools", () => {
     };
     assert.equal(await page.evaluate(() => window.tavrilo.comparisonCsv()), csvOf(kept));
 
-    await page.reload();
-    await page.waitForSelector("html[data-ready=true]");
+    await reloaded();
     checkRows(await readTable(), kept);
     await page.click(`tr[data-notation="${triple}"] button[data-action="remove"]`);
     checkRows(await readTable(), [kept[0], kept[2]]);
-    await page.reload();
-    await page.waitForSelector("html[data-ready=true]");
+    await reloaded();
     checkRows(await readTable(), [kept[0], kept[2]]);
     assert.equal(await page.evaluate(() => window.tavrilo.comparisonCsv()), csvOf([kept[0], kept[2]]));
 

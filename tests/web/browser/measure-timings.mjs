@@ -37,13 +37,16 @@ async function timeChanges(page, choices, count) {
       const [id, values] = choices[i % choices.length];
       const select = document.getElementById(id);
       select.value = values[Math.floor(i / choices.length) % values.length];
+      // Asked for before the change, so that this frame's task comes ahead of the work that
+      // the page itself puts after its paint (the make-up panel, the chart).
+      const painted = new Promise((resolve) => requestAnimationFrame(() => setTimeout(resolve)));
       const start = performance.now();
       select.dispatchEvent(new Event("input", { bubbles: true }));
       select.dispatchEvent(new Event("change", { bubbles: true }));
       toResults.push(performance.now() - start);
-      await new Promise((resolve) => requestAnimationFrame(() => setTimeout(resolve)));
+      await painted;
       toFrame.push(performance.now() - start);
-      while (chart.dataset.state === "pending") await new Promise((resolve) => setTimeout(resolve));
+      while (chart?.dataset.state === "pending") await new Promise((resolve) => setTimeout(resolve));
       toChart.push(performance.now() - start);
     }
     const measured = performance.getEntriesByName("tavrilo:change-to-results").map((entry) => entry.duration);
