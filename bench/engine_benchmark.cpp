@@ -26,15 +26,33 @@ void FourStandards(benchmark::State& state, const GlazingUnit& unit) {
     }
 }
 
-void OneStandard(benchmark::State& state, StandardId id) {
-    GlazingUnit unit;
-    LoadDefaults(unit);
+void OneStandard(benchmark::State& state, StandardId id, const GlazingUnit& unit) {
+    int sweeps = 0;
     for (auto _ : state) {
         UValueEngine engine;
         engine.Unit = unit;
         engine.Calculate(id);
         benchmark::DoNotOptimize(engine.Unit.UValue);
+        sweeps = engine.LastIteration.Sweeps;
     }
+    // The cost of one sweep is the time over this count.
+    state.counters["sweeps"] = sweeps;
+}
+
+void OneStandard(benchmark::State& state, StandardId id) {
+    GlazingUnit unit;
+    LoadDefaults(unit);
+    OneStandard(state, id, unit);
+}
+
+// The default unit placed and filmed otherwise, for the cost of the angle laws and of the
+// computed indoor film per detailed solve.
+GlazingUnit DefaultUnitAt(double tilt, IndoorFilm film) {
+    GlazingUnit unit;
+    LoadDefaults(unit);
+    unit.Tilt = tilt;
+    unit.IndoorFilmMode = film;
+    return unit;
 }
 
 void BM_FourStandards_Default(benchmark::State& state) {
@@ -51,6 +69,18 @@ void BM_FourStandards_QuadrupleAir(benchmark::State& state) {
 
 void BM_DetailedSolve_Iso15099_Default(benchmark::State& state) {
     OneStandard(state, Iso15099);
+}
+
+void BM_DetailedSolve_Iso15099_Default_ComputedFilm(benchmark::State& state) {
+    OneStandard(state, Iso15099, DefaultUnitAt(kVerticalTilt, IndoorFilm::Computed));
+}
+
+void BM_DetailedSolve_Iso15099_Default_Tilt20(benchmark::State& state) {
+    OneStandard(state, Iso15099, DefaultUnitAt(20.0, IndoorFilm::Standard));
+}
+
+void BM_DetailedSolve_Iso15099_Default_Tilt20_ComputedFilm(benchmark::State& state) {
+    OneStandard(state, Iso15099, DefaultUnitAt(20.0, IndoorFilm::Computed));
 }
 
 void BM_SimplifiedSolve_En673_Default(benchmark::State& state) {
@@ -86,6 +116,9 @@ BENCHMARK(BM_FourStandards_Default)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_FourStandards_TripleArgon90)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_FourStandards_QuadrupleAir)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_DetailedSolve_Iso15099_Default)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_DetailedSolve_Iso15099_Default_ComputedFilm)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_DetailedSolve_Iso15099_Default_Tilt20)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_DetailedSolve_Iso15099_Default_Tilt20_ComputedFilm)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_SimplifiedSolve_En673_Default)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_BatchLine_Default)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_BatchLine_Default_Detail)->Unit(benchmark::kMicrosecond);

@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
-# Builds the static web calculator into build/web/: the page's HTML, CSS and JavaScript from
-# web/, and the engine compiled to WebAssembly (wasm32-wasi, Debian's clang and wasm-ld)
-# embedded as base64 in engine-module.js, so that index.html also works opened from disk.
-# The bare module stays beside the site, in build/web-module/, for the Node tests.
+# Builds the static web calculator into build/web/: the page's HTML and CSS from web/, and one
+# script, tavrilo.js: the engine compiled to WebAssembly (wasm32-wasi, Debian's clang and
+# wasm-ld) embedded as base64, so that index.html also works opened from disk, followed by the
+# page's scripts from web/. The bare module and its embedding stay beside the site, in
+# build/web-module/, for the Node tests.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -12,7 +13,9 @@ objects=$module_dir/obj
 rm -rf "$site"
 mkdir -p "$site" "$objects"
 
-cxx=clang++-14
+cxx=(clang++-14)
+# Compiled objects are kept between builds where ccache is installed, as for the native build.
+if command -v ccache >/dev/null; then cxx=(ccache clang++-14); fi
 version=$(sed -n 's/^project(Tavrilo VERSION \([0-9.]*\).*/\1/p' CMakeLists.txt)
 
 # The Qt-free core as the native build lists it, and the module's exports.
@@ -37,7 +40,7 @@ running=0
 for source in "${sources[@]}"; do
     object="$objects/$(echo "${source#src/}" | tr / _).o"
     object_files+=("$object")
-    "$cxx" "${flags[@]}" -c "$source" -o "$object" &
+    "${cxx[@]}" "${flags[@]}" -c "$source" -o "$object" &
     running=$((running + 1))
     if [ "$running" -ge 2 ]; then
         wait -n
@@ -50,15 +53,50 @@ while [ "$running" -gt 0 ]; do
 done
 
 # A reactor: no main; the page calls _initialize once, then the exported functions.
-"$cxx" --target=wasm32-wasi -mexec-model=reactor -O2 -L/usr/lib/wasm32-wasi \
+"${cxx[@]}" --target=wasm32-wasi -mexec-model=reactor -O2 -L/usr/lib/wasm32-wasi \
     -Wl,--strip-all -o "$module_dir/tavrilo.wasm" "${object_files[@]}"
 
-cp web/*.html web/*.css web/*.js "$site"/
 {
     printf '// The engine module, embedded so that the page works from disk.\n'
     printf '(globalThis.TavriloWeb = globalThis.TavriloWeb || {}).moduleBase64 =\n    "'
     base64 -w0 "$module_dir/tavrilo.wasm"
     printf '";\n'
-} >"$site/engine-module.js"
+} >"$module_dir/engine-module.js"
+
+# The page's scripts in the order they run: each uses only those before it. One file opens
+# faster than many; the sources stay one file per job in web/. A script in web/ that is not
+# listed here is an error, not a file silently left out of the page.
+scripts=(
+    engine.js
+    numbers.js
+    unit-state.js
+    fragment.js
+    picture.js
+    results.js
+    plausibility.js
+    form.js
+    copy.js
+    print-sheet.js
+    u-unit.js
+    chart-svg.js
+    profile-chart.js
+    make-up-panel.js
+    gap-chart.js
+    comparison.js
+    sheet-details.js
+    app.js
+)
+for script in web/*.js; do
+    [[ " ${scripts[*]} " == *" $(basename "$script") "* ]] ||
+        { echo "build-web: $script is not in the list of the page's scripts" >&2; exit 1; }
+done
+cp web/*.html web/*.css "$site"/
+{
+    cat "$module_dir/engine-module.js"
+    for script in "${scripts[@]}"; do
+        printf '\n'
+        cat "web/$script"
+    done
+} >"$site/tavrilo.js"
 
 echo "build-web: $site ($(du -sb "$site" | cut -f1) bytes; module $(stat -c %s "$module_dir/tavrilo.wasm") bytes)"

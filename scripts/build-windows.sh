@@ -16,7 +16,7 @@ cp -r /usr/share/cmake/nlohmann_json /usr/share/cmake/CLI11 "$third_party/share/
 
 cmake -S . -B build-windows -DCMAKE_TOOLCHAIN_FILE=cmake/mingw-w64-x86_64.cmake \
     -DCMAKE_BUILD_TYPE=Release -DTAVRILO_SANITIZE=OFF -DTAVRILO_BUILD_UI=OFF \
-    -DTAVRILO_BUILD_TESTS=OFF -DTAVRILO_BUILD_BENCH=OFF \
+    -DTAVRILO_BUILD_TESTS=OFF -DTAVRILO_BUILD_BENCH=OFF -DTAVRILO_BUILD_PYTHON=OFF \
     -Dnlohmann_json_DIR="$PWD/$third_party/share/cmake/nlohmann_json" \
     -DCLI11_DIR="$PWD/$third_party/share/cmake/CLI11"
 cmake --build build-windows -j"$(nproc)" --target tavrilo-calc

@@ -13,7 +13,7 @@ cmake -S . -B build-fuzz -DCMAKE_BUILD_TYPE=RelWithDebInfo \
     -DCMAKE_CXX_FLAGS="-fsanitize=fuzzer-no-link,address,undefined -fno-sanitize-recover=all" \
     -DCMAKE_EXE_LINKER_FLAGS="-fsanitize=address,undefined" \
     -DTAVRILO_BUILD_FUZZ=ON -DTAVRILO_BUILD_UI=OFF -DTAVRILO_BUILD_TESTS=OFF \
-    -DTAVRILO_BUILD_BENCH=OFF
+    -DTAVRILO_BUILD_BENCH=OFF -DTAVRILO_BUILD_PYTHON=OFF
 cmake --build build-fuzz -j"$(nproc)" --target "${targets[@]/#/fuzz_}"
 
 for target in "${targets[@]}"; do

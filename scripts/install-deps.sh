@@ -17,6 +17,8 @@ packages=(
     nodejs
     # The page's end-to-end tests run in Debian's Chromium.
     chromium
+    # The Python module, its tests and the README's study.
+    python3-dev python3-pybind11 python3-pytest python3-pandas
 )
 # npm installs the page tests' driver. A Node.js from elsewhere than Debian brings its own npm,
 # which Debian's package would conflict with; only a missing one is installed.

@@ -8,7 +8,7 @@ cd "$(dirname "$0")/.."
 
 site=build/web
 calc=${TAVRILO_CALC:-build/src/cli/tavrilo-calc}
-[ -f "$site/engine-module.js" ] || { echo "measure-web: run scripts/build-web.sh first" >&2; exit 2; }
+[ -f "$site/tavrilo.js" ] || { echo "measure-web: run scripts/build-web.sh first" >&2; exit 2; }
 
 gzipped() { gzip -9 -c "$1" | wc -c; }
 echo "Site $site:"
@@ -34,8 +34,8 @@ trap 'rm -rf "$probe"' EXIT
 units_js=$(printf '%s\n' "${units[@]}" | node -e 'process.stdout.write(JSON.stringify(require("fs").readFileSync(0,"utf8").trim().split("\n")))')
 cat >"$probe/probe.html" <<HTML
 <!doctype html><meta charset="utf-8"><title>probe</title>
-<script src="file://$PWD/$site/engine-module.js"></script>
-<script src="file://$PWD/$site/engine.js"></script>
+<script src="file://$PWD/build/web-module/engine-module.js"></script>
+<script src="file://$PWD/web/engine.js"></script>
 <pre id="out">pending</pre>
 <script>
 const started = performance.now();

@@ -9,11 +9,19 @@ cd "$(dirname "$0")/.."
 bash scripts/install-deps.sh
 jobs=$(nproc)
 
-# Every option is given, so that whatever an earlier configure cached cannot drop tests.
+# Every option is given, so that whatever an earlier configure cached cannot drop tests. The
+# Python module is built for Debian's python3, whose pytest and pandas the tests use, even where
+# another python3 comes first on the path.
 cmake -S . -B build -DCMAKE_BUILD_TYPE=Release -DTAVRILO_SANITIZE=OFF \
-    -DTAVRILO_BUILD_UI=ON -DTAVRILO_BUILD_TESTS=ON -DTAVRILO_BUILD_BENCH=ON
+    -DTAVRILO_BUILD_UI=ON -DTAVRILO_BUILD_TESTS=ON -DTAVRILO_BUILD_BENCH=ON \
+    -DTAVRILO_BUILD_PYTHON=ON -DPython3_EXECUTABLE=/usr/bin/python3
 cmake --build build -j"$jobs"
 ctest --test-dir build --output-on-failure -j"$jobs"
+
+# The Python module's tests, against the command line just built. Any exit status but 0 fails,
+# 5 (no tests collected) included.
+TAVRILO_CALC=build/src/cli/tavrilo-calc TAVRILO_PYTHON=build/python \
+    /usr/bin/python3 -m pytest -q -p no:cacheprovider tests/python
 
 # --- The web calculator -------------------------------------------------------------------------
 # The site with the engine as WebAssembly, and the module's tests in Node against the command
@@ -34,14 +42,17 @@ TAVRILO_CALC=build/src/cli/tavrilo-calc node --test tests/web/module/*.test.mjs
 bash scripts/fuzz.sh
 
 cmake -S . -B build-sanitize -DCMAKE_BUILD_TYPE=Debug -DTAVRILO_SANITIZE=ON \
-    -DTAVRILO_BUILD_UI=OFF -DTAVRILO_BUILD_TESTS=ON -DTAVRILO_BUILD_BENCH=OFF
+    -DTAVRILO_BUILD_UI=OFF -DTAVRILO_BUILD_TESTS=ON -DTAVRILO_BUILD_BENCH=OFF \
+    -DTAVRILO_BUILD_PYTHON=OFF
 cmake --build build-sanitize -j"$jobs"
 ctest --test-dir build-sanitize --output-on-failure -j"$jobs"
 
-# The Debian package: built into dist/ with scripts/package.sh, checked with lintian and the
+# The Debian packages: built into dist/ with scripts/package.sh, checked with lintian and the
 # desktop validators, installed on this machine with apt, tried, and removed again.
 bash scripts/package.sh
-bash tests/package/package_test.sh "$(ls -t dist/tavrilo_*_"$(dpkg --print-architecture)".deb | head -n 1)"
+architecture=$(dpkg --print-architecture)
+bash tests/package/package_test.sh "$(ls -t dist/tavrilo_*_"$architecture".deb | head -n 1)" \
+    "$(ls -t dist/python3-tavrilo_*_"$architecture".deb | head -n 1)"
 
 # The command-line calculator for Windows: cross-compiled with MinGW-w64 into dist/, then run
 # under wine and compared byte for byte with the Linux build.

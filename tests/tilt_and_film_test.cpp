@@ -8,6 +8,7 @@
 #include <optional>
 #include <string>
 
+#include "calc/angle_functions.h"
 #include "calc/cavity_convection.h"
 #include "calc/computability.h"
 #include "calc/indoor_convection.h"
@@ -74,6 +75,21 @@ TEST(CavityAngleLaw, UprightIsTheVerticalLawExactlyAndStillGasIsOneAtEveryAngle)
         // Huge Ra stays a number (or infinity the solve refuses), never NaN.
         EXPECT_FALSE(std::isnan(TiltedCavityNusselt(1e300, kAspect12mm, angle))) << angle;
     }
+}
+
+TEST(AngleFunctions, AgreeWithTheLibraryToTheLastBitOrTwo) {
+    const double radiansPerDegree = std::acos(-1.0) / 180.0;
+    for (double degrees = 0.0; degrees <= 180.0; degrees += 0.125) {
+        EXPECT_NEAR(SineOfDegrees(degrees), std::sin(degrees * radiansPerDegree), 4e-16) << degrees;
+        EXPECT_NEAR(CosineOfDegrees(degrees), std::cos(degrees * radiansPerDegree), 4e-16)
+            << degrees;
+    }
+    EXPECT_EQ(SineOfDegrees(0.0), 0.0);
+    EXPECT_EQ(SineOfDegrees(90.0), 1.0);
+    EXPECT_EQ(SineOfDegrees(180.0), 0.0);
+    EXPECT_EQ(CosineOfDegrees(0.0), 1.0);
+    EXPECT_EQ(CosineOfDegrees(90.0), 0.0);
+    EXPECT_EQ(CosineOfDegrees(180.0), -1.0);
 }
 
 TEST(CavityAngleLaw, FlipsWhenHeatFlowsInwards) {

@@ -9,7 +9,11 @@
     width: "此值无法使用：气体间隔层厚度必须大于 0 mm。",
     fraction: "此值无法使用：气体比例必须在 0 到 100 之间。",
     emissivity: "此值无法使用：校正辐射率必须大于 0 且不大于 1。",
-    notation: "无法读取此标记。",
+    tilt: "此值无法使用：倾角必须在 0 到 180 度之间。",
+    temperature: "此值无法使用：气温必须在 −100 到 100 °C 之间，且室内外气温不能相同。",
+    coefficient: "此值无法使用：对流换热系数必须大于 0 且不大于 1000。",
+    roomEmissivity: "此值无法使用：室内环境发射率必须大于 0 且不大于 1。",
+        notation: "无法读取此标记。",
     unit: "此组合无法计算。",
   };
 
@@ -24,15 +28,43 @@
   let state = web.unitState.create(blank);
   let shown = null; // the engine's results for the unit on screen
   let changeStart = null; // when the event behind the pending update happened
+  // The unit as it was when the edit of a typed field began, with its results: the keys on the
+  // way show their units, but while the field holds a text that cannot be used, the results
+  // are this unit's again. Any other edit ends it.
+  let editStart = null;
+
+  // Results that are not those of the fields cannot be copied as theirs, nor four values of
+  // which one is missing.
+  function markStale(lastValidNotation) {
+    web.results.markStale(lastValidNotation);
+    if (lastValidNotation !== null) web.copy.allow("stale");
+    else web.copy.allow(shown.clipboard === "" ? "incomplete" : null);
+  }
 
   // A refused change leaves the results as they were, marked, and is no change to time.
   function keepResults() {
     changeStart = null;
-    web.results.markStale(shown ? shown.notation : "");
+    markStale(shown ? shown.notation : "");
   }
 
-  function refuse(fieldId, message, kind) {
-    web.form.setError(fieldId, message, chineseRule[kind]);
+  function refuse(fieldId, message, kind, hint = null) {
+    web.form.setError(fieldId, hint ? `${message} ${hint.english}` : message, hint ? `${chineseRule[kind]}${hint.chinese}` : chineseRule[kind]);
+    keepResults();
+  }
+
+  function startEdit(fieldId) {
+    if (fieldId === null) editStart = null;
+    else if (editStart?.fieldId !== fieldId) editStart = { fieldId, state, results: shown };
+  }
+
+  // A refused text in a typed field: back to the unit from before its edit.
+  function restoreEditStart() {
+    if (editStart !== null && editStart.state !== state) publish(editStart.state, editStart.results, "restored");
+  }
+
+  function refusedText(fieldId) {
+    startEdit(fieldId);
+    restoreEditStart();
     keepResults();
   }
 
@@ -40,21 +72,22 @@
     return engine.compute(web.unitState.unitOf(candidate), web.numbers.decimalSeparator);
   }
 
-  // Makes `candidate` the state and shows it with its `results` everywhere. `history` is "edit"
-  // (an edit still going on), "done" (an edit finished) or "none" (the state came from the
-  // fragment itself).
-  function publish(candidate, results, history) {
+  // Makes `candidate` the state and shows it with its `results` everywhere. `how` is "typing"
+  // (a key in a field whose edit goes on), "done" (an edit finished: the address follows),
+  // "restored" (back to the unit before an edit) or "linked" (the unit came from the address).
+  function publish(candidate, results, how) {
     state = candidate;
     shown = results;
     web.results.show(web.uUnit.shown(results));
     web.copy.forget();
     web.picture.draw(document.getElementById("picture"), web.unitState.unitOf(state), state.clearEmissivity, web.form.focusTarget);
-    web.form.render(state);
-    web.form.showNotation(results.notation);
+    web.form.render(state, how === "linked");
+    web.form.showNotation(results.notation, how === "linked");
     web.printSheet.showNotation(results.notation);
-    if (history !== "none") web.fragment.write(results.notation, { finished: history === "done" });
+    web.plausibility.show(web.unitState.unitOf(state));
+    if (how === "done") web.fragment.write(results.notation);
     const pending = document.querySelector('#unit-form [aria-invalid="true"]');
-    web.results.markStale(pending ? results.notation : null);
+    markStale(pending ? results.notation : null);
     if (changeStart !== null) {
       performance.measure("tavrilo:change-to-results", { start: changeStart, end: performance.now() });
       changeStart = null;
@@ -67,23 +100,33 @@
 
   // Nothing is computed from a refused value: the engine's checks come before any result.
   function edit(apply, { fieldId, kind, finished }) {
-    const candidate = web.unitState.edited(state, apply);
+    startEdit(fieldId);
+    const candidate = web.unitState.edited(editStart ? editStart.state : state, apply);
     const results = computed(candidate);
     if (results.error) {
+      restoreEditStart();
       // A value that the engine takes but cannot compute with breaks no rule of its field.
       const valueRefused = fieldId && engine.writeNotation(web.unitState.unitOf(candidate)).error;
       refuse(fieldId ?? "notation", results.error, valueRefused ? kind : "unit");
       return;
     }
     if (fieldId) web.form.clearError(fieldId);
-    publish(candidate, results, finished ? "done" : "edit");
+    publish(candidate, results, finished ? "done" : "typing");
+    if (finished) editStart = null;
   }
 
+  // The notation's numbers are the same in every language; a decimal comma gets a reminder.
+  const decimalPointHint = {
+    english: "The notation always writes decimals with a point (6.5), whatever the language.",
+    chinese: "标记中的小数一律用小数点（如 6.5）。",
+  };
+
   // Shows the unit a notation describes; a notation that cannot be read changes nothing else.
-  function showNotation(text, history) {
+  function showNotation(text, how) {
+    editStart = null;
     const read = engine.readNotation(text);
     if (read.error) {
-      refuse("notation", read.error, "notation");
+      refuse("notation", read.error, "notation", /\d,\d/.test(text) ? decimalPointHint : null);
       return;
     }
     const candidate = web.unitState.withUnit(state, read.unit);
@@ -93,18 +136,17 @@
       return;
     }
     web.form.clearAllErrors();
-    publish(candidate, results, history);
+    publish(candidate, results, how);
   }
 
   web.form.init(state.clearEmissivity, {
     edit,
-    notation: (text, finished) => showNotation(text, finished ? "done" : "edit"),
-    refused: keepResults,
+    notation: (text) => showNotation(text, "done"),
+    refused: refusedText,
   });
-  web.copy.init(() => shown.clipboard);
+  // The design tools set themselves up before the first results, which they follow; they
+  // compute nothing until those are painted.
   const conditions = engine.conditions();
-  web.printSheet.init(conditions);
-  document.getElementById("engine-version").textContent = `Tavrilo ${engine.version}`;
   web.uUnit.init(engine.uValueUnits(), () => {
     web.results.show(web.uUnit.shown(shown));
     web.gapChart.redraw();
@@ -112,8 +154,6 @@
   });
   web.makeUpPanel.init(engine);
   web.gapChart.init(engine, conditions);
-  web.comparison.init(engine, () => shown.notation);
-  web.sheetDetails.init(engine.version);
 
   const unitForm = document.getElementById("unit-form");
   // A select reports "input" and then "change" for one choice: the first of them starts it.
@@ -124,22 +164,35 @@
   // The first unit: the fragment's, else the default. A fragment that cannot be read still
   // gives a page with results, those of the default unit, marked as not the fragment's.
   const linked = web.fragment.read();
-  if (linked !== null) showNotation(linked, "none");
+  if (linked !== null) showNotation(linked, "linked");
   if (shown === null) {
-    showNotation(web.unitState.defaultNotation, "none");
+    showNotation(web.unitState.defaultNotation, "linked");
     if (linked !== null) {
       document.getElementById("notation").value = linked;
-      showNotation(linked, "none");
+      showNotation(linked, "linked");
     }
   }
   performance.mark("tavrilo:first-results");
+  document.documentElement.classList.remove("starting");
   web.fragment.onNavigate((linkedNotation) => {
     const notation = linkedNotation ?? web.unitState.defaultNotation;
     if (notation === document.getElementById("notation").value && notation === shown.notation) return;
     document.getElementById("notation").value = notation;
-    showNotation(notation, "none");
+    showNotation(notation, "linked");
   });
 
-  window.tavrilo = { evaluate: (line) => engine.evaluate(line), comparisonCsv: web.comparison.csv };
+  window.tavrilo = { evaluate: (line) => engine.evaluate(line), comparisonCsv: () => web.comparison.csv() };
+
+  // What the first results do not need waits until they are painted (or a moment, in a tab
+  // that is not shown and paints nothing).
+  await new Promise((resolve) => {
+    requestAnimationFrame(() => setTimeout(resolve));
+    setTimeout(resolve, 100);
+  });
+  web.copy.init(() => shown.clipboard);
+  web.printSheet.init(conditions);
+  document.getElementById("engine-version").textContent = `Tavrilo ${engine.version}`;
+  web.comparison.init(engine, () => shown.notation);
+  web.sheetDetails.init(engine.version);
   document.documentElement.dataset.ready = "true";
 })((window.TavriloWeb = window.TavriloWeb || {}));

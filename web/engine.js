@@ -39,6 +39,7 @@
   }
 
   function base64Bytes(text) {
+    if (Uint8Array.fromBase64) return Uint8Array.fromBase64(text);
     const binary = atob(text);
     const bytes = new Uint8Array(binary.length);
     for (let i = 0; i < binary.length; i += 1) bytes[i] = binary.charCodeAt(i);
@@ -71,12 +72,22 @@
     return typeof line === "string" ? line : JSON.stringify(line);
   }
 
+  // Compiles and instantiates the module at once: the page's first results then come in the
+  // same task as its first layout. A browser that refuses to compile a module of this size on
+  // its main thread at once gets the asynchronous way.
+  async function instantiate(bytes, imports) {
+    try {
+      return new WebAssembly.Instance(new WebAssembly.Module(bytes), imports);
+    } catch (error) {
+      if (!(error instanceof RangeError)) throw error;
+      return (await WebAssembly.instantiate(bytes, imports)).instance;
+    }
+  }
+
   async function loadEngine(moduleBytes) {
     const bytes = moduleBytes || base64Bytes(namespace.moduleBase64 || "");
     let memory = null;
-    const { instance } = await WebAssembly.instantiate(bytes, {
-      wasi_snapshot_preview1: wasiShim(() => memory),
-    });
+    const instance = await instantiate(bytes, { wasi_snapshot_preview1: wasiShim(() => memory) });
     const exports = instance.exports;
     memory = exports.memory;
     exports._initialize();

@@ -33,9 +33,9 @@
   }
 
   function fillPresetChoices(select) {
-    const unit = select.dataset.unit;
+    const unit = select.dataset.unit === "°" ? "°" : ` ${select.dataset.unit}`;
     for (const preset of select.dataset.presets.split(" ")) {
-      select.append(option(preset, `${web.numbers.short(Number(preset))} ${unit}`));
+      select.append(option(preset, `${web.numbers.short(Number(preset))}${unit}`));
     }
     select.append(option(other, "Other 其它"));
   }
@@ -88,12 +88,13 @@
   }
 
   // Shows `value` in a preset select and its typed field. A field being typed in keeps the
-  // reader's text, and a field showing a refused text keeps it until it is corrected. A hidden
+  // reader's text, unless the unit comes from elsewhere (`fromAddress`: a link, Back or
+  // Forward), and a field showing a refused text keeps it until it is corrected. A hidden
   // field holds the value too, so that choosing "Other" starts from it.
-  function showValue(prefix, value, presetText) {
+  function showValue(prefix, value, presetText, fromAddress) {
     const select = byId(`${prefix}-choice`);
     const typed = byId(prefix);
-    if (typed === document.activeElement || typed.getAttribute("aria-invalid") === "true") return;
+    if ((typed === document.activeElement && !fromAddress) || typed.getAttribute("aria-invalid") === "true") return;
     const preset = [...select.options].find((o) => o.value !== other && o.value === presetText);
     const keepTyped = select.value === other && web.numbers.readTyped(typed.value) === value;
     put(select, "value", preset && !keepTyped ? preset.value : other);
@@ -101,13 +102,14 @@
     if (!keepTyped) put(typed, "value", web.numbers.short(value));
   }
 
-  function showPane(pane, p) {
+  function showPane(pane, p, fromAddress) {
     const prefix = `pane-${p + 1}`;
-    showValue(`${prefix}-thickness`, pane.thickness, String(pane.thickness));
+    showValue(`${prefix}-thickness`, pane.thickness, String(pane.thickness), fromAddress);
+    // The chosen surface stays while its rows can show the coatings: "both" with one of them
+    // clear is a choice the reader made, on the way to coating the other.
     const coated = pane.emissivity.map((e) => e !== clearEmissivity);
-    if (coated[0] && coated[1]) surfaceChoice[p] = "both";
-    else if (coated[0]) surfaceChoice[p] = "outdoor";
-    else if (coated[1]) surfaceChoice[p] = "indoor";
+    const fits = { outdoor: !coated[1], indoor: !coated[0], both: true };
+    if (!fits[surfaceChoice[p]]) surfaceChoice[p] = coated[0] && coated[1] ? "both" : coated[0] ? "outdoor" : "indoor";
     put(byId(`${prefix}-surface`), "value", surfaceChoice[p]);
     const rows = rowSurfaces(surfaceChoice[p]);
     [0, 1].forEach((row) => {
@@ -124,45 +126,74 @@
         put(byId(choice), "hidden", true);
         put(byId(choice), "value", web.numbers.short(clearEmissivity));
       } else {
-        showValue(choice, emissivity, String(emissivity));
+        showValue(choice, emissivity, String(emissivity), fromAddress);
       }
     });
   }
 
-  function showGap(gap, g) {
+  function showGap(gap, g, fromAddress) {
     const prefix = `gap-${g + 1}`;
-    showValue(`${prefix}-width`, gap.width, String(gap.width));
+    showValue(`${prefix}-width`, gap.width, String(gap.width), fromAddress);
     put(byId(`${prefix}-gas`), "value", gap.gas);
     put(byId(prefix).querySelector('[data-part="fraction"]'), "hidden", gap.gas === "air");
-    showValue(`${prefix}-fraction`, gap.fraction, String(gap.fraction));
+    showValue(`${prefix}-fraction`, gap.fraction, String(gap.fraction), fromAddress);
   }
 
-  function render(state) {
-    showFields(state);
+  // `fromAddress`: the state came from a link, Back or Forward, and every field shows it, the
+  // one with the focus too.
+  // The own conditions' fields and where they are in the state.
+  const conditionFields = {
+    "condition-indoor-c": { key: "indoor_C", kind: "temperature" },
+    "condition-outdoor-c": { key: "outdoor_C", kind: "temperature" },
+    "condition-indoor-h": { key: "indoor_convective_W_m2K", kind: "coefficient" },
+    "condition-outdoor-h": { key: "outdoor_convective_W_m2K", kind: "coefficient" },
+    "condition-room-e": { key: "room_emissivity", kind: "roomEmissivity" },
+  };
+
+  // A typed field without presets, with the same rules as showValue.
+  function showTyped(id, value, fromAddress) {
+    const field = byId(id);
+    if ((field === document.activeElement && !fromAddress) || field.getAttribute("aria-invalid") === "true") return;
+    if (web.numbers.readTyped(field.value) !== value) put(field, "value", web.numbers.short(value));
+  }
+
+  function showPosition(state, fromAddress) {
+    showValue("tilt", state.tilt, String(state.tilt), fromAddress);
+    put(byId("indoor-film"), "value", state.indoorFilm);
+    put(byId("own-conditions"), "checked", state.ownConditions);
+    put(byId("conditions-fields"), "hidden", !state.ownConditions);
+    for (const [id, { key }] of Object.entries(conditionFields)) showTyped(id, state.conditions[key], fromAddress);
+    put(byId("condition-indoor-h-mode"), "value", state.indoorFilmComputed ? "computed" : "given");
+    put(byId("condition-indoor-h"), "hidden", state.indoorFilmComputed);
+  }
+
+  function render(state, fromAddress = false) {
+    showFields(state, fromAddress);
     // A refused text in a field that is no longer shown (fewer panes, air, one coated surface)
     // no longer stands for anything: it goes, and the field shows the state again.
-    const orphans = [...byId("layers").querySelectorAll('[aria-invalid="true"]')]
+    const orphans = [...byId("unit-form").querySelectorAll('[aria-invalid="true"]')]
       .filter((field) => field.parentElement.closest("[hidden]") !== null);
     if (orphans.length === 0) return;
     for (const field of orphans) clearError(field.id);
-    showFields(state);
+    showFields(state, fromAddress);
   }
 
-  function showFields(state) {
+  function showFields(state, fromAddress) {
     put(byId("pane-count"), "value", String(state.paneCount));
     state.panes.forEach((pane, p) => {
       put(byId(`pane-${p + 1}`), "hidden", p >= state.paneCount);
-      showPane(pane, p);
+      showPane(pane, p, fromAddress);
     });
     state.gaps.forEach((gap, g) => {
       put(byId(`gap-${g + 1}`), "hidden", g >= state.paneCount - 1);
-      showGap(gap, g);
+      showGap(gap, g, fromAddress);
     });
+    showPosition(state, fromAddress);
   }
 
-  function showNotation(notation) {
+  function showNotation(notation, fromAddress = false) {
     const field = byId("notation");
-    if (field !== document.activeElement) put(field, "value", notation);
+    if (field !== document.activeElement || fromAddress) put(field, "value", notation);
   }
 
   // --- Errors beside a field --------------------------------------------------------------
@@ -205,6 +236,9 @@
     if (match) return { kind: "width", apply: (s, v) => { s.gaps[match[1] - 1].width = v; } };
     match = /^gap-(\d)-fraction$/.exec(id);
     if (match) return { kind: "fraction", apply: (s, v) => { s.gaps[match[1] - 1].fraction = v; } };
+    if (id === "tilt") return { kind: "tilt", apply: (s, v) => { s.tilt = v; } };
+    const condition = conditionFields[id];
+    if (condition) return { kind: condition.kind, apply: (s, v) => { s.conditions[condition.key] = v; } };
     return null;
   }
 
@@ -220,7 +254,7 @@
     const value = web.numbers.readTyped(input.value);
     if (value === null) {
       notANumber(input.id, input.value);
-      handlers.refused();
+      handlers.refused(input.id);
       return;
     }
     handlers.edit((s) => editor.apply(s, value), { fieldId: input.id, kind: editor.kind, finished });
@@ -262,7 +296,9 @@
 
   function onEvent(event, finished) {
     const target = event.target;
-    if (target.id === "notation") return handlers.notation(target.value, finished);
+    // A notation is read when it is done (Enter, or leaving the field): on the way, its
+    // beginnings are other units or none, and the page would jump between them.
+    if (target.id === "notation") return finished ? handlers.notation(target.value) : undefined;
     if (target.id === "pane-count") {
       if (finished) handlers.edit((s) => { s.paneCount = Number(target.value); }, { fieldId: null, finished });
       return undefined;
@@ -272,6 +308,12 @@
     if (target.id.endsWith("-choice")) return onChoice(target);
     if (target.id.endsWith("-surface")) return onSurface(target);
     if (target.id.endsWith("-gas")) return onGas(target);
+    const choice = {
+      "indoor-film": (s) => { s.indoorFilm = target.value; },
+      "own-conditions": (s) => { s.ownConditions = target.checked; },
+      "condition-indoor-h-mode": (s) => { s.indoorFilmComputed = target.value === "computed"; },
+    }[target.id];
+    if (choice) handlers.edit(choice, { fieldId: null, finished: true });
     return undefined;
   }
 
@@ -294,6 +336,7 @@
     clearEmissivity = clearValue;
     handlers = eventHandlers;
     buildLayers();
+    fillPresetChoices(byId("tilt-choice"));
     const form = byId("unit-form");
     form.addEventListener("input", (event) => onEvent(event, false));
     form.addEventListener("change", (event) => onEvent(event, true));

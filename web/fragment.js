@@ -19,41 +19,26 @@
     return `${location.pathname}${location.search}#${encodeURIComponent(notation)}`;
   }
 
-  // An edit that goes on (typing in a field) replaces the entry that its first keystroke made,
-  // so that "back" returns to the unit before the edit, not to every character typed.
-  let editOpen = false;
-
-  function apply({ notation, finished }) {
-    if (read() !== notation) {
-      if (editOpen) history.replaceState(null, "", urlFor(notation));
-      else history.pushState(null, "", urlFor(notation));
-      editOpen = !finished;
-    } else if (finished) {
-      editOpen = false;
-    }
-  }
-
   // The address changes in a task of its own, after the results are on screen: a history entry
   // costs the browser a round trip to its main process, which the reader need not wait for.
-  let queued = [];
+  // Each finished edit is one entry; the keys on the way to it are none.
+  let queued = null;
 
-  function write(notation, { finished }) {
-    if (queued.length === 0) {
+  function write(notation) {
+    if (queued === null) {
       setTimeout(() => {
-        const writes = queued;
-        queued = [];
-        writes.forEach(apply);
+        if (queued !== null && read() !== queued) history.pushState(null, "", urlFor(queued));
+        queued = null;
       });
     }
-    queued.push({ notation, finished });
+    queued = notation;
   }
 
   // Calls `show(notation)` when the reader moves through history or edits the fragment; the
   // notation is null for the entry of a page opened without one.
   function onNavigate(show) {
     const handle = () => {
-      queued = [];
-      editOpen = false;
+      queued = null;
       show(read());
     };
     window.addEventListener("popstate", handle);

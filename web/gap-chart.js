@@ -103,7 +103,10 @@
     if (Number.isFinite(currentU)) {
       marker.append(
         element("circle", { cx, cy: y(currentU), r: 6 }),
-        element("text", { x: cx + 9, y: y(currentU) - 9 }, "This unit 当前"),
+        // Its label on the side of the marker that has room for it.
+        cx > (plot.left + plot.right) / 2
+          ? element("text", { x: cx - 9, y: y(currentU) - 9, "text-anchor": "end" }, "This unit 当前")
+          : element("text", { x: cx + 9, y: y(currentU) - 9 }, "This unit 当前"),
       );
     }
     svg.append(marker);

@@ -8,40 +8,32 @@
   // The drawing is as wide as its place on screen, within limits, so that its texts keep
   // their size on a phone instead of shrinking with the whole picture.
   const widest = 640;
-  const narrowest = 330;
-  let view;
+  const narrowest = 300;
+  const unitHeight = 150;
+  const rowHeight = 16; // one row of labels above or below the unit
+  const labelGap = 5; // the least room between two labels in a row
 
   function viewFor(hostWidth) {
     const width = Math.round(Math.min(widest, Math.max(narrowest, hostWidth || widest)));
     const narrow = width < 480;
-    return { width, narrow, height: 270, left: narrow ? 64 : 78, right: narrow ? 30 : 78, top: 46, bottom: 214 };
+    return { width, narrow, left: narrow ? 60 : 84, right: narrow ? 28 : 84 };
   }
-  const minimumWidth = { pane: 14, gap: 46 };
+
+  // Every pane and gas space has this much room whatever its thickness, so that its parts and
+  // labels fit; the rest of the drawing is shared in proportion to the millimetres, so that a
+  // thick pane stays thicker than a thin one however many layers there are.
+  const baseWidth = { pane: 8, gap: 24 };
+  // A thin unit is not blown up beyond the scale at which a common double unit fills the drawing.
+  const fillingMm = 30;
   const gasSymbol = { air: "Air", argon: "Ar", krypton: "Kr", xenon: "Xe", sf6: "SF6" };
+
+  let view;
 
   function element(name, attributes, text) {
     const node = document.createElementNS(svgNs, name);
     for (const [key, value] of Object.entries(attributes)) node.setAttribute(key, value);
     if (text !== undefined) node.textContent = text;
     return node;
-  }
-
-  // Widths in the drawing: in proportion to the millimetres, but no layer too thin to see or
-  // to label; the thin ones take their minimum and the rest share what is left. A thin unit is
-  // not blown up beyond the scale at which a common double unit fills the drawing.
-  const fillingMm = 24;
-
-  function layerWidths(layers) {
-    const room = view.width - view.left - view.right;
-    let fixed = new Set();
-    for (;;) {
-      const fixedWidth = [...fixed].reduce((sum, i) => sum + minimumWidth[layers[i].kind], 0);
-      const freeMm = layers.reduce((sum, layer, i) => (fixed.has(i) ? sum : sum + layer.mm), 0);
-      const scale = Math.min(room / fillingMm, freeMm > 0 ? (room - fixedWidth) / freeMm : 0);
-      const tooThin = layers.findIndex((layer, i) => !fixed.has(i) && layer.mm * scale < minimumWidth[layer.kind]);
-      if (tooThin < 0) return layers.map((layer, i) => (fixed.has(i) ? minimumWidth[layer.kind] : layer.mm * scale));
-      fixed.add(tooThin);
-    }
   }
 
   function layersOf(unit) {
@@ -53,9 +45,60 @@
     return layers;
   }
 
+  function layerWidths(layers) {
+    const room = view.width - view.left - view.right;
+    // Shares of the largest layer: their sum stays finite whatever the millimetres.
+    const largest = Math.max(...layers.map((layer) => layer.mm));
+    const shares = layers.map((layer) => layer.mm / largest);
+    const free = room - layers.reduce((sum, layer) => sum + baseWidth[layer.kind], 0);
+    const perShare = Math.min(free / shares.reduce((sum, share) => sum + share, 0), (room / fillingMm) * largest);
+    return layers.map((layer, i) => baseWidth[layer.kind] + shares[i] * perShare);
+  }
+
+  // A text's width in the drawing, a little generous: labels are placed before the browser
+  // lays them out, so that a change costs no layout of the page in the middle of it.
+  function textWidth(text, size) {
+    let width = 0;
+    for (const character of text) {
+      if (character.codePointAt(0) >= 0x2e80) width += size;
+      else if (character === " ") width += 0.32 * size;
+      else width += 0.66 * size;
+    }
+    return width;
+  }
+
+  // A label at `x`, anchored at its start, middle or end, in a row of labels.
+  function label(x, anchor, text, size, attributes) {
+    const width = textWidth(text, size);
+    const left = anchor === "start" ? x : anchor === "end" ? x - width : x - width / 2;
+    return { x, anchor, text, attributes, left, right: left + width, row: 0 };
+  }
+
+  // Puts labels into rows so that none touches another: each takes the first row where it
+  // clears the one before it, after being moved inside the drawing if it reached beyond.
+  // Returns the number of rows.
+  function arrange(labels) {
+    const rowEnds = [];
+    for (const item of [...labels].sort((a, b) => a.left - b.left)) {
+      const shift = Math.max(2 - item.left, 0) + Math.min(view.width - 2 - item.right, 0);
+      item.left += shift;
+      item.right += shift;
+      item.x += shift;
+      let row = rowEnds.findIndex((end) => end + labelGap <= item.left);
+      if (row < 0) row = rowEnds.push(-Infinity) - 1;
+      rowEnds[row] = item.right;
+      item.row = row;
+    }
+    return rowEnds.length;
+  }
+
+  function labelText(item, y) {
+    return element("text", { x: item.x, y, "text-anchor": item.anchor, ...item.attributes }, item.text);
+  }
+
   // On a narrow drawing the caption runs upwards along the edge, to leave room for the unit.
-  function sideCaption(outdoor, english, chinese, edge) {
-    const middle = (view.top + view.bottom) / 2;
+  function sideCaption(outdoor, english, chinese, edge, top) {
+    const middle = top + unitHeight / 2;
     if (view.narrow) {
       const x = outdoor ? 14 : view.width - 8;
       return element("text", { x, y: middle, "text-anchor": "middle", class: "side", transform: `rotate(-90 ${x} ${middle})` }, `${english} ${chinese}`);
@@ -66,50 +109,114 @@
     return text;
   }
 
-  function clickable(group, target, label) {
+  function clickable(group, target, name) {
     group.setAttribute("data-target", target);
     group.setAttribute("role", "button");
     group.setAttribute("tabindex", "0");
-    group.setAttribute("aria-label", label);
+    group.setAttribute("aria-label", name);
     group.classList.add("part");
     return group;
   }
 
-  function drawGap(svg, x, width, gap, number) {
+  // Where every part and label goes; nothing is drawn yet.
+  function plan(unit, clear) {
+    const layers = layersOf(unit);
+    const widths = layerWidths(layers);
+    const total = widths.reduce((sum, width) => sum + width, 0);
+    let x = view.left + (view.width - view.left - view.right - total) / 2;
+    const parts = [];
+    const above = [];
+    const surfaces = [];
+    const millimetres = [];
+    layers.forEach((layer, i) => {
+      const part = { ...layer, x, width: widths[i], coatings: [] };
+      const middle = x + widths[i] / 2;
+      part.millimetres = label(middle, "middle", web.numbers.short(layer.mm), 13, { class: layer.kind === "pane" ? "thickness" : "width" });
+      millimetres.push(part.millimetres);
+      if (layer.kind === "pane") {
+        [0, 1].forEach((side) => {
+          const surface = 2 * layer.index + side + 1;
+          const face = side === 0 ? x : x + widths[i];
+          surfaces.push(label(face, "middle", String(surface), 12, { class: "surface" }));
+          const emissivity = unit.emissivity[surface - 1];
+          if (emissivity === clear) return;
+          const text = `ε ${web.numbers.emissivity(emissivity)}`;
+          const coating = { side, surface, label: label(face, side === 0 ? "end" : "start", text, 13, { class: "emissivity" }) };
+          above.push(coating.label);
+          part.coatings.push(coating);
+        });
+      }
+      parts.push(part);
+      x += widths[i];
+    });
+    const aboveRows = Math.max(1, arrange(above));
+    const surfaceRows = arrange(surfaces);
+    const millimetreRows = arrange(millimetres);
+    const top = 8 + aboveRows * rowHeight + 6;
+    const bottom = top + unitHeight;
+    const surfaceY = bottom + 16;
+    const millimetreY = surfaceY + surfaceRows * rowHeight + 6;
+    return {
+      parts, surfaces, top, bottom, surfaceY, millimetreY,
+      start: parts[0].x, end: x,
+      // Rows above the unit count upwards from it.
+      aboveY: (row) => top - 8 - row * rowHeight,
+      height: millimetreY + (millimetreRows - 1) * rowHeight + 10,
+    };
+  }
+
+  function drawPane(svg, part, layout) {
+    const number = part.index + 1;
+    const group = clickable(element("g", {}), `pane-${number}`, `Pane ${number} 玻璃 ${number}`);
+    group.append(element("rect", { x: part.x, y: layout.top, width: part.width, height: unitHeight, class: "glass" }));
+    group.append(labelText(part.millimetres, layout.millimetreY + part.millimetres.row * rowHeight));
+    svg.append(group);
+    // Each strip lies inside its pane, along its face, clear of the gas space beside it.
+    for (const { side, surface, label: text } of part.coatings) {
+      const coating = clickable(element("g", {}), `pane-${number}-coating-${side}`, `Coating on surface ${surface} 第 ${surface} 面镀膜`);
+      const stripX = side === 0 ? part.x + 1 : part.x + part.width - 4;
+      coating.append(element("rect", { x: stripX, y: layout.top, width: 3, height: unitHeight, class: "coating" }));
+      coating.append(labelText(text, layout.aboveY(text.row)));
+      svg.append(coating);
+    }
+  }
+
+  function drawGap(svg, part, gap, layout) {
+    const number = part.index + 1;
     const group = clickable(element("g", {}), `gap-${number}`, `Gas space ${number} 气体间隔层 ${number}`);
-    group.append(element("rect", { x, y: view.top, width, height: view.bottom - view.top, class: `gas gas-${gap.gas}` }));
-    const middle = x + width / 2;
+    group.append(element("rect", { x: part.x + 0.75, y: layout.top, width: part.width - 1.5, height: unitHeight, class: `gas gas-${gap.gas}` }));
+    const middle = part.x + part.width / 2;
+    const centre = layout.top + unitHeight / 2;
     const filling = gap.gas === "air" ? gasSymbol.air : `${gasSymbol[gap.gas]} ${web.numbers.short(gap.fraction)}%`;
-    group.append(element("text", { x: middle, y: view.top + 20, "text-anchor": "middle", class: "width" }, `${web.numbers.short(gap.width)} mm`));
-    const vertical = width < 70;
-    group.append(element("text", vertical
-      ? { x: middle, y: (view.top + view.bottom) / 2 + 10, "text-anchor": "middle", class: "filling", transform: `rotate(-90 ${middle} ${(view.top + view.bottom) / 2 + 10})` }
-      : { x: middle, y: (view.top + view.bottom) / 2 + 6, "text-anchor": "middle", class: "filling" }, filling));
+    const across = textWidth(filling, 14) + 8 <= part.width;
+    group.append(element("text", across
+      ? { x: middle, y: centre + 5, "text-anchor": "middle", class: "filling" }
+      : { x: middle, y: centre, "text-anchor": "middle", "dominant-baseline": "central", class: "filling", transform: `rotate(-90 ${middle} ${centre})` }, filling));
+    group.append(labelText(part.millimetres, layout.millimetreY + part.millimetres.row * rowHeight));
     svg.append(group);
   }
 
-  function drawPane(svg, x, width, unit, p, clear) {
-    const number = p + 1;
-    const group = clickable(element("g", {}), `pane-${number}`, `Pane ${number} 玻璃 ${number}`);
-    group.append(element("rect", { x, y: view.top, width, height: view.bottom - view.top, class: "glass" }));
-    group.append(element("text", { x: x + width / 2, y: view.bottom + 42, "text-anchor": "middle", class: "thickness" }, `${web.numbers.short(unit.panes[p])}`));
-    svg.append(group);
-    [0, 1].forEach((side) => {
-      const surface = 2 * p + side + 1;
-      const faceX = side === 0 ? x : x + width;
-      svg.append(element("text", { x: faceX, y: view.bottom + 18, "text-anchor": "middle", class: "surface" }, String(surface)));
-      const emissivity = unit.emissivity[2 * p + side];
-      if (emissivity === clear) return;
-      const coating = clickable(element("g", {}), `pane-${number}-coating-${side}`, `Coating on surface ${surface} 第 ${surface} 面镀膜`);
-      const lineX = side === 0 ? x + 2 : x + width - 2;
-      coating.append(element("rect", { x: lineX - 2.5, y: view.top, width: 5, height: view.bottom - view.top, class: "coating" }));
-      // Both faces of a gas space coated: their labels reach into the same space, so the
-      // second one goes a line higher.
-      const facingCoated = side === 0 && p > 0 && unit.emissivity[2 * p - 1] !== clear;
-      const labelY = view.top - (facingCoated ? 26 : 10);
-      coating.append(element("text", { x: lineX, y: labelY, "text-anchor": side === 0 ? "end" : "start", class: "emissivity" }, `ε ${web.numbers.emissivity(emissivity)}`));
-      svg.append(coating);
-    });
+  // A small sign of the unit's tilt beside the heading: the glass at its angle over a level
+  // line, with a tick on its outdoor face, and the degrees.
+  let tiltShown = null;
+
+  function drawTilt(tilt) {
+    if (tilt === tiltShown) return;
+    tiltShown = tilt;
+    const angle = (tilt * Math.PI) / 180;
+    const [cx, cy, half] = [22, 19, 14];
+    const along = [Math.cos(angle), -Math.sin(angle)];
+    const outdoor = [-Math.sin(angle), -Math.cos(angle)];
+    const round = (value) => Math.round(value * 100) / 100;
+    const degrees = `${web.numbers.short(tilt)}°`;
+    const glyph = element("svg", { viewBox: "0 0 88 38", role: "img", "aria-label": `Tilt ${degrees} from horizontal 与水平面夹角 ${degrees}`, "data-tilt": String(tilt) });
+    glyph.append(
+      element("line", { x1: 2, y1: 35, x2: 44, y2: 35, class: "ground" }),
+      element("line", { x1: round(cx - half * along[0]), y1: round(cy - half * along[1]), x2: round(cx + half * along[0]), y2: round(cy + half * along[1]), class: "glass" }),
+      element("line", { x1: round(cx + 3 * outdoor[0]), y1: round(cy + 3 * outdoor[1]), x2: round(cx + 11 * outdoor[0]), y2: round(cy + 11 * outdoor[1]), class: "outdoor" }),
+      element("text", { x: 48, y: 24 }, degrees),
+    );
+    document.getElementById("tilt-glyph").replaceChildren(glyph);
   }
 
   let lastDrawing = null;
@@ -129,30 +236,24 @@
     watcher.observe(host);
   }
 
-  // Replaces the picture in `host` with the one of `unit`.
+  // Replaces the picture in `host` with the one of `unit`. Its parts come in the document, and
+  // so in the order of the Tab key, from outdoors to indoors, each pane before its coatings.
   function draw(host, unit, clear, onPick) {
     watch(host);
     lastDrawing = [host, unit, clear, onPick];
+    drawTilt(unit.tilt ?? 90);
     view = viewFor(hostWidth);
-    const svg = element("svg", { viewBox: `0 0 ${view.width} ${view.height}`, class: "section", "aria-labelledby": "picture-svg-title" });
+    const layout = plan(unit, clear);
+    const svg = element("svg", { viewBox: `0 0 ${view.width} ${layout.height}`, class: "section", "aria-labelledby": "picture-svg-title" });
     svg.append(element("title", { id: "picture-svg-title" }, "Cross-section of the unit, outdoors on the left 中空玻璃截面，左侧为室外"));
-    const layers = layersOf(unit);
-    const widths = layerWidths(layers);
-    const total = widths.reduce((sum, width) => sum + width, 0);
-    const start = view.left + (view.width - view.left - view.right - total) / 2;
-    svg.append(sideCaption(true, "Outdoor", "室外侧", start), sideCaption(false, "Indoor", "室内侧", start + total));
-    svg.append(element("text", { x: start - 10, y: view.bottom + 18, "text-anchor": "end", class: "legend" }, view.narrow ? "面" : "Surface 面"));
-    svg.append(element("text", { x: start - 10, y: view.bottom + 42, "text-anchor": "end", class: "legend" }, "mm"));
-    let x = start;
-    layers.forEach((layer, i) => {
-      if (layer.kind === "gap") drawGap(svg, x, widths[i], unit.gaps[layer.index], layer.index + 1);
-      x += widths[i];
-    });
-    x = start;
-    layers.forEach((layer, i) => {
-      if (layer.kind === "pane") drawPane(svg, x, widths[i], unit, layer.index, clear);
-      x += widths[i];
-    });
+    svg.append(sideCaption(true, "Outdoor", "室外侧", layout.start, layout.top), sideCaption(false, "Indoor", "室内侧", layout.end, layout.top));
+    svg.append(element("text", { x: layout.start - 10, y: layout.surfaceY, "text-anchor": "end", class: "legend" }, view.narrow ? "面" : "Surface 面"));
+    svg.append(element("text", { x: layout.start - 10, y: layout.millimetreY, "text-anchor": "end", class: "legend" }, "mm"));
+    for (const surface of layout.surfaces) svg.append(labelText(surface, layout.surfaceY + surface.row * rowHeight));
+    for (const part of layout.parts) {
+      if (part.kind === "pane") drawPane(svg, part, layout);
+      else drawGap(svg, part, unit.gaps[part.index], layout);
+    }
     const pick = (event) => {
       const part = event.target.closest("[data-target]");
       if (part) onPick(part.getAttribute("data-target"));

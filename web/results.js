@@ -6,9 +6,11 @@
   // The window's four results, in the order of the engine's labels.
   const labelStandards = ["JGJ/T 151", "EN 673", "ISO 15099", "NFRC 100"];
 
-  // The table's value cells, one row for each standard the engine computes, in its order;
-  // made at the first results and then only rewritten.
+  // The table's value cells, one row for each result the engine gives, in its order: the six
+  // standards, and "Custom" when the unit has its own conditions. Made again only when that
+  // list changes; otherwise only rewritten.
   let valueCells = null;
+  let rowNames = "";
 
   function tableCells(standards) {
     const rows = standards.map((standard) => {
@@ -31,10 +33,28 @@
       const output = document.querySelector(`output[data-standard="${standard}"]`);
       if (output.value !== results.labels[i]) output.value = results.labels[i];
     });
-    valueCells ??= tableCells(Object.keys(results.fixed4));
-    Object.values(results.fixed4).forEach((text, i) => {
+    const texts = results.custom ? { ...results.fixed4, Custom: results.custom.fixed4 } : results.fixed4;
+    const names = Object.keys(texts);
+    if (names.join("\n") !== rowNames) {
+      valueCells = tableCells(names);
+      rowNames = names.join("\n");
+    }
+    Object.values(texts).forEach((text, i) => {
       if (valueCells[i].textContent !== text) valueCells[i].textContent = text;
     });
+    showNoValueNotes(results.notes ?? {});
+  }
+
+  // Why a standard has no value for the unit ("n/a"), one line each, as the engine says it.
+  let notesShown = "";
+
+  function showNoValueNotes(notes) {
+    const lines = Object.entries(notes).map(([standard, reason]) => `${standard}: n/a, ${reason}`);
+    if (lines.join("\n") === notesShown) return;
+    notesShown = lines.join("\n");
+    const list = document.getElementById("no-value-notes");
+    list.hidden = lines.length === 0;
+    list.replaceChildren(...lines.map((line) => Object.assign(document.createElement("li"), { textContent: line })));
   }
 
   // `lastValidNotation` is null when the results belong to the fields, otherwise the notation
@@ -56,6 +76,7 @@
 
   // Without an engine there are no results; the page says why instead of staying blank.
   function showFailure(error) {
+    document.getElementById("loading").hidden = true;
     const note = document.getElementById("stale-note");
     note.hidden = false;
     note.dataset.failure = "true";

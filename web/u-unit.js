@@ -49,10 +49,13 @@
     });
   }
 
-  // The engine's results with their labels and four-decimal texts in the chosen unit.
+  // The engine's results with their labels and four-decimal texts (the Custom result's too) in
+  // the chosen unit.
   function shown(results) {
     const texts = results.units?.[chosen.name];
-    return texts ? { ...results, labels: texts.labels, fixed4: texts.fixed4 } : results;
+    if (!texts) return results;
+    const custom = results.custom && { ...results.custom, fixed4: texts.custom };
+    return { ...results, labels: texts.labels, fixed4: texts.fixed4, custom };
   }
 
   web.uUnit = {

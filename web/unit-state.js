@@ -6,6 +6,15 @@
 
   const maxPanes = 5;
   const defaultNotation = "6/12A/6 --coat 2=0.04";
+  const verticalTilt = 90;
+  // What the fields of own conditions start from: a winter design day.
+  const startingConditions = {
+    indoor_C: 20,
+    outdoor_C: -10,
+    indoor_convective_W_m2K: 3.6,
+    outdoor_convective_W_m2K: 20,
+    room_emissivity: 0.9,
+  };
 
   // `blank` is the engine's reading of a one-pane unit: the thickness and uncoated
   // emissivity that a newly shown pane starts with.
@@ -17,17 +26,33 @@
       clearEmissivity: clear,
       panes: Array.from({ length: maxPanes }, () => ({ thickness, emissivity: [clear, clear] })),
       gaps: Array.from({ length: maxPanes - 1 }, () => ({ width: 12, gas: "air", fraction: 100 })),
+      // Degrees from horizontal, and where the detailed family's indoor film comes from.
+      tilt: verticalTilt,
+      indoorFilm: "standard",
+      // The reader's own conditions, kept while they are switched off.
+      ownConditions: false,
+      conditions: { ...startingConditions },
+      indoorFilmComputed: false,
     };
   }
 
   // The batch-line form of the unit that the state shows.
+  // Position and conditions only where they differ from an upright unit under the standards'
+  // own conditions, as the engine writes a unit.
   function unitOf(state) {
     const panes = state.panes.slice(0, state.paneCount);
-    return {
+    const unit = {
       panes: panes.map((pane) => pane.thickness),
       gaps: state.gaps.slice(0, state.paneCount - 1).map((gap) => ({ ...gap })),
       emissivity: panes.flatMap((pane) => pane.emissivity),
     };
+    if (state.tilt !== verticalTilt) unit.tilt = state.tilt;
+    if (state.indoorFilm !== "standard") unit.indoor_film = state.indoorFilm;
+    if (state.ownConditions) {
+      unit.conditions = { ...state.conditions };
+      if (state.indoorFilmComputed) unit.conditions.indoor_convective_W_m2K = "computed";
+    }
+    return unit;
   }
 
   // A copy of the state showing `unit`; panes beyond it keep what they held.
@@ -40,6 +65,14 @@
     unit.gaps.forEach((gap, g) => {
       next.gaps[g] = { width: gap.width, gas: gap.gas, fraction: gap.fraction ?? 100 };
     });
+    next.tilt = unit.tilt ?? verticalTilt;
+    next.indoorFilm = unit.indoor_film ?? "standard";
+    next.ownConditions = unit.conditions !== undefined;
+    if (next.ownConditions) {
+      const computed = unit.conditions.indoor_convective_W_m2K === "computed";
+      next.conditions = { ...unit.conditions, indoor_convective_W_m2K: computed ? state.conditions.indoor_convective_W_m2K : unit.conditions.indoor_convective_W_m2K };
+      next.indoorFilmComputed = computed;
+    }
     return next;
   }
 

@@ -1,11 +1,10 @@
 #include "calc/cavity_convection.h"
 
 #include <algorithm>
-#include <numbers>
+
+#include "calc/angle_functions.h"
 
 namespace {
-
-constexpr double kRadiansPerDegree = std::numbers::pi / 180.0;
 
 // ISO 15099, horizontal and inclined layers below 60°.
 constexpr double kCriticalRayleigh = 1708.0;
@@ -13,19 +12,18 @@ constexpr double kLowAngleFactor = 1.44;
 constexpr double kLowAngleTurbulentRayleigh = 5830.0;
 
 double LowAngleNusselt(double rayleigh, double angleDegrees) {
-    const double angle = angleDegrees * kRadiansPerDegree;
-    const double raCos = rayleigh * std::cos(angle);
+    const double raCos = rayleigh * CosineOfDegrees(angleDegrees);
     // Still gas when nothing drives it; also keeps 1708/(Ra cos θ) finite below.
     if (!(raCos > 0.0)) return 1.0;
     double nusselt = 1.0;
     const double onset = 1.0 - kCriticalRayleigh / raCos;
     if (onset > 0.0) {
         // sin 1.8θ stays in [0, 1] for θ in [0, 60), so its power is real.
-        const double sine = std::sin(1.8 * angle);
+        const double sine = SineOfDegrees(1.8 * angleDegrees);
         nusselt +=
             kLowAngleFactor * onset * (1.0 - kCriticalRayleigh * std::pow(sine, 1.6) / raCos);
     }
-    nusselt += std::max(std::cbrt(raCos / kLowAngleTurbulentRayleigh) - 1.0, 0.0);
+    nusselt += std::max(std::pow(raCos / kLowAngleTurbulentRayleigh, 1.0 / 3.0) - 1.0, 0.0);
     return nusselt;
 }
 
@@ -62,7 +60,7 @@ double TiltedCavityNusselt(double rayleigh, double heightOverWidth, double angle
         // instead of turning into NaN.
         return sixty * (90.0 - angleDegrees) / 30.0 + upright * (angleDegrees - 60.0) / 30.0;
     }
-    return 1.0 + (upright - 1.0) * std::sin(angleDegrees * kRadiansPerDegree);
+    return 1.0 + (upright - 1.0) * SineOfDegrees(angleDegrees);
 }
 
 const GrashofPrandtlLaw* SimplifiedCavityLaw(double tiltDegrees) {

@@ -1,14 +1,13 @@
 #include "calc/indoor_convection.h"
 
 #include <cmath>
-#include <numbers>
 
+#include "calc/angle_functions.h"
 #include "gas/mixture_gas.h"
 #include "model/standard_id.h"
 
 namespace {
 
-constexpr double kRadiansPerDegree = std::numbers::pi / 180.0;
 constexpr double kPlateHeight_m = 1.0;
 constexpr double kGravity_m_per_s2 = 9.8;  // the detailed family's value
 constexpr double kPureAirPercent = 100.0;
@@ -26,10 +25,10 @@ constexpr double kFacingDownAbove_deg = 179.0;
 
 double IndoorFaceNusselt(double rayleigh, double angleDegrees) {
     if (angleDegrees < kNearlyHorizontalBelow_deg) {
-        return kTurbulentFactor * std::cbrt(rayleigh);
+        return kTurbulentFactor * std::pow(rayleigh, 1.0 / 3.0);
     }
     if (angleDegrees > kFacingDownAbove_deg) return kFacingDownFactor * std::pow(rayleigh, 0.2);
-    const double sine = std::sin(angleDegrees * kRadiansPerDegree);
+    const double sine = SineOfDegrees(angleDegrees);
     const double laminar = kLaminarFactor * std::pow(rayleigh * sine, 0.25);
     if (angleDegrees > 90.0) return laminar;
     // θ in degrees inside the exponential, as the law is written.
@@ -37,7 +36,7 @@ double IndoorFaceNusselt(double rayleigh, double angleDegrees) {
         kCriticalRayleighFactor *
         std::pow(std::exp(kCriticalRayleighGrowthPerDegree * angleDegrees) / sine, 0.2);
     if (rayleigh <= critical) return laminar;
-    return kTurbulentFactor * (std::cbrt(rayleigh) - std::cbrt(critical)) +
+    return kTurbulentFactor * (std::pow(rayleigh, 1.0 / 3.0) - std::pow(critical, 1.0 / 3.0)) +
            kLaminarFactor * std::pow(critical * sine, 0.25);
 }
 

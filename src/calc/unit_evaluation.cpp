@@ -1,33 +1,43 @@
 #include "calc/unit_evaluation.h"
 
 #include <limits>
+#include <utility>
+#include <vector>
 
 #include "calc/cavity_convection.h"
+#include "calc/unit_refusal.h"
 #include "calc/uvalue_engine.h"
+#include "text/refusal_text.h"
 
 namespace {
 
 // Solves the standards in the evaluation order up to and including `last`, then the unit's own
 // conditions when `last` ends the order.
-UnitResults Evaluate(const GlazingUnit& unit, ResultDetail detail, StandardId last) {
+UnitResults Evaluate(const GlazingUnit& unit, ResultDetail detail,
+                     std::string_view decimalSeparator, StandardId last) {
     UnitResults results;
     if (detail == ResultDetail::WithMakeUp) results.makeUp.emplace();
     UValueEngine engine;
     engine.Unit = unit;
+    std::vector<StandardId> refusing;
     for (const StandardId id : kEvaluationOrder) {
         if (const char* reason = NoValueReason(unit, id)) {
             results.uValue[id] = std::numeric_limits<double>::quiet_NaN();
             results.noValueReason[id] = reason;
         } else {
             engine.Calculate(id);
-            if (!engine.HasValidResult()) {
-                results.error = std::string("the unit cannot be computed by ") + kStandardNames[id];
-                return results;
+            if (engine.HasValidResult()) {
+                results.uValue[id] = engine.Unit.UValue;
+                if (results.makeUp) (*results.makeUp)[id] = MakeUpOfLastResult(engine);
+            } else {
+                refusing.push_back(id);
             }
-            results.uValue[id] = engine.Unit.UValue;
-            if (results.makeUp) (*results.makeUp)[id] = MakeUpOfLastResult(engine);
         }
         if (id == last) break;
+    }
+    if (!refusing.empty()) {
+        results.error = RefusalText(ExplainRefusal(unit, std::move(refusing)), decimalSeparator);
+        return results;
     }
     if (unit.Custom && last == kEvaluationOrder.back()) {
         // After the six, so that adding conditions changes none of them.
@@ -55,12 +65,13 @@ const char* NoValueReason(const GlazingUnit& unit, int standard) {
     return nullptr;
 }
 
-UnitResults EvaluateUnit(const GlazingUnit& unit, ResultDetail detail) {
-    return Evaluate(unit, detail, kEvaluationOrder.back());
+UnitResults EvaluateUnit(const GlazingUnit& unit, ResultDetail detail,
+                         std::string_view decimalSeparator) {
+    return Evaluate(unit, detail, decimalSeparator, kEvaluationOrder.back());
 }
 
 std::optional<double> EvaluateStandard(const GlazingUnit& unit, StandardId standard) {
-    const UnitResults results = Evaluate(unit, ResultDetail::ValuesOnly, standard);
+    const UnitResults results = Evaluate(unit, ResultDetail::ValuesOnly, ".", standard);
     if (!results.ok() || !results.HasValue(standard)) return std::nullopt;
     return results.uValue[standard];
 }

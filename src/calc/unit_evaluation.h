@@ -3,6 +3,7 @@
 #include <array>
 #include <optional>
 #include <string>
+#include <string_view>
 
 #include "calc/result_make_up.h"
 #include "model/displayed_standards.h"
@@ -41,8 +42,11 @@ const char* NoValueReason(const GlazingUnit& unit, int standard);
 // Evaluates all six standards on an engine of its own, zeroed as a freshly opened window, then
 // the unit's own conditions when it has them, on the same engine. A standard without a value
 // for the unit (NoValueReason) is skipped, not an error. The make-up of each result is read
-// right after its own solve, before the next one starts.
-UnitResults EvaluateUnit(const GlazingUnit& unit, ResultDetail detail = ResultDetail::ValuesOnly);
+// right after its own solve, before the next one starts. When any standard cannot compute the
+// unit, `error` is the refusal (RefusalText) naming every such standard, the two the window
+// does not show after its four, with a bound written with `decimalSeparator`.
+UnitResults EvaluateUnit(const GlazingUnit& unit, ResultDetail detail = ResultDetail::ValuesOnly,
+                         std::string_view decimalSeparator = ".");
 
 // The U-value of one standard, equal to EvaluateUnit's bit for bit: the solves before it in
 // the evaluation order run too, as its start depends on them, and none after it (nor the unit's

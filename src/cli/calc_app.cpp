@@ -18,15 +18,17 @@ namespace {
 
 int RunUnit(const CalcOptions& options, const std::string& separator, std::ostream& out,
             std::ostream& err) {
-    const UnitReading reading = options.unitNotation
-                                    ? ReadUnitNotation(*options.unitNotation, options.coatings)
-                                    : ReadUnitNotation(kDefaultUnitNotation, {kDefaultUnitCoating});
+    const UnitReading reading =
+        options.unitNotation
+            ? ReadUnitNotation(*options.unitNotation, options.coatings, options.position)
+            : ReadUnitNotation(kDefaultUnitNotation, {kDefaultUnitCoating}, options.position);
     if (!reading.ok()) {
         ReportUsageError(err, reading.error);
         return kExitUsage;
     }
     const UnitResults results = EvaluateUnit(
-        reading.unit, options.detail ? ResultDetail::WithMakeUp : ResultDetail::ValuesOnly);
+        reading.unit, options.detail ? ResultDetail::WithMakeUp : ResultDetail::ValuesOnly,
+        separator);
     if (!results.ok()) {
         err << "tavrilo-calc: " << results.error << "\n";
         return kExitFailure;
@@ -41,8 +43,9 @@ int RunUnit(const CalcOptions& options, const std::string& separator, std::ostre
         case OutputFormat::Csv: {
             // One unit needs the columns of its own panes only.
             const int detailPanes = options.detail ? reading.unit.PaneCount : 0;
-            out << CsvHeader(false, detailPanes) << "\n"
-                << ResultCsv(results, separator, detailPanes) << "\n";
+            const bool custom = reading.unit.Custom.has_value();
+            out << CsvHeader(false, detailPanes, custom) << "\n"
+                << ResultCsv(results, separator, detailPanes, custom) << "\n";
             break;
         }
     }
@@ -67,15 +70,18 @@ std::optional<std::uint64_t> InputSize(const std::string& path) {
     return size;
 }
 
-int RunBatchLines(const CalcOptions& options, const std::string& separator, std::istream& input,
+int RunBatchLines(const CalcOptions& options, const PositionAndConditions& defaults,
+                  const std::string& separator, std::istream& input,
                   std::optional<std::uint64_t> inputSize, std::ostream& out, std::ostream& err) {
     BatchLineSettings settings;
+    settings.defaults = defaults;
+    settings.customColumns = defaults.conditions.has_value();
     settings.format = options.format == OutputFormat::Csv ? OutputFormat::Csv : OutputFormat::Json;
     settings.decimalSeparator = separator;
     settings.maxLineBytes = kMaxBatchLineBytes;
     settings.detail = options.detail;
     if (settings.format == OutputFormat::Csv) {
-        out << CsvHeader(true, DetailPanes(settings)) << "\n";
+        out << CsvHeader(true, DetailPanes(settings), settings.customColumns) << "\n";
     }
 
     std::optional<ProgressLine> progressLine;
@@ -106,14 +112,25 @@ int RunBatchLines(const CalcOptions& options, const std::string& separator, std:
 
 int RunBatchCommand(const CalcOptions& options, const std::string& separator, std::istream& in,
                     std::ostream& out, std::ostream& err) {
+    // The options are checked once, with the default unit, rather than refused on every line.
+    const UnitReading check =
+        ReadUnitNotation(kDefaultUnitNotation, {kDefaultUnitCoating}, options.position);
+    if (!check.ok()) {
+        ReportUsageError(err, check.error);
+        return kExitUsage;
+    }
+    PositionAndConditions defaults;
+    ReadPositionOptions(options.position, defaults);
     const std::string& path = *options.batchPath;
-    if (path == "-") return RunBatchLines(options, separator, in, std::nullopt, out, err);
+    if (path == "-") {
+        return RunBatchLines(options, defaults, separator, in, std::nullopt, out, err);
+    }
     std::ifstream file(path, std::ios::binary);
     if (!file) {
         ReportUsageError(err, "cannot open the batch file '" + path + "'");
         return kExitUsage;
     }
-    return RunBatchLines(options, separator, file, InputSize(path), out, err);
+    return RunBatchLines(options, defaults, separator, file, InputSize(path), out, err);
 }
 
 }  // namespace

@@ -30,8 +30,25 @@ std::optional<CalcOptions> ParseCommandLine(int argc, const char* const* argv, s
         "gas space its width in mm and its filling: A or Air, or Ar, Kr, Xe, SF6 with an "
         "optional percentage, the rest air (12A, 16Ar90, 14Kr). Without UNIT: the default unit "
         "6/12A/6 --coat 2=0.04.\n\n"
+        "Sloped units: --tilt 0 is a roof light (outdoor face up, the room below), 90 upright, "
+        "180 the outdoor face down. EN 673, GB/T 22476 and ISO 10292 tabulate gas-space "
+        "convection for 0, 45 and 90 degrees only; at other tilts a unit with a gas space has no "
+        "value by them (n/a, null in JSON, an empty CSV cell), the other standards still give "
+        "theirs.\n\n"
+        "--conditions takes five values separated by commas, without blanks: indoor air in C, "
+        "outdoor air in C (not equal, each from minus 100 to 100), the indoor convective "
+        "coefficient in W/(m2 K) "
+        "or the word computed, the outdoor convective coefficient in W/(m2 K) (above 0, at most "
+        "1000), the room emissivity (above 0, at most 1). Write --conditions=-5,... when the "
+        "first value is negative. The result is Custom beside the six (a Custom row, a \"Custom\" "
+        "key in JSON, a Custom column in CSV; in a CSV batch only with --conditions).\n\n"
         "Batch lines: {\"panes\":[6,6],\"gaps\":[{\"width\":12,\"gas\":\"air\",\"fraction\":100}],"
-        "\"emissivity\":[0.837,0.04,0.837,0.837]}\n\n"
+        "\"emissivity\":[0.837,0.04,0.837,0.837]}, optionally with \"tilt\":20, "
+        "\"indoor_film\":\"computed\" and \"conditions\":{\"indoor_C\":20, \"outdoor_C\":-10, "
+        "\"indoor_convective_W_m2K\":3.6, \"outdoor_convective_W_m2K\":20, "
+        "\"room_emissivity\":0.9} "
+        "(\"computed\" for the indoor coefficient allowed); the command line's --tilt, "
+        "--indoor-film and --conditions hold for lines without these keys.\n\n"
         "Exit status: 0 success, 1 a unit or batch line could not be computed, 2 bad usage.\n");
 
     std::string unit;
@@ -45,6 +62,24 @@ std::optional<CalcOptions> ParseCommandLine(int argc, const char* const* argv, s
         ->type_name("S=E")
         ->allow_extra_args(false)
         ->needs(unitOption);
+    std::string tilt;
+    std::string indoorFilm;
+    std::string conditions;
+    CLI::Option* tiltOption =
+        app.add_option("--tilt", tilt,
+                       "Degrees from horizontal, 0 to 180 (default 90, upright); see below")
+            ->type_name("DEG");
+    CLI::Option* filmOption =
+        app.add_option("--indoor-film", indoorFilm,
+                       "standard: each standard's fixed indoor convective coefficient (default); "
+                       "computed: natural convection on the indoor glass in every sweep, for "
+                       "JGJ/T 151, ISO 15099 and NFRC 100")
+            ->type_name("MODE");
+    CLI::Option* conditionsOption =
+        app.add_option("--conditions", conditions,
+                       "Own conditions for one more result, Custom, by the detailed method at the "
+                       "unit's tilt, e.g. 20,-10,3.6,20,0.9 or 20,-10,computed,20,0.9; see below")
+            ->type_name("IN,OUT,HI,HE,E");
     CLI::Option* json = app.add_flag("--json", jsonWanted,
                                      "Print one JSON object (a JSON line per unit in a batch)");
     CLI::Option* csv = app.add_flag("--csv", csvWanted, "Print CSV: a header and one row per unit");
@@ -81,6 +116,9 @@ std::optional<CalcOptions> ParseCommandLine(int argc, const char* const* argv, s
         return std::nullopt;
     }
     if (unitOption->count() > 0) options.unitNotation = unit;
+    if (tiltOption->count() > 0) options.position.tilt = tilt;
+    if (filmOption->count() > 0) options.position.indoorFilm = indoorFilm;
+    if (conditionsOption->count() > 0) options.position.conditions = conditions;
     if (batchOption->count() > 0) options.batchPath = batch;
     if (jsonWanted) options.format = OutputFormat::Json;
     if (csvWanted) options.format = OutputFormat::Csv;

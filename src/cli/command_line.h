@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "text/position_options.h"
 #include "text/result_output.h"
 
 inline constexpr int kExitSuccess = 0;
@@ -14,6 +15,7 @@ inline constexpr int kExitUsage = 2;    // the command line was wrong
 struct CalcOptions {
     std::optional<std::string> unitNotation;
     std::vector<std::string> coatings;
+    PositionOptions position;  // --tilt, --indoor-film and --conditions as typed
     OutputFormat format = OutputFormat::Table;
     bool detail = false;                   // each result's make-up in every output form
     std::string localeName;                // empty for the user's regional settings

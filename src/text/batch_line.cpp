@@ -6,8 +6,9 @@
 
 namespace {
 
-// Reasons may quote the line; a bound keeps every output line short.
-constexpr std::size_t kMaxReasonBytes = 200;
+// Reasons may quote the line; a bound keeps every output line short. The longest reason that
+// quotes nothing, a refusal naming all six standards and a bound in both languages, fits whole.
+constexpr std::size_t kMaxReasonBytes = 512;
 
 LineOutcome Refused(std::uint64_t lineNumber, std::string reason,
                     const BatchLineSettings& settings) {
@@ -15,7 +16,7 @@ LineOutcome Refused(std::uint64_t lineNumber, std::string reason,
         reason = std::string(WholeCharactersPrefix(reason, kMaxReasonBytes)) + "...";
     }
     const bool csv = settings.format == OutputFormat::Csv;
-    return {csv ? BatchErrorCsv(lineNumber, reason, DetailPanes(settings))
+    return {csv ? BatchErrorCsv(lineNumber, reason, DetailPanes(settings), settings.customColumns)
                 : ErrorJson(lineNumber, reason),
             true};
 }
@@ -36,15 +37,23 @@ LineOutcome EvaluateBatchLine(const InputLine& line, std::uint64_t lineNumber,
     if (line.text.find_first_not_of(" \t") == std::string::npos) {
         return Refused(lineNumber, "empty line", settings);
     }
-    const UnitReading reading = ReadJsonUnit(line.text);
+    const UnitReading reading = ReadJsonUnit(line.text, settings.defaults);
     if (!reading.ok()) return Refused(lineNumber, reading.error, settings);
+    const bool csv = settings.format == OutputFormat::Csv;
+    if (csv && reading.unit.Custom && !settings.customColumns) {
+        return Refused(lineNumber,
+                       "\"conditions\" in a CSV batch need --conditions on the command line, "
+                       "which adds the Custom columns",
+                       settings);
+    }
     const UnitResults results = EvaluateUnit(
-        reading.unit, settings.detail ? ResultDetail::WithMakeUp : ResultDetail::ValuesOnly);
+        reading.unit, settings.detail ? ResultDetail::WithMakeUp : ResultDetail::ValuesOnly,
+        settings.decimalSeparator);
     if (!results.ok()) return Refused(lineNumber, results.error, settings);
-    if (settings.format == OutputFormat::Csv) {
-        return {
-            BatchResultCsv(lineNumber, results, settings.decimalSeparator, DetailPanes(settings)),
-            false};
+    if (csv) {
+        return {BatchResultCsv(lineNumber, results, settings.decimalSeparator,
+                               DetailPanes(settings), settings.customColumns),
+                false};
     }
     return {ResultJson(results, settings.decimalSeparator), false};
 }

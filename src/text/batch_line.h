@@ -4,6 +4,7 @@
 #include <string>
 
 #include "text/result_output.h"
+#include "text/unit_description.h"
 
 // Far above any unit's line, and small enough that a runaway line cannot take the memory.
 inline constexpr std::size_t kMaxBatchLineBytes = 64 * 1024;
@@ -27,6 +28,11 @@ struct BatchLineSettings {
     std::string decimalSeparator = ".";        // of the label texts
     std::size_t maxLineBytes = 0;              // named in the error for a longer line
     bool detail = false;                       // each result's make-up on every line
+    // For the keys a line lacks ("tilt", "indoor_film", "conditions"): the command line's.
+    PositionAndConditions defaults;
+    // CSV: the Custom columns. A CSV header is written before any line is read, so a line with
+    // own conditions is refused without them rather than losing its Custom result.
+    bool customColumns = false;
 };
 
 // The make-up columns of a CSV batch fit the largest unit a line may hold; 0 without detail.

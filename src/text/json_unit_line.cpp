@@ -31,6 +31,10 @@ constexpr std::array<GasName, kGasKindCount> kGasNames = {{
 
 constexpr std::size_t kQuotedValueLimit = 40;
 
+// The indoor film's sources by IndoorFilm code, as the line names them.
+constexpr std::array<std::string_view, 2> kIndoorFilmNames = {"standard", "computed"};
+constexpr std::string_view kComputedCoefficient = "computed";
+
 // nlohmann reports a number beyond the range of a double as this out_of_range error.
 constexpr int kNumberOverflowId = 406;
 
@@ -81,13 +85,17 @@ public:
 // step is skipped.
 class DescriptionReader {
 public:
-    UnitDescription Read(const json& line) {
+    UnitDescription Read(const json& line, const PositionAndConditions& defaults) {
         UnitDescription description;
+        description.position = defaults;
         if (!line.is_object()) {
             Refuse("a line must be a JSON object");
             return description;
         }
-        if (!KnownFieldsOnly(line, {"panes", "gaps", "emissivity"}, "")) return description;
+        if (!KnownFieldsOnly(
+                line, {"panes", "gaps", "emissivity", "tilt", "indoor_film", "conditions"}, "")) {
+            return description;
+        }
         const json* panes = ArrayField(line, "panes");
         if (panes == nullptr || !Numbers(*panes, "panes", description.paneThicknessMm)) {
             return description;
@@ -99,9 +107,11 @@ public:
             if (!GasSpace((*gaps)[k], k, description.gasSpaces.back())) return description;
         }
         const json* emissivity = ArrayField(line, "emissivity");
-        if (emissivity != nullptr) {
-            Numbers(*emissivity, "emissivity", description.surfaceEmissivity);
+        if (emissivity == nullptr ||
+            !Numbers(*emissivity, "emissivity", description.surfaceEmissivity)) {
+            return description;
         }
+        Position(line, description.position);
         return description;
     }
 
@@ -173,6 +183,60 @@ private:
                       Quoted(value));
     }
 
+    // The optional keys beyond the unit; each one the line lacks keeps its default.
+    bool Position(const json& line, PositionAndConditions& position) {
+        const auto tilt = line.find("tilt");
+        if (tilt != line.end() && !Number(*tilt, "tilt", position.tiltDegrees)) return false;
+        const auto film = line.find("indoor_film");
+        if (film != line.end() && !Film(*film, position.indoorFilm)) return false;
+        const auto conditions = line.find("conditions");
+        if (conditions == line.end()) return true;
+        position.conditions.emplace();
+        return Conditions(*conditions, *position.conditions);
+    }
+
+    bool Film(const json& value, IndoorFilm& film) {
+        for (std::size_t code = 0; code < kIndoorFilmNames.size(); ++code) {
+            if (value.is_string() && value.get<std::string>() == kIndoorFilmNames[code]) {
+                film = static_cast<IndoorFilm>(code);
+                return true;
+            }
+        }
+        return Refuse("indoor_film must be \"standard\" or \"computed\", got " + Quoted(value));
+    }
+
+    bool Conditions(const json& value, CustomConditions& conditions) {
+        if (!value.is_object()) return Refuse("\"conditions\" must be an object");
+        const std::string where = "conditions: ";
+        if (!KnownFieldsOnly(value,
+                             {"indoor_C", "outdoor_C", "indoor_convective_W_m2K",
+                              "outdoor_convective_W_m2K", "room_emissivity"},
+                             where)) {
+            return false;
+        }
+        const auto number = [&](const char* name, double& target) {
+            const json* field = Field(value, name, where);
+            return field != nullptr && Number(*field, std::string("conditions.") + name, target);
+        };
+        if (!number("indoor_C", conditions.IndoorTemperature) ||
+            !number("outdoor_C", conditions.OutdoorTemperature)) {
+            return false;
+        }
+        const json* indoor = Field(value, "indoor_convective_W_m2K", where);
+        if (indoor == nullptr) return false;
+        if (indoor->is_string() && indoor->get<std::string>() == kComputedCoefficient) {
+            conditions.IndoorConvection = IndoorFilm::Computed;
+        } else if (!indoor->is_number()) {
+            return Refuse(
+                "conditions.indoor_convective_W_m2K must be a number or \"computed\", got " +
+                Quoted(*indoor));
+        } else {
+            conditions.IndoorConvectiveCoefficient = indoor->get<double>();
+        }
+        return number("outdoor_convective_W_m2K", conditions.OutdoorConvectiveCoefficient) &&
+               number("room_emissivity", conditions.RoomEmissivity);
+    }
+
     bool GasSpace(const json& value, std::size_t index, GasSpaceDescription& space) {
         const std::string path = "gaps[" + std::to_string(index) + "]";
         if (!value.is_object()) return Refuse(path + " must be an object");
@@ -190,7 +254,7 @@ private:
 
 }  // namespace
 
-UnitReading ReadJsonUnit(std::string_view line) {
+UnitReading ReadJsonUnit(std::string_view line, const PositionAndConditions& defaults) {
     UnitReading refused;
     json document;
     DocumentReader documentReader(document);
@@ -199,7 +263,7 @@ UnitReading ReadJsonUnit(std::string_view line) {
         return refused;
     }
     DescriptionReader descriptionReader;
-    const UnitDescription description = descriptionReader.Read(document);
+    const UnitDescription description = descriptionReader.Read(document, defaults);
     if (!descriptionReader.error.empty()) {
         refused.error = descriptionReader.error;
         return refused;
@@ -221,6 +285,25 @@ std::string WriteJsonUnit(const GlazingUnit& unit) {
                 std::string(kGasNames[gas].name) +
                 "\",\"fraction\":" + ShortestNumberText(unit.GasFraction[k]) + "}";
     }
-    return "{\"panes\":" + numbers(unit.GlassThickness, unit.PaneCount) + ",\"gaps\":" + gaps +
-           "],\"emissivity\":" + numbers(unit.SurfaceEmissivity, 2 * unit.PaneCount) + "}";
+    std::string line = "{\"panes\":" + numbers(unit.GlassThickness, unit.PaneCount) +
+                       ",\"gaps\":" + gaps +
+                       "],\"emissivity\":" + numbers(unit.SurfaceEmissivity, 2 * unit.PaneCount);
+    // Only what differs from the defaults, so that an upright unit's line stays as it was.
+    if (unit.Tilt != kVerticalTilt) line += ",\"tilt\":" + ShortestNumberText(unit.Tilt);
+    if (unit.IndoorFilmMode != IndoorFilm::Standard) {
+        line += ",\"indoor_film\":\"" +
+                std::string(kIndoorFilmNames[static_cast<std::size_t>(unit.IndoorFilmMode)]) + "\"";
+    }
+    if (unit.Custom) {
+        const CustomConditions& c = *unit.Custom;
+        const std::string indoor = c.IndoorConvection == IndoorFilm::Computed
+                                       ? "\"" + std::string(kComputedCoefficient) + "\""
+                                       : ShortestNumberText(c.IndoorConvectiveCoefficient);
+        line += ",\"conditions\":{\"indoor_C\":" + ShortestNumberText(c.IndoorTemperature) +
+                ",\"outdoor_C\":" + ShortestNumberText(c.OutdoorTemperature) +
+                ",\"indoor_convective_W_m2K\":" + indoor + ",\"outdoor_convective_W_m2K\":" +
+                ShortestNumberText(c.OutdoorConvectiveCoefficient) +
+                ",\"room_emissivity\":" + ShortestNumberText(c.RoomEmissivity) + "}";
+    }
+    return line + "}";
 }

@@ -11,9 +11,15 @@
 // panes: thicknesses in mm from outdoors; gaps: one per gas space, gas one of air, argon,
 // krypton, xenon, sf6 (any case), fraction optional (percent, default 100); emissivity: one
 // per surface, index 0 the outdoor face. Unknown fields are refused rather than ignored, so
-// that a misspelt "fraction" cannot silently compute a different unit.
-UnitReading ReadJsonUnit(std::string_view line);
+// that a misspelt "fraction" cannot silently compute a different unit. Optional beyond the
+// unit: "tilt" in degrees from horizontal (0 to 180), "indoor_film" "standard" or "computed",
+// and "conditions", an object of exactly "indoor_C", "outdoor_C", "indoor_convective_W_m2K"
+// (a number or "computed"), "outdoor_convective_W_m2K" and "room_emissivity". A key the line
+// lacks takes its value from `defaults`.
+UnitReading ReadJsonUnit(std::string_view line, const PositionAndConditions& defaults = {});
 
 // The unit's batch line in that form, gas names in lower case and numbers as their shortest
-// exact texts, so that ReadJsonUnit gives the same unit back.
+// exact texts, so that ReadJsonUnit gives the same unit back; "tilt", "indoor_film" and
+// "conditions" only where they differ from an upright unit with standard films and no own
+// conditions.
 std::string WriteJsonUnit(const GlazingUnit& unit);

@@ -24,11 +24,23 @@ std::string GasSpaceLine(const ResultMakeUp& makeUp, int k, std::string_view sep
     return line;
 }
 
+const char* IndoorFilmName(IndoorFilm film) {
+    return film == IndoorFilm::Computed ? "computed" : "standard";
+}
+
+// Only for a result away from the window's rating: upright with the standard's films.
+std::string PositionLine(const ResultMakeUp& makeUp, std::string_view separator) {
+    if (makeUp.tilt_deg == kVerticalTilt && makeUp.indoorFilm == IndoorFilm::Standard) return {};
+    return "  Tilt " + AirTemperatureText(makeUp.tilt_deg, separator) +
+           " degrees from horizontal, indoor film " + IndoorFilmName(makeUp.indoorFilm) + "\n";
+}
+
 std::string DetailedBlock(const ResultMakeUp& makeUp, std::string_view separator) {
-    std::string block = std::string(kStandardNames[makeUp.standard]) + ": " +
+    std::string block = std::string(makeUp.Name()) + ": " +
                         Count(makeUp.iterations, "sweep", "sweeps") + ", indoor air " +
                         AirTemperatureText(makeUp.indoorAir_C, separator) + " C, outdoor air " +
                         AirTemperatureText(makeUp.outdoorAir_C, separator) + " C\n";
+    block += PositionLine(makeUp, separator);
     block += "  Surface temperatures from outdoors, C:";
     for (int s = 0; s < makeUp.surfaceCount; ++s) {
         block += " " + TemperatureText(makeUp.surfaceTemperature_C[s], separator);
@@ -44,15 +56,22 @@ std::string DetailedBlock(const ResultMakeUp& makeUp, std::string_view separator
 }
 
 std::string SimplifiedBlock(const ResultMakeUp& makeUp, std::string_view separator) {
-    std::string block = std::string(kStandardNames[makeUp.standard]) + ": ";
-    if (makeUp.gasSpaceCount < 1) return block + "a single pane, no iteration\n";
+    std::string block = std::string(makeUp.Name()) + ": ";
+    if (makeUp.gasSpaceCount < 1)
+        return block + "a single pane, no iteration\n" + PositionLine(makeUp, separator);
     block += Count(makeUp.iterations, "pass", "passes") + "\n";
+    block += PositionLine(makeUp, separator);
     for (int k = 0; k < makeUp.gasSpaceCount; ++k) block += GasSpaceLine(makeUp, k, separator);
     return block;
 }
 
 std::string JsonNumber(double value) {
     return ShortestNumberText(value);
+}
+
+std::string PositionJson(const ResultMakeUp& makeUp) {
+    return ",\"tilt\":" + JsonNumber(makeUp.tilt_deg) + ",\"indoor_film\":\"" +
+           IndoorFilmName(makeUp.indoorFilm) + "\"";
 }
 
 std::string GasSpaceJson(const ResultMakeUp& makeUp, int k) {
@@ -81,8 +100,10 @@ struct Column {
 };
 
 // Without a make-up the list gives the names alone: the header and the cells cannot disagree.
-std::vector<Column> StandardColumns(const ResultMakeUp* makeUp, StandardId standard, int panes) {
-    const std::string prefix = std::string(kStandardNames[standard]) + " ";
+// `name` is the standard's or "Custom".
+std::vector<Column> ResultColumns(const ResultMakeUp* makeUp, const char* name, bool detailed,
+                                  int panes) {
+    const std::string prefix = std::string(name) + " ";
     std::vector<Column> columns;
     const auto add = [&](const std::string& name, bool present, const auto& cell) {
         columns.push_back({prefix + name, makeUp && present ? cell() : std::string()});
@@ -90,7 +111,6 @@ std::vector<Column> StandardColumns(const ResultMakeUp* makeUp, StandardId stand
     const auto number = [&](double ResultMakeUp::*field) {
         return [makeUp, field] { return JsonNumber(makeUp->*field); };
     };
-    const bool detailed = IsDetailedStandard(standard);
     if (detailed) {
         for (int s = 0; s < 2 * panes; ++s) {
             add("surface " + std::to_string(s + 1) + " temperature_C",
@@ -113,8 +133,14 @@ std::vector<Column> StandardColumns(const ResultMakeUp* makeUp, StandardId stand
         add(gap + "resistance_m2K_W", present, gasSpace(&GasSpaceMakeUp::resistance_m2K_per_W));
     }
     const auto iterations = [makeUp] { return std::to_string(makeUp->iterations); };
+    const auto position = [&] {
+        add("tilt", true, number(&ResultMakeUp::tilt_deg));
+        add("indoor_film", true,
+            [makeUp] { return std::string(IndoorFilmName(makeUp->indoorFilm)); });
+    };
     if (!detailed) {
         add("passes", true, iterations);
+        position();
         return columns;
     }
     add("sweeps", true, iterations);
@@ -123,16 +149,26 @@ std::vector<Column> StandardColumns(const ResultMakeUp* makeUp, StandardId stand
     add("temperature_factor", true, number(&ResultMakeUp::temperatureFactor));
     add("condensation_free_up_to_rh_percent", true,
         number(&ResultMakeUp::condensationFreeUpToRh_percent));
+    position();
     return columns;
 }
 
-std::vector<Column> UnitColumns(const UnitMakeUp* makeUp, int panes) {
+// With results, the cells of a standard without a value stay empty.
+std::vector<Column> UnitColumns(const UnitResults* results, int panes, bool custom) {
     std::vector<Column> columns;
+    const auto append = [&columns](std::vector<Column> more) {
+        for (Column& column : more) columns.push_back(std::move(column));
+    };
+    const bool hasMakeUp = results != nullptr && results->makeUp.has_value();
     for (int id = 0; id < kStandardCount; ++id) {
-        const ResultMakeUp* standardMakeUp = makeUp ? &(*makeUp)[id] : nullptr;
-        for (Column& column : StandardColumns(standardMakeUp, static_cast<StandardId>(id), panes)) {
-            columns.push_back(std::move(column));
-        }
+        const ResultMakeUp* makeUp =
+            hasMakeUp && results->HasValue(id) ? &(*results->makeUp)[id] : nullptr;
+        append(ResultColumns(makeUp, kStandardNames[id], IsDetailedStandard(id), panes));
+    }
+    if (custom) {
+        const ResultMakeUp* makeUp =
+            results != nullptr && results->customMakeUp ? &*results->customMakeUp : nullptr;
+        append(ResultColumns(makeUp, kCustomResultName, true, panes));
     }
     return columns;
 }
@@ -147,7 +183,7 @@ std::string MakeUpTableBlock(const ResultMakeUp& makeUp, std::string_view decima
 std::string MakeUpJson(const ResultMakeUp& makeUp) {
     if (!makeUp.Detailed()) {
         return "{" + GasSpacesJson(makeUp) + ",\"passes\":" + std::to_string(makeUp.iterations) +
-               "}";
+               PositionJson(makeUp) + "}";
     }
     std::string json = "{\"surface_temperatures_C\":[";
     for (int s = 0; s < makeUp.surfaceCount; ++s) {
@@ -161,18 +197,22 @@ std::string MakeUpJson(const ResultMakeUp& makeUp) {
             ",\"outdoor_air_C\":" + JsonNumber(makeUp.outdoorAir_C) +
             ",\"temperature_factor\":" + JsonNumber(makeUp.temperatureFactor) +
             ",\"condensation_free_up_to_rh_percent\":" +
-            JsonNumber(makeUp.condensationFreeUpToRh_percent) + "}";
+            JsonNumber(makeUp.condensationFreeUpToRh_percent) + PositionJson(makeUp) + "}";
     return json;
 }
 
-std::vector<std::string> MakeUpCsvHeader(int panes) {
+std::vector<std::string> MakeUpCsvHeader(int panes, bool custom) {
     std::vector<std::string> names;
-    for (Column& column : UnitColumns(nullptr, panes)) names.push_back(std::move(column.name));
+    for (Column& column : UnitColumns(nullptr, panes, custom)) {
+        names.push_back(std::move(column.name));
+    }
     return names;
 }
 
-std::vector<std::string> MakeUpCsvCells(const UnitMakeUp& makeUp, int panes) {
+std::vector<std::string> MakeUpCsvCells(const UnitResults& results, int panes, bool custom) {
     std::vector<std::string> cells;
-    for (Column& column : UnitColumns(&makeUp, panes)) cells.push_back(std::move(column.cell));
+    for (Column& column : UnitColumns(&results, panes, custom)) {
+        cells.push_back(std::move(column.cell));
+    }
     return cells;
 }

@@ -1,5 +1,7 @@
 #include "text/notation_line.h"
 
+#include <array>
+#include <optional>
 #include <vector>
 
 #include "text/quoted_text.h"
@@ -37,15 +39,39 @@ std::string_view Trimmed(std::string_view text) {
     return text.substr(first, text.find_last_not_of(kBlanks) - first + 1);
 }
 
+// An option with one value, written "--name VALUE" or "--name=VALUE".
+struct ValueOption {
+    std::string_view name;
+    const char* example;  // what the option takes, for the message when its value is missing
+};
+
+constexpr std::array<ValueOption, 3> kPositionOptions = {{
+    {kTiltOption, "DEGREES (e.g. --tilt 20)"},
+    {kIndoorFilmOption, "standard or computed (e.g. --indoor-film computed)"},
+    {kConditionsOption, "INDOOR_C,OUTDOOR_C,INDOOR_H|computed,OUTDOOR_H,ROOM_EMISSIVITY"},
+}};
+
+std::optional<std::string>& Target(PositionOptions& options, std::string_view name) {
+    if (name == kTiltOption) return options.tilt;
+    if (name == kIndoorFilmOption) return options.indoorFilm;
+    return options.conditions;
+}
+
+void AppendOption(std::string& line, std::string_view name, const std::string& value) {
+    line += " ";
+    line += name;
+    line += " " + value;
+}
+
 }  // namespace
 
 std::string NotationLineText(const UnitNotation& notation) {
     std::string line = notation.layers;
-    for (const std::string& coating : notation.coatings) {
-        line += " ";
-        line += kCoatOption;
-        line += " " + coating;
-    }
+    for (const std::string& coating : notation.coatings) AppendOption(line, kCoatOption, coating);
+    const PositionOptions& position = notation.position;
+    if (position.tilt) AppendOption(line, kTiltOption, *position.tilt);
+    if (position.indoorFilm) AppendOption(line, kIndoorFilmOption, *position.indoorFilm);
+    if (position.conditions) AppendOption(line, kConditionsOption, *position.conditions);
     return line;
 }
 
@@ -53,20 +79,43 @@ UnitReading ReadNotationLine(std::string_view line) {
     const std::size_t optionsStart = OptionsStart(line);
     const std::vector<std::string_view> words = Words(line.substr(optionsStart));
     std::vector<std::string> coatings;
+    PositionOptions position;
+    UnitReading refused;
     for (std::size_t i = 0; i < words.size(); ++i) {
         const std::string_view word = words[i];
-        if (word == kCoatOption && i + 1 < words.size()) {
-            coatings.emplace_back(words[++i]);
-        } else if (word.substr(0, kCoatOption.size() + 1) == std::string(kCoatOption) + "=") {
-            coatings.emplace_back(word.substr(kCoatOption.size() + 1));
-        } else {
-            UnitReading refused;
+        const std::string_view name = word.substr(0, word.find('='));
+        const bool joined = name.size() < word.size();
+        const bool hasValue = joined || i + 1 < words.size();
+        const std::string_view value = joined     ? word.substr(name.size() + 1)
+                                       : hasValue ? words[i + 1]
+                                                  : std::string_view();
+        if (name == kCoatOption && hasValue) {
+            coatings.emplace_back(value);
+            i += joined ? 0 : 1;
+            continue;
+        }
+        const ValueOption* option = nullptr;
+        for (const ValueOption& known : kPositionOptions) {
+            if (name == known.name) option = &known;
+        }
+        if (option == nullptr) {
             refused.error =
                 word == kCoatOption
                     ? "--coat needs SURFACE=EMISSIVITY (e.g. --coat 2=0.04)"
                     : QuotedText(word) + " is not --coat SURFACE=EMISSIVITY (e.g. --coat 2=0.04)";
             return refused;
         }
+        std::optional<std::string>& target = Target(position, option->name);
+        if (!hasValue) {
+            refused.error = std::string(option->name) + " needs " + option->example;
+            return refused;
+        }
+        if (target) {
+            refused.error = std::string(option->name) + " is given twice";
+            return refused;
+        }
+        target = std::string(value);
+        i += joined ? 0 : 1;
     }
-    return ReadUnitNotation(Trimmed(line.substr(0, optionsStart)), coatings);
+    return ReadUnitNotation(Trimmed(line.substr(0, optionsStart)), coatings, position);
 }

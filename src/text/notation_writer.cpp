@@ -34,5 +34,6 @@ UnitNotation WriteUnitNotation(const GlazingUnit& unit) {
                                         ShortestNumberText(unit.SurfaceEmissivity[surface]));
         }
     }
+    notation.position = WritePositionOptions(unit);
     return notation;
 }

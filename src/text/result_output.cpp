@@ -1,6 +1,7 @@
 #include "text/result_output.h"
 
 #include <charconv>
+#include <cmath>
 #include <nlohmann/json.hpp>
 #include <vector>
 
@@ -38,10 +39,21 @@ std::string Padded(std::string text) {
     return text;
 }
 
-std::vector<std::string> MakeUpCells(const UnitResults& results, int detailPanes) {
+std::vector<std::string> MakeUpCells(const UnitResults& results, int detailPanes, bool custom) {
     if (detailPanes < 1) return {};
-    if (results.makeUp) return MakeUpCsvCells(*results.makeUp, detailPanes);
-    return std::vector<std::string>(MakeUpCsvHeader(detailPanes).size());
+    return MakeUpCsvCells(results, detailPanes, custom);
+}
+
+// A machine-readable U-value: its shortest exact text, or `none` where there is no value.
+std::string ValueText(double uValue, std::string_view none) {
+    return std::isfinite(uValue) ? ShortestNumberText(uValue) : std::string(none);
+}
+
+bool HasNotes(const UnitResults& results) {
+    for (int id = 0; id < kStandardCount; ++id) {
+        if (!results.HasValue(id)) return true;
+    }
+    return false;
 }
 
 std::string CsvCells(const std::vector<std::string>& cells) {
@@ -77,8 +89,15 @@ std::string FixedDecimals(double value, std::string_view decimalSeparator) {
 std::string ResultTable(const UnitResults& results, std::string_view decimalSeparator) {
     std::string table = Padded("Standard") + "U, W/(m2 K)\n";
     for (int id = 0; id < kStandardCount; ++id) {
+        table += Padded(kStandardNames[id]) +
+                 (results.HasValue(id)
+                      ? FixedDecimals(results.uValue[id], decimalSeparator)
+                      : std::string(kNotComputableText) + " (" + results.noValueReason[id] + ")") +
+                 "\n";
+    }
+    if (results.custom) {
         table +=
-            Padded(kStandardNames[id]) + FixedDecimals(results.uValue[id], decimalSeparator) + "\n";
+            Padded(kCustomResultName) + FixedDecimals(*results.custom, decimalSeparator) + "\n";
     }
     table += "\n";
     const auto labels = Labels(results, decimalSeparator);
@@ -87,8 +106,13 @@ std::string ResultTable(const UnitResults& results, std::string_view decimalSepa
     }
     table += "\nClipboard:\n" + ClipboardText(DisplayedValues(results), decimalSeparator) + "\n";
     if (results.makeUp) {
-        for (const ResultMakeUp& makeUp : *results.makeUp) {
-            table += "\n" + MakeUpTableBlock(makeUp, decimalSeparator);
+        for (int id = 0; id < kStandardCount; ++id) {
+            table += "\n" + (results.HasValue(id)
+                                 ? MakeUpTableBlock((*results.makeUp)[id], decimalSeparator)
+                                 : std::string(kStandardNames[id]) + ": no value\n");
+        }
+        if (results.customMakeUp) {
+            table += "\n" + MakeUpTableBlock(*results.customMakeUp, decimalSeparator);
         }
     }
     return table;
@@ -97,7 +121,10 @@ std::string ResultTable(const UnitResults& results, std::string_view decimalSepa
 std::string ResultJson(const UnitResults& results, std::string_view decimalSeparator) {
     std::string json = "{";
     for (int id = 0; id < kStandardCount; ++id) {
-        json += JsonString(kStandardNames[id]) + ":" + ShortestNumberText(results.uValue[id]) + ",";
+        json += JsonString(kStandardNames[id]) + ":" + ValueText(results.uValue[id], "null") + ",";
+    }
+    if (results.custom) {
+        json += JsonString(kCustomResultName) + ":" + ShortestNumberText(*results.custom) + ",";
     }
     json += "\"clipboard\":" + JsonString(MachineClipboard(results)) + ",\"labels\":[";
     const auto labels = Labels(results, decimalSeparator);
@@ -106,11 +133,26 @@ std::string ResultJson(const UnitResults& results, std::string_view decimalSepar
         json += JsonString(labels[i]);
     }
     json += "]";
+    if (HasNotes(results)) {
+        json += ",\"notes\":{";
+        bool first = true;
+        for (int id = 0; id < kStandardCount; ++id) {
+            if (results.HasValue(id)) continue;
+            json += (first ? "" : ",") + JsonString(kStandardNames[id]) + ":" +
+                    JsonString(results.noValueReason[id]);
+            first = false;
+        }
+        json += "}";
+    }
     if (results.makeUp) {
         json += ",\"detail\":{";
         for (int id = 0; id < kStandardCount; ++id) {
             if (id > 0) json += ',';
-            json += JsonString(kStandardNames[id]) + ":" + MakeUpJson((*results.makeUp)[id]);
+            json += JsonString(kStandardNames[id]) + ":" +
+                    (results.HasValue(id) ? MakeUpJson((*results.makeUp)[id]) : "null");
+        }
+        if (results.customMakeUp) {
+            json += "," + JsonString(kCustomResultName) + ":" + MakeUpJson(*results.customMakeUp);
         }
         json += "}";
     }
@@ -121,38 +163,42 @@ std::string ErrorJson(std::uint64_t lineNumber, std::string_view message) {
     return "{\"line\":" + std::to_string(lineNumber) + ",\"error\":" + JsonString(message) + "}";
 }
 
-std::string CsvHeader(bool batch, int detailPanes) {
+std::string CsvHeader(bool batch, int detailPanes, bool custom) {
     std::string header = batch ? "line," : "";
     for (const char* name : kStandardNames) header += CsvField(name) + ",";
+    if (custom) header += CsvField(kCustomResultName) + ",";
     header += "clipboard";
     for (const DisplayedStandard& shown : kDisplayedStandards) {
         header += ',';
         header += CsvField(std::string(kStandardNames[shown.id]) + " label");
     }
-    if (detailPanes > 0) header += CsvCells(MakeUpCsvHeader(detailPanes));
+    if (detailPanes > 0) header += CsvCells(MakeUpCsvHeader(detailPanes, custom));
     return batch ? header + ",error" : header;
 }
 
 std::string ResultCsv(const UnitResults& results, std::string_view decimalSeparator,
-                      int detailPanes) {
+                      int detailPanes, bool custom) {
     std::string row;
-    for (const double uValue : results.uValue) row += ShortestNumberText(uValue) + ",";
+    for (const double uValue : results.uValue) row += ValueText(uValue, "") + ",";
+    if (custom) row += (results.custom ? ShortestNumberText(*results.custom) : "") + ",";
     row += CsvField(MachineClipboard(results));
     for (const std::string& label : Labels(results, decimalSeparator)) {
         row += ',';
         row += CsvField(label);
     }
-    return row + CsvCells(MakeUpCells(results, detailPanes));
+    return row + CsvCells(MakeUpCells(results, detailPanes, custom));
 }
 
 std::string BatchResultCsv(std::uint64_t lineNumber, const UnitResults& results,
-                           std::string_view decimalSeparator, int detailPanes) {
-    return std::to_string(lineNumber) + "," + ResultCsv(results, decimalSeparator, detailPanes) +
-           ",";
+                           std::string_view decimalSeparator, int detailPanes, bool custom) {
+    return std::to_string(lineNumber) + "," +
+           ResultCsv(results, decimalSeparator, detailPanes, custom) + ",";
 }
 
-std::string BatchErrorCsv(std::uint64_t lineNumber, std::string_view message, int detailPanes) {
-    const std::size_t resultColumns = kStandardCount + 1 + kDisplayedStandards.size() +
-                                      (detailPanes > 0 ? MakeUpCsvHeader(detailPanes).size() : 0);
+std::string BatchErrorCsv(std::uint64_t lineNumber, std::string_view message, int detailPanes,
+                          bool custom) {
+    const std::size_t resultColumns =
+        kStandardCount + (custom ? 1 : 0) + 1 + kDisplayedStandards.size() +
+        (detailPanes > 0 ? MakeUpCsvHeader(detailPanes, custom).size() : 0);
     return std::to_string(lineNumber) + "," + std::string(resultColumns, ',') + CsvField(message);
 }

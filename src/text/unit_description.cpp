@@ -58,12 +58,50 @@ std::string ValueError(const UnitDescription& description) {
     return {};
 }
 
+std::string ConditionsError(const CustomConditions& conditions) {
+    const std::string where = "conditions: ";
+    const auto temperature = [&where](const char* name, double celsius) {
+        if (IsUsableAirTemperature(celsius)) return std::string();
+        return where + name + " air must be -100 to 100 °C, got " + Quantity(celsius, " °C");
+    };
+    const auto coefficient = [&where](const char* name, double value) {
+        if (IsUsableConvectiveCoefficient(value)) return std::string();
+        return where + name +
+               " convective coefficient must be above 0 and at most 1000 W/(m²·K), got " +
+               ShortestNumberText(value);
+    };
+    std::string error = temperature("indoor", conditions.IndoorTemperature);
+    if (error.empty()) error = temperature("outdoor", conditions.OutdoorTemperature);
+    if (error.empty() && conditions.IndoorTemperature == conditions.OutdoorTemperature) {
+        error = where + "indoor and outdoor air must differ, both are " +
+                Quantity(conditions.IndoorTemperature, " °C");
+    }
+    if (error.empty() && conditions.IndoorConvection == IndoorFilm::Standard) {
+        error = coefficient("indoor", conditions.IndoorConvectiveCoefficient);
+    }
+    if (error.empty()) error = coefficient("outdoor", conditions.OutdoorConvectiveCoefficient);
+    if (error.empty() && !IsUsableEmissivity(conditions.RoomEmissivity)) {
+        error = where + "room emissivity must be above 0 and at most 1, got " +
+                ShortestNumberText(conditions.RoomEmissivity);
+    }
+    return error;
+}
+
+std::string PositionError(const PositionAndConditions& position) {
+    if (!IsUsableTilt(position.tiltDegrees)) {
+        return "tilt must be 0 to 180 degrees from horizontal, got " +
+               ShortestNumberText(position.tiltDegrees);
+    }
+    return position.conditions ? ConditionsError(*position.conditions) : std::string();
+}
+
 }  // namespace
 
 UnitReading BuildUnit(const UnitDescription& description) {
     UnitReading reading;
     reading.error = CountError(description);
     if (reading.error.empty()) reading.error = ValueError(description);
+    if (reading.error.empty()) reading.error = PositionError(description.position);
     if (!reading.ok()) return reading;
 
     GlazingUnit& unit = reading.unit;
@@ -80,5 +118,8 @@ UnitReading BuildUnit(const UnitDescription& description) {
     for (std::size_t s = 0; s < description.surfaceEmissivity.size(); ++s) {
         unit.SurfaceEmissivity[s] = description.surfaceEmissivity[s];
     }
+    unit.Tilt = description.position.tiltDegrees;
+    unit.IndoorFilmMode = description.position.indoorFilm;
+    unit.Custom = description.position.conditions;
     return reading;
 }

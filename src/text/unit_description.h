@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -15,10 +16,18 @@ struct GasSpaceDescription {
     double fractionPercent = 100.0;  // of the named gas, the rest air
 };
 
+// How the unit is placed and what it is computed under besides the standards' conditions.
+struct PositionAndConditions {
+    double tiltDegrees = kVerticalTilt;
+    IndoorFilm indoorFilm = IndoorFilm::Standard;
+    std::optional<CustomConditions> conditions;
+};
+
 struct UnitDescription {
     std::vector<double> paneThicknessMm;
     std::vector<GasSpaceDescription> gasSpaces;
     std::vector<double> surfaceEmissivity;
+    PositionAndConditions position;
 };
 
 // A unit ready for the engine, or why there is none.
@@ -33,6 +42,8 @@ struct UnitReading {
 // the default unit with the description's panes, gas spaces and surfaces written over it, so
 // that entries beyond them hold the default values as in the window. Refused: pane counts
 // outside 1..5, gas-space or emissivity counts that do not match the panes, thicknesses and
-// widths of 0 or below, emissivities outside (0, 1], fractions outside 0..100, unknown gases
-// and anything not finite.
+// widths of 0 or below, emissivities outside (0, 1], fractions outside 0..100, unknown gases,
+// a tilt outside 0..180 degrees, own conditions with air temperatures outside −100..100 °C or
+// equal to each other, film coefficients outside (0, 1000] W/(m²·K) or a room emissivity
+// outside (0, 1], and anything not finite.
 UnitReading BuildUnit(const UnitDescription& description);

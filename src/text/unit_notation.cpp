@@ -123,7 +123,8 @@ std::string ApplyCoating(std::string_view coating, std::vector<double>& emissivi
 
 }  // namespace
 
-UnitReading ReadUnitNotation(std::string_view notation, const std::vector<std::string>& coatings) {
+UnitReading ReadUnitNotation(std::string_view notation, const std::vector<std::string>& coatings,
+                             const PositionOptions& position) {
     UnitReading refused;
     const std::vector<std::string_view> layers = SplitLayers(notation);
     if (layers.size() % 2 == 0) {
@@ -158,5 +159,7 @@ UnitReading ReadUnitNotation(std::string_view notation, const std::vector<std::s
         refused.error = ApplyCoating(coating, description.surfaceEmissivity, coated);
         if (!refused.ok()) return refused;
     }
+    refused.error = ReadPositionOptions(position, description.position);
+    if (!refused.ok()) return refused;
     return BuildUnit(description);
 }

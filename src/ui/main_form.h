@@ -50,6 +50,7 @@
 #include <memory>
 #include <string>
 
+#include "calc/unit_refusal.h"
 #include "calc/uvalue_engine.h"
 #include "text/result_texts.h"
 
@@ -59,7 +60,6 @@ class QLabel;
 class QPushButton;
 class QShowEvent;
 class QTimer;
-struct EditedValue;
 
 // The four displayed results of one evaluation, in display order, each with the tooltip that
 // explains it.
@@ -101,9 +101,9 @@ public:
     void Recalculate();
     // Where every OK of an edit page ends: the edited unit is computed on a copy of Engine. When
     // every displayed standard gives a value the copy becomes Engine, "Main" shows the unit and
-    // its results and the clipboard holds them; otherwise UnitRefusedError names the standards
-    // and `value`, and Engine, "Main" and the clipboard stay as they were.
-    void StoreEdit(const GlazingUnit& edited, const EditedValue& value);
+    // its results and the clipboard holds them; otherwise it throws the refusal (RefusalText)
+    // naming those standards and `value`, and Engine, "Main" and the clipboard stay as they were.
+    void StoreEdit(const GlazingUnit& edited, const UnitValue& value);
 
     // Pages are selected by name, never by index. An unknown name is a programming error and
     // throws std::logic_error.

@@ -4,15 +4,17 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <stdexcept>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "model/standard_id.h"
 #include "text/number_format.h"
+#include "text/refusal_text.h"
 #include "text/result_texts.h"
 #include "text/result_tooltip.h"
 #include "ui/main_form.h"
-#include "ui/unit_refusal.h"
 #include "ui_main_form.h"
 
 namespace {
@@ -208,18 +210,20 @@ void TMainForm::Recalculate() {
     ShowResults(CalculateDisplayed(Engine, Separator));
 }
 
-void TMainForm::StoreEdit(const GlazingUnit& edited, const EditedValue& value) {
+void TMainForm::StoreEdit(const GlazingUnit& edited, const UnitValue& value) {
     // Tried on a copy of the whole engine, so that a refusal leaves even the radiosities that the
     // next detailed solve starts from as they were; accepted, the copy is the engine.
     UValueEngine trial = Engine;
     trial.Unit = edited;
     const DisplayedResults results = CalculateDisplayed(trial, Separator);
-    std::vector<std::string> missing;
+    std::vector<StandardId> refusing;
     for (std::size_t row = 0; row < results.values.size(); ++row) {
-        if (!std::isfinite(results.values[row]))
-            missing.emplace_back(kStandardNames[kDisplayedStandards[row].id]);
+        if (!std::isfinite(results.values[row])) refusing.push_back(kDisplayedStandards[row].id);
     }
-    if (!missing.empty()) throw UnitRefusedError(missing, value);
+    if (!refusing.empty()) {
+        throw std::runtime_error(
+            RefusalText(ExplainRefusal(edited, std::move(refusing), value), Separator));
+    }
     Engine = trial;
     ShowPage("Main");
     RefreshStructureView();

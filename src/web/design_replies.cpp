@@ -2,6 +2,7 @@
 
 #include <array>
 #include <nlohmann/json.hpp>
+#include <vector>
 
 #include "calc/condensation.h"
 #include "calc/unit_evaluation.h"
@@ -145,23 +146,32 @@ std::string GapWidthReply(std::string_view unitLine, std::string_view standard,
 }
 
 std::string ComparisonCsvReply(std::string_view notationLines) {
+    std::vector<std::string_view> notations;
+    while (!notationLines.empty()) {
+        const std::size_t end = notationLines.find('\n');
+        notations.push_back(notationLines.substr(0, end));
+        notationLines.remove_prefix(end == std::string_view::npos ? notationLines.size() : end + 1);
+    }
+    std::vector<UnitReading> readings;
     BatchLineSettings settings;
     settings.format = OutputFormat::Csv;
     settings.maxLineBytes = kMaxBatchLineBytes;
     settings.detail = true;
-    std::string csv = "notation," + CsvHeader(true, DetailPanes(settings)) + "\n";
-    std::uint64_t lineNumber = 0;
-    while (!notationLines.empty()) {
-        const std::size_t end = notationLines.find('\n');
-        const std::string_view notation = notationLines.substr(0, end);
-        notationLines.remove_prefix(end == std::string_view::npos ? notationLines.size() : end + 1);
-        ++lineNumber;
-        const UnitReading reading = ReadNotationLine(notation);
+    for (const std::string_view notation : notations) {
+        readings.push_back(ReadNotationLine(notation));
+        // As the command line with --conditions: the Custom columns once any unit has its own.
+        if (readings.back().ok() && readings.back().unit.Custom) settings.customColumns = true;
+    }
+    std::string csv =
+        "notation," + CsvHeader(true, DetailPanes(settings), settings.customColumns) + "\n";
+    for (std::size_t i = 0; i < notations.size(); ++i) {
+        const std::uint64_t lineNumber = i + 1;
         InputLine line;
-        if (reading.ok()) line.text = WriteJsonUnit(reading.unit);
-        csv += CsvField(notation) + "," +
-               (reading.ok() ? EvaluateBatchLine(line, lineNumber, settings).text
-                             : BatchErrorCsv(lineNumber, reading.error, DetailPanes(settings))) +
+        if (readings[i].ok()) line.text = WriteJsonUnit(readings[i].unit);
+        csv += CsvField(notations[i]) + "," +
+               (readings[i].ok() ? EvaluateBatchLine(line, lineNumber, settings).text
+                                 : BatchErrorCsv(lineNumber, readings[i].error,
+                                                 DetailPanes(settings), settings.customColumns)) +
                "\n";
     }
     return Text(Reply{{"csv", csv}});

@@ -22,7 +22,8 @@ std::string GapWidthReply(std::string_view unitLine, std::string_view standard,
                           std::string_view gas);
 
 // {"csv":"..."}: the batch's CSV with the make-up columns of units of up to five panes, for the
-// units of these notations (one per line), each row after its notation.
+// units of these notations (one per line), each row after its notation; with the Custom columns,
+// as the command line's with --conditions, when any of the units has its own conditions.
 std::string ComparisonCsvReply(std::string_view notationLines);
 
 // [{"name":..., "perWattPerSquareMetreKelvin":...}]: the units a U-value can be shown in.

@@ -69,13 +69,20 @@ Reply TextsInEachUnit(const UnitResults& results, std::string_view decimalSepara
         Reply fixed = Reply::object();
         for (int id = 0; id < kStandardCount; ++id) {
             fixed[kStandardNames[id]] =
-                FixedDecimals(converted(static_cast<StandardId>(id)), decimalSeparator);
+                results.HasValue(id)
+                    ? FixedDecimals(converted(static_cast<StandardId>(id)), decimalSeparator)
+                    : kNotComputableText;
         }
         Reply labels = Reply::array();
         for (const DisplayedStandard& shown : kDisplayedStandards) {
             labels.push_back(ResultLabelText(shown.prefix, converted(shown.id), decimalSeparator));
         }
-        units[std::string(unit.name)] = Reply{{"fixed4", fixed}, {"labels", labels}};
+        Reply texts{{"fixed4", fixed}, {"labels", labels}};
+        if (results.custom) {
+            texts["custom"] =
+                FixedDecimals(*results.custom * unit.perWattPerSquareMetreKelvin, decimalSeparator);
+        }
+        units[std::string(unit.name)] = texts;
     }
     return units;
 }
@@ -107,11 +114,19 @@ std::string WriteNotationReply(std::string_view unitLine) {
 std::string ComputeReply(std::string_view unitLine, std::string_view decimalSeparator) {
     const UnitReading reading = ReadJsonUnit(unitLine);
     if (!reading.ok()) return ErrorReply(reading.error);
-    const UnitResults results = EvaluateUnit(reading.unit);
+    const UnitResults results =
+        EvaluateUnit(reading.unit, ResultDetail::ValuesOnly, decimalSeparator);
     if (!results.ok()) return ErrorReply(results.error);
     Reply values = Reply::object();
     Reply fixed = Reply::object();
+    Reply notes = Reply::object();
     for (int id = 0; id < kStandardCount; ++id) {
+        if (!results.HasValue(id)) {
+            values[kStandardNames[id]] = nullptr;
+            fixed[kStandardNames[id]] = kNotComputableText;
+            notes[kStandardNames[id]] = results.noValueReason[id];
+            continue;
+        }
         values[kStandardNames[id]] = results.uValue[id];
         fixed[kStandardNames[id]] = FixedDecimals(results.uValue[id], decimalSeparator);
     }
@@ -119,12 +134,18 @@ std::string ComputeReply(std::string_view unitLine, std::string_view decimalSepa
     for (const DisplayedStandard& shown : kDisplayedStandards) {
         labels.push_back(ResultLabelText(shown.prefix, results.uValue[shown.id], decimalSeparator));
     }
-    return Text(Reply{{"values", values},
-                      {"fixed4", fixed},
-                      {"labels", labels},
-                      {"units", TextsInEachUnit(results, decimalSeparator)},
-                      {"clipboard", ClipboardText(DisplayedValues(results), decimalSeparator)},
-                      {"notation", Notation(reading.unit)}});
+    Reply reply{{"values", values},
+                {"fixed4", fixed},
+                {"labels", labels},
+                {"units", TextsInEachUnit(results, decimalSeparator)},
+                {"clipboard", ClipboardText(DisplayedValues(results), decimalSeparator)},
+                {"notation", Notation(reading.unit)}};
+    if (!notes.empty()) reply["notes"] = notes;
+    if (results.custom) {
+        reply["custom"] = {{"value", *results.custom},
+                           {"fixed4", FixedDecimals(*results.custom, decimalSeparator)}};
+    }
+    return Text(reply);
 }
 
 std::string ConditionsReply() {

@@ -210,8 +210,8 @@ TEST(CalcApp, BatchAsCsvWithALineTooLong) {
 // A shortened reason keeps whole characters, whichever byte its limit falls on: the two
 // unclosed strings differ by one byte, and so do the cuts of their reasons.
 TEST(CalcApp, BatchShortensLongReasonsAtACharacter) {
-    std::string accents;
-    for (int i = 0; i < 150; ++i) accents += "\u00e9";
+    std::string accents;  // beyond the limit on reasons, whichever way the line is refused
+    for (int i = 0; i < 300; ++i) accents += "\u00e9";
     const std::string input = "\"" + accents + "\n\"x" + accents + "\n" +
                               R"({"panes":[6],"gaps":[],"emissivity":[")" + accents + "\",1]}\n";
     const CalcRun run = RunWith({"--batch", "-", "--csv"}, input);
@@ -223,6 +223,55 @@ TEST(CalcApp, BatchShortensLongReasonsAtACharacter) {
         ASSERT_GE(lines[i].size(), end.size());
         EXPECT_EQ(lines[i].substr(lines[i].size() - end.size()), end) << i;
     }
+}
+
+// A unit that cannot be computed gets the one refusal text (the window's), whole: on the error
+// line of every output form of a single unit and in the batch's error of either form, with the
+// bound in the locale's decimals. The text names all six standards, so it is the longest reason
+// the batch gives without quoting its input.
+TEST(CalcApp, RefusalIsTheSameInEveryForm) {
+    const std::string refusal =
+        "JGJ/T 151, EN 673, ISO 15099, NFRC 100, GB/T 22476 and ISO 10292 cannot compute this "
+        "unit: change the width of gas space 1 (JGJ/T 151、EN 673、ISO 15099、NFRC 100、"
+        "GB/T 22476 和 ISO 10292 无法计算此中空玻璃，请修改第 1 个气体间隔层的厚度)";
+    const std::string narrow =
+        "JGJ/T 151, ISO 15099 and NFRC 100 cannot compute this unit: change the width of gas "
+        "space 1, which works from 0,123 mm with the rest of the unit as it is (JGJ/T 151、"
+        "ISO 15099 和 NFRC 100 无法计算此中空玻璃，请修改第 1 个气体间隔层的厚度，其余不变时 "
+        "0,123 mm 及以上可以计算)";
+    const struct {
+        std::vector<std::string> args;
+        std::string message;
+    } units[] = {
+        {{"6/1e300A/6"}, refusal},
+        {{"6/1e300A/6", "--json"}, refusal},
+        {{"6/1e300A/6", "--csv", "--detail"}, refusal},
+        {{"6/0.01A/6", "--coat", "2=0.04", "--locale", kCommaLocale}, narrow},
+        {{"6/0.01A/6", "--coat", "2=0.04", "--locale", kCommaLocale, "--json"}, narrow},
+    };
+    for (const auto& unit : units) {
+        const CalcRun run = RunWith(unit.args);
+        EXPECT_EQ(run.status, 1) << unit.args[0];
+        EXPECT_EQ(run.out, "");
+        EXPECT_EQ(run.err, "tavrilo-calc: " + unit.message + "\n");
+    }
+
+    const std::string line =
+        R"({"panes":[6,6],"gaps":[{"width":0.01,"gas":"air"}],"emissivity":[0.837,0.04,0.837,0.837]})";
+    const std::string wide =
+        R"({"panes":[6,6],"gaps":[{"width":1e300,"gas":"air"}],"emissivity":[0.837,0.04,0.837,0.837]})";
+    const std::string input = line + "\n" + wide + "\n";
+    const CalcRun json = RunWith({"--batch", "-", "--locale", kCommaLocale}, input);
+    EXPECT_EQ(json.status, 1);
+    const std::vector<std::string> lines = SplitLines(json.out);
+    ASSERT_EQ(lines.size(), 2u);
+    EXPECT_EQ(nlohmann::json::parse(lines[0])["error"], narrow);
+    EXPECT_EQ(nlohmann::json::parse(lines[1])["error"], refusal);
+    const CalcRun csv = RunWith({"--batch", "-", "--csv", "--locale", kCommaLocale}, input);
+    const auto records = CsvRecords(csv.out);
+    ASSERT_EQ(records.size(), 3u);
+    EXPECT_EQ(records[1].back(), narrow);
+    EXPECT_EQ(records[2].back(), refusal);
 }
 
 TEST(CalcApp, EmptyBatchWritesNothingAndSucceeds) {

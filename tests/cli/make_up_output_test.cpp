@@ -83,7 +83,8 @@ TEST(MakeUpOutput, SinglePaneHasNoGasSpaces) {
     ASSERT_TRUE(results.ok()) << results.error;
     EXPECT_EQ(MakeUpTableBlock((*results.makeUp)[En673], "."),
               "EN 673: a single pane, no iteration\n");
-    EXPECT_EQ(MakeUpJson((*results.makeUp)[En673]), R"({"gaps":[],"passes":0})");
+    EXPECT_EQ(MakeUpJson((*results.makeUp)[En673]),
+              R"({"gaps":[],"passes":0,"tilt":90,"indoor_film":"standard"})");
     const auto detailed = nlohmann::json::parse(MakeUpJson((*results.makeUp)[JgjT151]));
     EXPECT_EQ(detailed["surface_temperatures_C"].size(), 2u);
     EXPECT_TRUE(detailed["gaps"].empty());
@@ -143,12 +144,15 @@ void ExpectDetailJson(const nlohmann::json& detail, const UnitResults& expected)
                 EXPECT_EQ(gaps[k].at("rayleigh").get<double>(), space.rayleigh);
             }
         }
+        EXPECT_EQ(entry.at("tilt").get<double>(), makeUp.tilt_deg);
+        EXPECT_EQ(entry.at("indoor_film").get<std::string>(),
+                  makeUp.indoorFilm == IndoorFilm::Computed ? "computed" : "standard");
         if (!makeUp.Detailed()) {
-            EXPECT_EQ(entry.size(), 2u) << kStandardNames[id];
+            EXPECT_EQ(entry.size(), 4u) << kStandardNames[id];
             EXPECT_EQ(entry.at("passes").get<int>(), makeUp.iterations);
             continue;
         }
-        EXPECT_EQ(entry.size(), 9u) << kStandardNames[id];
+        EXPECT_EQ(entry.size(), 11u) << kStandardNames[id];
         const nlohmann::json& temperatures = entry.at("surface_temperatures_C");
         ASSERT_EQ(temperatures.size(), static_cast<std::size_t>(makeUp.surfaceCount));
         for (int s = 0; s < makeUp.surfaceCount; ++s) {
@@ -196,13 +200,15 @@ TEST(DetailOption, CsvOfOneUnitIsAsWideAsItsPanes) {
               std::string::npos);
     EXPECT_EQ(header.find("surface 5"), std::string::npos) << "a double glazing has 4 surfaces";
     EXPECT_NE(header.find(",ISO 15099 gap 1 rayleigh,ISO 15099 gap 1 nusselt,"), std::string::npos);
-    EXPECT_EQ(header.substr(header.rfind(',') + 1), "NFRC 100 condensation_free_up_to_rh_percent");
+    EXPECT_NE(header.find(",NFRC 100 condensation_free_up_to_rh_percent,NFRC 100 tilt,"
+                          "NFRC 100 indoor_film"),
+              std::string::npos);
     // 4 simplified columns per gas space and a pass count; 4 surfaces, 2 films, 5 gas-space
-    // columns and 5 more for each detailed standard.
+    // columns and 5 more for each detailed standard; tilt and indoor film for every one.
     const std::size_t plainColumns = 6 + 1 + 4;
-    const std::size_t detailColumns = 3 * (4 + 1) + 3 * (4 + 2 + 5 + 5);
+    const std::size_t detailColumns = 3 * (4 + 1 + 2) + 3 * (4 + 2 + 5 + 5 + 2);
     EXPECT_EQ(std::count(header.begin(), header.end(), ',') + 1, plainColumns + detailColumns);
-    EXPECT_EQ(lines.back().substr(lines.back().rfind(',') + 1), "56.005021337134586");
+    EXPECT_NE(lines.back().find(",56.005021337134586,90,standard"), std::string::npos);
 }
 
 TEST(DetailOption, BatchWithBadLinesMixedIn) {

@@ -48,11 +48,14 @@ TEST(UnitEvaluation, FollowsTheWindowsOrderOnAFreshEngine) {
     EXPECT_NEAR(results.uValue[Iso15099], 1.0359, 1e-3);
 }
 
-TEST(UnitEvaluation, NamesTheFirstStandardThatCannotComputeTheUnit) {
+TEST(UnitEvaluation, NamesEveryStandardThatCannotComputeTheUnit) {
     GlazingUnit unit = DefaultUnit();
     unit.GapWidth[0] = 1e300;  // passes every range check, overflows the Rayleigh number
     const UnitResults results = EvaluateUnit(unit);
-    EXPECT_EQ(results.error, "the unit cannot be computed by JGJ/T 151");
+    EXPECT_EQ(results.error,
+              "JGJ/T 151, EN 673, ISO 15099, NFRC 100, GB/T 22476 and ISO 10292 cannot compute "
+              "this unit: change the width of gas space 1 (JGJ/T 151、EN 673、ISO 15099、NFRC 100、"
+              "GB/T 22476 和 ISO 10292 无法计算此中空玻璃，请修改第 1 个气体间隔层的厚度)");
 }
 
 TEST(ResultOutput, TableOfTheDefaultUnit) {

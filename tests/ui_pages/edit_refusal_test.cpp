@@ -4,6 +4,7 @@
 // stay as they were, with the page open. The command line refuses the same units.
 #include <cmath>
 #include <limits>
+#include <utility>
 
 #include "calc/unit_evaluation.h"
 #include "page_test_support.h"
@@ -17,6 +18,25 @@ QString Refusal(const QString& standards, const QString& value, const QString& s
                 const QString& valueChinese) {
     return standards + " cannot compute this unit: change " + value + " (" + standardsChinese +
            QString::fromUtf8(" 无法计算此中空玻璃，请修改") + valueChinese + ")";
+}
+
+// The value and its bound as the refusal words them, the bound in the locale's decimals.
+QString BoundedValue(const QString& value, const QString& bound, bool atMost) {
+    return value + ", which works " + (atMost ? "up to " : "from ") + bound +
+           " mm with the rest of the unit as it is";
+}
+QString BoundedValueChinese(const QString& value, const QString& bound, bool atMost) {
+    return value + QString::fromUtf8("，其余不变时 ") + bound +
+           QString::fromUtf8(atMost ? " mm 及以下可以计算" : " mm 及以上可以计算");
+}
+
+// A locale named as the regional settings name it; a name Qt does not know fails the test
+// instead of quietly falling back to the C locale.
+QLocale LocaleNamed(const QString& name) {
+    const QLocale locale(name);
+    if (name != "C" && locale.language() == QLocale::C)
+        QTest::qFail(qPrintable("unknown locale " + name), __FILE__, __LINE__);
+    return locale;
 }
 
 // The radiosities the next detailed solve starts from, all digits.
@@ -43,31 +63,64 @@ private slots:
 };
 
 void EditRefusalTest::uncomputableEditIsRefused_data() {
+    QTest::addColumn<QString>("locale");
     QTest::addColumn<QStringList>("actions");  // up to the refused OK
     QTest::addColumn<QString>("ok");
     QTest::addColumn<QString>("message");
 
     const QString detailed = "JGJ/T 151, ISO 15099 and NFRC 100";
     const QString detailedChinese = QString::fromUtf8("JGJ/T 151、ISO 15099 和 NFRC 100");
-    QTest::newRow("pane 2 of 200 mm")
-        << QStringList{"LabelThickG2", "RadioButton13", "Edit1=200"} << "BitBtn3"
-        << Refusal(detailed, "the thickness of pane 2", detailedChinese,
-                   QString::fromUtf8("第 2 片玻璃的厚度"));
-    QTest::newRow("pane 1 of 1000 mm")
-        << QStringList{"LabelThickG1", "RadioButton13", "Edit1=1000"} << "BitBtn3"
-        << Refusal(detailed, "the thickness of pane 1", detailedChinese,
-                   QString::fromUtf8("第 1 片玻璃的厚度"));
-    QTest::newRow("gas space of 0.01 mm")
-        << QStringList{"LabelThickA1", "RadioButton18", "Edit2=0.01"} << "BitBtn5"
-        << Refusal(detailed, "the width of gas space 1", detailedChinese,
-                   QString::fromUtf8("第 1 个气体间隔层的厚度"));
+    const QString pane2 = "the thickness of pane 2";
+    const QString pane2Chinese = QString::fromUtf8("第 2 片玻璃的厚度");
+    const QString gap1 = "the width of gas space 1";
+    const QString gap1Chinese = QString::fromUtf8("第 1 个气体间隔层的厚度");
+    // Each displayed standard that can fail, alone or with others, in both locales.
+    for (const auto& [locale, point] : {std::pair{"C", "."}, std::pair{"de_DE.UTF-8", ","}}) {
+        const auto row = [&locale](const char* name) -> QTestData& {
+            return QTest::newRow(qPrintable(QString("%1, %2").arg(locale, name))) << locale;
+        };
+        row("pane 2 of 200 mm") << QStringList{"LabelThickG2", "RadioButton13", "Edit1=200"}
+                                << "BitBtn3"
+                                << Refusal(detailed, BoundedValue(pane2, "123", true),
+                                           detailedChinese,
+                                           BoundedValueChinese(pane2Chinese, "123", true));
+        row("pane 2 of 130 mm") << QStringList{"LabelThickG2", "RadioButton13", "Edit1=130"}
+                                << "BitBtn3"
+                                << Refusal("JGJ/T 151 and ISO 15099",
+                                           BoundedValue(pane2, "123", true),
+                                           QString::fromUtf8("JGJ/T 151 和 ISO 15099"),
+                                           BoundedValueChinese(pane2Chinese, "123", true));
+        row("pane 2 of 125 mm") << QStringList{"LabelThickG2", "RadioButton13", "Edit1=125"}
+                                << "BitBtn3"
+                                << Refusal("ISO 15099", BoundedValue(pane2, "123", true),
+                                           "ISO 15099",
+                                           BoundedValueChinese(pane2Chinese, "123", true));
+        const QString outer = QString("84") + point + "9";
+        row("pane 1 of 1000 mm")
+            << QStringList{"LabelThickG1", "RadioButton13", "Edit1=1000"} << "BitBtn3"
+            << Refusal(detailed, BoundedValue("the thickness of pane 1", outer, true),
+                       detailedChinese,
+                       BoundedValueChinese(QString::fromUtf8("第 1 片玻璃的厚度"), outer, true));
+        const QString narrow = QString("0") + point + "123";
+        row("gas space of 0.01 mm")
+            << QStringList{"LabelThickA1", "RadioButton18", QString("Edit2=0") + point + "01"}
+            << "BitBtn5"
+            << Refusal(detailed, BoundedValue(gap1, narrow, false), detailedChinese,
+                       BoundedValueChinese(gap1Chinese, narrow, false));
+        // Beyond EN 673 too, and too wide for a bound worth naming.
+        row("gas space of 1e300 mm")
+            << QStringList{"LabelThickA1", "RadioButton18", "Edit2=1e300"} << "BitBtn5"
+            << Refusal("JGJ/T 151, EN 673, ISO 15099 and NFRC 100", gap1,
+                       QString::fromUtf8("JGJ/T 151、EN 673、ISO 15099 和 NFRC 100"), gap1Chinese);
+    }
 }
 
 void EditRefusalTest::uncomputableEditIsRefused() {
+    QFETCH(QString, locale);
     QFETCH(QStringList, actions);
     QFETCH(QString, ok);
     QFETCH(QString, message);
-    ShownForm shown;
+    ShownForm shown(LocaleNamed(locale));
     QVERIFY(shown.exposed);
     TMainForm& form = shown.form;
     const QString unit = Describe(form.Engine.Unit);
@@ -136,6 +189,8 @@ void EditRefusalTest::windowAndCommandLineAgree_data() {
     QTest::newRow("gas space of 0.01 mm")
         << QStringList{"LabelThickA1", "RadioButton18", "Edit2=0.01"} << "BitBtn5" << kUnchanged
         << 0.01;
+    QTest::newRow("pane 2 of 130 mm") << QStringList{"LabelThickG2", "RadioButton13", "Edit1=130"}
+                                      << "BitBtn3" << 130.0 << kUnchanged;
     QTest::newRow("gas space of 1000 mm")
         << QStringList{"LabelThickA1", "RadioButton18", "Edit2=1000"} << "BitBtn5" << kUnchanged
         << 1000.0;
@@ -154,9 +209,12 @@ void EditRefusalTest::windowAndCommandLineAgree() {
     if (!std::isnan(gap1)) unit.GapWidth[0] = gap1;
     QVERIFY(Perform(form, actions));
 
-    const bool refused = Press(form, ok).shown;
+    const ErrorBoxSeen box = Press(form, ok);
     const UnitResults command = EvaluateUnit(unit);
-    QCOMPARE(refused, !command.ok());
+    QCOMPARE(box.shown, !command.ok());
+    // One refusal text: the command line names the same standards, value and bound.
+    if (box.shown) QCOMPARE(box.text, QString::fromStdString(command.error));
+    const bool refused = box.shown;
     if (!refused) QCOMPARE(Describe(form.Engine.Unit), Describe(unit));
 }
 

@@ -11,7 +11,6 @@
 #include "ui/pages/edit_page_forms.h"
 #include "ui/pages/preset_group.h"
 #include "ui/pages/tagged_target.h"
-#include "ui/unit_refusal.h"
 
 namespace {
 
@@ -85,5 +84,5 @@ void TMainForm::BitBtn9Click(QObject* /*sender*/) {
         edited.SurfaceEmissivity[OutdoorSurface(pane)] = outdoorAndIndoor->first;
         edited.SurfaceEmissivity[IndoorSurface(pane)] = outdoorAndIndoor->second;
     }
-    StoreEdit(edited, CoatingValue(pane + 1));
+    StoreEdit(edited, {UnitValueKind::Coating, pane});
 }

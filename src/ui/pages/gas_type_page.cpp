@@ -8,7 +8,6 @@
 #include "ui/pages/edit_page_forms.h"
 #include "ui/pages/preset_group.h"
 #include "ui/pages/tagged_target.h"
-#include "ui/unit_refusal.h"
 
 namespace {
 
@@ -61,5 +60,5 @@ void TMainForm::BitBtn7Click(QObject* /*sender*/) {
         edited.GasType[gap] = Argon;
         if (fraction) edited.GasFraction[gap] = *fraction;
     }
-    StoreEdit(edited, GasFillingValue(gap + 1));
+    StoreEdit(edited, {UnitValueKind::GasFilling, gap});
 }

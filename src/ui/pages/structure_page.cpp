@@ -4,7 +4,6 @@
 
 #include "ui/main_form.h"
 #include "ui/pages/edit_page_forms.h"
-#include "ui/unit_refusal.h"
 
 namespace {
 
@@ -37,5 +36,5 @@ void TMainForm::BitBtn1Click(QObject* /*sender*/) {
             break;
         }
     }
-    StoreEdit(edited, PaneCountValue());
+    StoreEdit(edited, {UnitValueKind::PaneCount});
 }

@@ -8,7 +8,6 @@
 #include "ui/pages/edit_page_forms.h"
 #include "ui/pages/preset_group.h"
 #include "ui/pages/tagged_target.h"
-#include "ui/unit_refusal.h"
 
 namespace {
 
@@ -69,7 +68,7 @@ void TMainForm::BitBtn3Click(QObject* /*sender*/) {
     if (const auto thickness = ChosenValue(GlassThicknessChoices(page), DecimalSeparator())) {
         edited.GlassThickness[pane] = *thickness;
     }
-    StoreEdit(edited, GlassThicknessValue(pane + 1));
+    StoreEdit(edited, {UnitValueKind::GlassThickness, pane});
 }
 
 void TMainForm::LabelThickA1Click(QObject* sender) {
@@ -94,5 +93,5 @@ void TMainForm::BitBtn5Click(QObject* /*sender*/) {
     if (const auto width = ChosenValue(GapWidthChoices(page), DecimalSeparator())) {
         edited.GapWidth[gap] = *width;
     }
-    StoreEdit(edited, GapWidthValue(gap + 1));
+    StoreEdit(edited, {UnitValueKind::GapWidth, gap});
 }

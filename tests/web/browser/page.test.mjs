@@ -2,10 +2,11 @@
 // other tools rely on, the fields, the notation and the fragment, refused values, the clipboard,
 // the keyboard, the printed sheet and both screen widths.
 import assert from "node:assert/strict";
-import { mkdirSync, writeFileSync } from "node:fs";
+import { mkdirSync, readFileSync, writeFileSync } from "node:fs";
 import path from "node:path";
 import { after, before, describe, it } from "node:test";
-import { launch, openPage, pageUrl, readResults, repository } from "./browser.mjs";
+import { launch, openPage, pageUrl, readResults, repository, site } from "./browser.mjs";
+import { clipboardAfterCopy, pasteOther, typeNotation, typeOther } from "./fields.mjs";
 import { nativeBatch, nativeResult } from "./native.mjs";
 
 const outputDirectory = path.join(repository, "build/web-test-output");
@@ -18,47 +19,6 @@ const defaultNotation = "6/12A/6 --coat 2=0.04";
 function nativeLabels(notation) {
   const labels = nativeResult(notation).labels;
   return Object.fromEntries(displayedStandards.map((standard, i) => [standard, labels[i]]));
-}
-
-// Chooses "Other" in a preset select and types `text` into the field that appears; Tab ends
-// the edit as a reader would.
-async function typeOther(page, fieldId, text) {
-  await page.select(`#${fieldId}-choice`, "other");
-  await page.$eval(`#${fieldId}`, (input) => { input.value = ""; });
-  await page.type(`#${fieldId}`, text);
-  await page.keyboard.press("Tab");
-}
-
-// As typeOther, but the whole text arrives at once, as when pasted: each keystroke of a typed
-// "120" would give the valid values 1 and 12 on the way.
-async function pasteOther(page, fieldId, text) {
-  await page.select(`#${fieldId}-choice`, "other");
-  await page.$eval(`#${fieldId}`, (input, pasted) => {
-    input.value = pasted;
-    input.dispatchEvent(new Event("input", { bubbles: true }));
-  }, text);
-  await page.keyboard.press("Tab");
-}
-
-async function typeNotation(page, text, { pasted = false } = {}) {
-  await page.$eval("#notation", (input) => { input.value = ""; input.focus(); });
-  if (pasted) {
-    await page.$eval("#notation", (input, whole) => {
-      input.value = whole;
-      input.dispatchEvent(new Event("input", { bubbles: true }));
-    }, text);
-  } else {
-    await page.type("#notation", text);
-  }
-  await page.keyboard.press("Tab");
-}
-
-async function clipboardAfterCopy(browser, page) {
-  await browser.defaultBrowserContext().overridePermissions(page.url().split("#")[0], ["clipboard-read", "clipboard-write", "clipboard-sanitized-write"]).catch(() => {});
-  await page.click("#copy");
-  await page.waitForSelector("#copy-status[data-copied]");
-  assert.equal(await page.$eval("#copy-status", (s) => s.dataset.copied), "true");
-  return page.evaluate(() => navigator.clipboard.readText());
 }
 
 describe("the page in an English browser", () => {
@@ -148,8 +108,13 @@ describe("the page in an English browser", () => {
     const broken = await browser.newPage();
     await broken.setRequestInterception(true);
     broken.on("request", (request) => {
-      if (request.url().endsWith("/engine-module.js")) request.respond({ status: 200, contentType: "text/javascript", body: "" });
-      else request.continue();
+      // The page's script without the module it embeds.
+      if (request.url().endsWith("/tavrilo.js")) {
+        const script = readFileSync(path.join(site, "tavrilo.js"), "utf8").replace(/moduleBase64 =\s*"[^"]*"/, 'moduleBase64 = ""');
+        request.respond({ status: 200, contentType: "text/javascript", body: script });
+      } else {
+        request.continue();
+      }
     });
     await broken.goto(pageUrl());
     await broken.waitForSelector('#stale-note[data-failure="true"]', { timeout: 10000 });
@@ -239,8 +204,9 @@ describe("the page in an English browser", () => {
       { field: "pane-1-thickness", text: "abc", english: /is not a number/, chinese: /不是数字/, fixed: "8" },
       // Digits beyond the largest double: no number, not a width of the engine's reading.
       { field: "gap-1-width", text: "9".repeat(400), english: /is not a number/, chinese: /不是数字/, fixed: "15" },
-      // A width the engine takes but cannot compute with: the Chinese line says so too.
-      { field: "gap-1-width", text: "0.0000001", english: /cannot be computed/, chinese: /此组合无法计算/, fixed: "11" },
+      // A width the engine takes but cannot compute with: the engine's refusal names the
+      // standards, the value and where it works; the Chinese line says so too.
+      { field: "gap-1-width", text: "0.0000001", english: /NFRC 100 cannot compute this unit: change the width of gas space 1, which works from 0\.\d+ mm/, chinese: /此组合无法计算/, fixed: "11" },
       { field: "pane-1-thickness", text: "0", english: /thickness must be above 0/, chinese: /玻璃厚度/, fixed: "5" },
       { field: "gap-1-width", text: "-3", english: /width must be above 0 mm/, chinese: /间隔层/, fixed: "13" },
       { field: "gap-1-fraction", text: "120", english: /fraction must be 0 to 100/, chinese: /比例/, fixed: "95", gas: "argon" },

@@ -141,6 +141,14 @@ describe("compute", () => {
     });
     assert.match(engine.compute("", ".").error, /^not valid JSON/);
   });
+
+  test("refuses a unit it cannot compute with the command line's refusal, bound in the separator", () => {
+    const narrow = defaultLine.replace("12", "0.01");
+    const native = JSON.parse(nativeBatch([narrow])[0]).error;
+    assert.match(native, /^JGJ\/T 151, ISO 15099 and NFRC 100 cannot compute this unit: change the width of gas space 1, which works from 0\.123 mm/);
+    assert.deepEqual(engine.compute(narrow, "."), { error: native });
+    assert.deepEqual(engine.compute(narrow, ","), { error: native.replaceAll("0.123 mm", "0,123 mm") });
+  });
 });
 
 describe("notation", () => {

@@ -1,5 +1,6 @@
 // Loads the engine as the built page does (the embedded module, then web/engine.js, both
-// classic scripts) and runs the native command line on the same input, for comparison.
+// classic scripts, the first two parts of the page's one script) and runs the native command
+// line on the same input, for comparison.
 import { spawnSync } from "node:child_process";
 import fs from "node:fs";
 import path from "node:path";
@@ -7,13 +8,13 @@ import vm from "node:vm";
 import { fileURLToPath } from "node:url";
 
 export const repository = path.resolve(path.dirname(fileURLToPath(import.meta.url)), "../../..");
-export const site = path.join(repository, "build/web");
+const moduleDirectory = path.join(repository, "build/web-module");
 export const calcPath =
   process.env.TAVRILO_CALC || path.join(repository, "build/src/cli/tavrilo-calc");
 
 export async function loadSiteEngine() {
-  for (const script of ["engine-module.js", "engine.js"]) {
-    vm.runInThisContext(fs.readFileSync(path.join(site, script), "utf8"), { filename: script });
+  for (const script of [path.join(moduleDirectory, "engine-module.js"), path.join(repository, "web/engine.js")]) {
+    vm.runInThisContext(fs.readFileSync(script, "utf8"), { filename: script });
   }
   return globalThis.TavriloWeb.loadEngine();
 }

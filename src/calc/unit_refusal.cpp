@@ -1,0 +1,131 @@
+#include "calc/unit_refusal.h"
+
+#include <cmath>
+#include <utility>
+
+#include "calc/uvalue_engine.h"
+
+namespace {
+
+constexpr double kPlainGlassThickness_mm = 6.0;
+constexpr double kPlainGapWidth_mm = 12.0;
+// The bound is searched to this ratio between a computable and a refused value.
+constexpr double kBoundRatio = 1.0001;
+constexpr int kMaxBoundTrials = 60;
+// Bounds outside this span are not worth naming (a width of 1e100 mm, say).
+constexpr double kSmallestBound_mm = 1e-3;
+constexpr double kLargestBound_mm = 1e5;
+
+bool AllCompute(const GlazingUnit& unit, const std::vector<StandardId>& standards) {
+    UValueEngine engine;
+    engine.Unit = unit;
+    for (const StandardId id : standards) {
+        engine.Calculate(id);
+        if (!engine.HasValidResult()) return false;
+    }
+    return true;
+}
+
+double* Millimetres(GlazingUnit& unit, const UnitValue& value) {
+    if (value.kind == UnitValueKind::GlassThickness) return &unit.GlassThickness[value.index];
+    if (value.kind == UnitValueKind::GapWidth) return &unit.GapWidth[value.index];
+    return nullptr;
+}
+
+// The unit with `value` set plainly; false when it is plain already or has no plain setting.
+bool SetPlainly(GlazingUnit& unit, const UnitValue& value) {
+    const int i = value.index;
+    switch (value.kind) {
+        case UnitValueKind::GlassThickness:
+        case UnitValueKind::GapWidth: {
+            double& mm = *Millimetres(unit, value);
+            const double plain = value.kind == UnitValueKind::GlassThickness
+                                     ? kPlainGlassThickness_mm
+                                     : kPlainGapWidth_mm;
+            if (mm == plain) return false;
+            mm = plain;
+            return true;
+        }
+        case UnitValueKind::GasFilling:
+            if (unit.GasType[i] == Air) return false;
+            unit.GasType[i] = Air;
+            return true;
+        case UnitValueKind::Coating: {
+            const double clear = unit.ClearGlassEmissivity;
+            if (unit.SurfaceEmissivity[2 * i] == clear &&
+                unit.SurfaceEmissivity[2 * i + 1] == clear)
+                return false;
+            unit.SurfaceEmissivity[2 * i] = clear;
+            unit.SurfaceEmissivity[2 * i + 1] = clear;
+            return true;
+        }
+        case UnitValueKind::PaneCount:
+            break;
+    }
+    return false;
+}
+
+std::optional<UnitValue> ValueToBlame(const GlazingUnit& unit,
+                                      const std::vector<StandardId>& standards) {
+    const int panes = unit.PaneCount;
+    const int gasSpaces = panes - 1;
+    const struct {
+        UnitValueKind kind;
+        int count;
+    } candidates[] = {{UnitValueKind::GlassThickness, panes},
+                      {UnitValueKind::GapWidth, gasSpaces},
+                      {UnitValueKind::GasFilling, gasSpaces},
+                      {UnitValueKind::Coating, panes}};
+    for (const auto& candidate : candidates) {
+        for (int i = 0; i < candidate.count; ++i) {
+            const UnitValue value{candidate.kind, i};
+            GlazingUnit trial = unit;
+            if (SetPlainly(trial, value) && AllCompute(trial, standards)) return value;
+        }
+    }
+    return std::nullopt;
+}
+
+// `mm` rounded to the bound's figures, towards zero for an upper bound and away from it for a
+// lower one, so that the rounded bound lies on the computable side.
+double RoundedBound(double mm, bool atMost) {
+    const int exponent = static_cast<int>(std::floor(std::log10(mm))) - (kWorkingBoundFigures - 1);
+    const double scaled =
+        exponent >= 0 ? mm / std::pow(10.0, exponent) : mm * std::pow(10.0, -exponent);
+    const double digits = atMost ? std::floor(scaled) : std::ceil(scaled);
+    return exponent >= 0 ? digits * std::pow(10.0, exponent) : digits / std::pow(10.0, -exponent);
+}
+
+// Bisects, on a logarithmic scale, between the plain setting (computable) and the refused value.
+std::optional<WorkingBound> BoundOf(const GlazingUnit& unit, const UnitValue& value,
+                                    const std::vector<StandardId>& standards) {
+    GlazingUnit trial = unit;
+    double* mm = Millimetres(trial, value);
+    if (mm == nullptr) return std::nullopt;
+    const double refused = *mm;
+    if (!SetPlainly(trial, value) || !AllCompute(trial, standards)) return std::nullopt;
+    if (!std::isfinite(refused) || refused <= 0.0) return std::nullopt;
+    double good = *mm;
+    double bad = refused;
+    for (int i = 0;
+         i < kMaxBoundTrials && std::fmax(good, bad) / std::fmin(good, bad) > kBoundRatio; ++i) {
+        *mm = std::sqrt(good) * std::sqrt(bad);
+        (AllCompute(trial, standards) ? good : bad) = *mm;
+    }
+    const bool atMost = refused > good;
+    *mm = RoundedBound(good, atMost);
+    if (*mm < kSmallestBound_mm || *mm > kLargestBound_mm || !AllCompute(trial, standards))
+        return std::nullopt;
+    return WorkingBound{*mm, atMost};
+}
+
+}  // namespace
+
+UnitRefusal ExplainRefusal(const GlazingUnit& unit, std::vector<StandardId> standards,
+                           std::optional<UnitValue> edited) {
+    UnitRefusal refusal;
+    refusal.value = edited ? edited : ValueToBlame(unit, standards);
+    if (refusal.value) refusal.bound = BoundOf(unit, *refusal.value, standards);
+    refusal.standards = std::move(standards);
+    return refusal;
+}

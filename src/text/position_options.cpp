@@ -1,0 +1,102 @@
+#include "text/position_options.h"
+
+#include <vector>
+
+#include "text/number_parse.h"
+#include "text/quoted_text.h"
+#include "text/shortest_number.h"
+
+namespace {
+
+constexpr std::string_view kFullStop = ".";
+constexpr std::string_view kStandardFilm = "standard";
+constexpr std::string_view kComputedFilm = "computed";
+constexpr std::size_t kConditionValues = 5;
+constexpr const char* kConditionsForm =
+    "INDOOR_C,OUTDOOR_C,INDOOR_H|computed,OUTDOOR_H,ROOM_EMISSIVITY (e.g. --conditions "
+    "20,-10,3.6,20,0.9)";
+
+std::vector<std::string_view> CommaSeparated(std::string_view text) {
+    std::vector<std::string_view> parts;
+    std::size_t start = 0;
+    for (std::size_t comma = text.find(','); comma != std::string_view::npos;
+         comma = text.find(',', start)) {
+        parts.push_back(text.substr(start, comma - start));
+        start = comma + 1;
+    }
+    parts.push_back(text.substr(start));
+    return parts;
+}
+
+std::string ReadConditions(std::string_view text, CustomConditions& conditions) {
+    const std::string refusal =
+        std::string(kConditionsOption) + " " + QuotedText(text) + " is not " + kConditionsForm;
+    const std::vector<std::string_view> parts = CommaSeparated(text);
+    if (parts.size() != kConditionValues) return refusal;
+    double* const targets[kConditionValues] = {
+        &conditions.IndoorTemperature, &conditions.OutdoorTemperature,
+        &conditions.IndoorConvectiveCoefficient, &conditions.OutdoorConvectiveCoefficient,
+        &conditions.RoomEmissivity};
+    constexpr std::size_t kIndoorCoefficient = 2;
+    conditions.IndoorConvection = IndoorFilm::Standard;
+    for (std::size_t i = 0; i < kConditionValues; ++i) {
+        if (i == kIndoorCoefficient && parts[i] == kComputedFilm) {
+            conditions.IndoorConvection = IndoorFilm::Computed;
+            continue;
+        }
+        const std::optional<double> value = TryParseNumber(parts[i], kFullStop);
+        if (!value) return refusal;
+        *targets[i] = *value;
+    }
+    return {};
+}
+
+std::string Number(double value) {
+    return ShortestNumberText(value);
+}
+
+}  // namespace
+
+std::string ReadPositionOptions(const PositionOptions& options, PositionAndConditions& position) {
+    if (options.tilt) {
+        const std::optional<double> tilt = TryParseNumber(*options.tilt, kFullStop);
+        if (!tilt) {
+            return std::string(kTiltOption) + " " + QuotedText(*options.tilt) +
+                   " is not a number of degrees from horizontal (e.g. --tilt 20)";
+        }
+        position.tiltDegrees = *tilt;
+    }
+    if (options.indoorFilm) {
+        if (*options.indoorFilm == kStandardFilm) {
+            position.indoorFilm = IndoorFilm::Standard;
+        } else if (*options.indoorFilm == kComputedFilm) {
+            position.indoorFilm = IndoorFilm::Computed;
+        } else {
+            return std::string(kIndoorFilmOption) + " must be standard or computed, got " +
+                   QuotedText(*options.indoorFilm);
+        }
+    }
+    if (options.conditions) {
+        CustomConditions conditions;
+        const std::string error = ReadConditions(*options.conditions, conditions);
+        if (!error.empty()) return error;
+        position.conditions = conditions;
+    }
+    return {};
+}
+
+PositionOptions WritePositionOptions(const GlazingUnit& unit) {
+    PositionOptions options;
+    if (unit.Tilt != kVerticalTilt) options.tilt = Number(unit.Tilt);
+    if (unit.IndoorFilmMode == IndoorFilm::Computed) options.indoorFilm = kComputedFilm;
+    if (unit.Custom) {
+        const CustomConditions& c = *unit.Custom;
+        const std::string indoor = c.IndoorConvection == IndoorFilm::Computed
+                                       ? std::string(kComputedFilm)
+                                       : Number(c.IndoorConvectiveCoefficient);
+        options.conditions = Number(c.IndoorTemperature) + "," + Number(c.OutdoorTemperature) +
+                             "," + indoor + "," + Number(c.OutdoorConvectiveCoefficient) + "," +
+                             Number(c.RoomEmissivity);
+    }
+    return options;
+}

@@ -1,0 +1,156 @@
+// The one refusal of a unit that cannot be computed: which standards, which value, which bound,
+// in the words every front end shows.
+#include "calc/unit_refusal.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <string>
+
+#include "calc/unit_evaluation.h"
+#include "case_name.h"
+#include "text/refusal_text.h"
+#include "text/unit_notation.h"
+
+namespace {
+
+using case_listing::operator<<;
+
+GlazingUnit UnitOf(const std::string& notation, const std::vector<std::string>& coatings) {
+    const UnitReading reading = ReadUnitNotation(notation, coatings);
+    EXPECT_TRUE(reading.ok()) << notation << ": " << reading.error;
+    return reading.unit;
+}
+
+std::string Refusal(const std::string& standards, const std::string& value,
+                    const std::string& chineseStandards, const std::string& chineseValue) {
+    return standards + " cannot compute this unit: change " + value + " (" + chineseStandards +
+           " 无法计算此中空玻璃，请修改" + chineseValue + ")";
+}
+
+const std::string kDetailed = "JGJ/T 151, ISO 15099 and NFRC 100";
+const std::string kDetailedChinese = "JGJ/T 151、ISO 15099 和 NFRC 100";
+
+struct RefusalCase {
+    const char* name;
+    const char* notation;
+    const char* separator;
+    std::string message;
+};
+
+class EvaluationRefusal : public testing::TestWithParam<RefusalCase> {};
+
+// Every standard that cannot compute the unit is named, the window's four in its order and
+// then the two it does not show; the value to blame is found without being told.
+TEST_P(EvaluationRefusal, NamesStandardsValueAndBound) {
+    const RefusalCase& c = GetParam();
+    const UnitResults results =
+        EvaluateUnit(UnitOf(c.notation, {"2=0.04"}), ResultDetail::ValuesOnly, c.separator);
+    EXPECT_EQ(results.error, c.message);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Units, EvaluationRefusal,
+    testing::Values(
+        RefusalCase{
+            "pane_2_of_200_mm", "6/12A/200", ".",
+            Refusal(kDetailed,
+                    "the thickness of pane 2, which works up to 123 mm with the rest of "
+                    "the unit as it is",
+                    kDetailedChinese, "第 2 片玻璃的厚度，其余不变时 123 mm 及以下可以计算")},
+        RefusalCase{"pane_2_of_130_mm_two_standards", "6/12A/130", ".",
+                    Refusal("JGJ/T 151 and ISO 15099",
+                            "the thickness of pane 2, which works up to 123 mm with the rest of "
+                            "the unit as it is",
+                            "JGJ/T 151 和 ISO 15099",
+                            "第 2 片玻璃的厚度，其余不变时 123 mm 及以下可以计算")},
+        RefusalCase{"pane_2_of_125_mm_one_standard", "6/12A/125", ".",
+                    Refusal("ISO 15099",
+                            "the thickness of pane 2, which works up to 123 mm with the rest of "
+                            "the unit as it is",
+                            "ISO 15099", "第 2 片玻璃的厚度，其余不变时 123 mm 及以下可以计算")},
+        RefusalCase{
+            "outer_pane_of_1000_mm", "1000/12A/6", ".",
+            Refusal(kDetailed,
+                    "the thickness of pane 1, which works up to 84.9 mm with the rest of "
+                    "the unit as it is",
+                    kDetailedChinese, "第 1 片玻璃的厚度，其余不变时 84.9 mm 及以下可以计算")},
+        RefusalCase{"gas_space_too_narrow_with_a_decimal_comma", "6/0.01A/6", ",",
+                    Refusal(kDetailed,
+                            "the width of gas space 1, which works from 0,123 mm with the rest "
+                            "of the unit as it is",
+                            kDetailedChinese,
+                            "第 1 个气体间隔层的厚度，其余不变时 0,123 mm 及以上可以计算")},
+        // Too wide to name a bound, and beyond every standard, the hidden two included.
+        RefusalCase{"gas_space_overflowing_every_standard", "6/1e300A/6", ".",
+                    Refusal("JGJ/T 151, EN 673, ISO 15099, NFRC 100, GB/T 22476 and ISO 10292",
+                            "the width of gas space 1",
+                            "JGJ/T 151、EN 673、ISO 15099、NFRC 100、GB/T 22476 和 ISO 10292",
+                            "第 1 个气体间隔层的厚度")},
+        // A thick pane and a thin gas space: setting either plainly is not enough.
+        RefusalCase{
+            "two_values_to_blame", "6/0.01A/200", ".",
+            Refusal(kDetailed, "more than one of its values", kDetailedChinese, "其中多个数值")}));
+
+struct BoundCase {
+    const char* name;
+    const char* notation;
+    UnitValue value;
+    double boundMm;
+    bool atMost;
+};
+
+class WorkingBoundSearch : public testing::TestWithParam<BoundCase> {};
+
+// The bound is on the side that computes, and the next three-figure value beyond it does not.
+TEST_P(WorkingBoundSearch, BoundComputesAndTheNextStepBeyondDoesNot) {
+    const BoundCase& c = GetParam();
+    GlazingUnit unit = UnitOf(c.notation, {"2=0.04"});
+    const UnitResults refused = EvaluateUnit(unit);
+    ASSERT_FALSE(refused.ok());
+    const std::vector<StandardId> standards = {JgjT151, Iso15099, Nfrc100};
+    const UnitRefusal refusal = ExplainRefusal(unit, standards, c.value);
+    ASSERT_TRUE(refusal.bound.has_value());
+    EXPECT_EQ(refusal.bound->mm, c.boundMm);
+    EXPECT_EQ(refusal.bound->atMost, c.atMost);
+
+    double& mm = c.value.kind == UnitValueKind::GapWidth ? unit.GapWidth[c.value.index]
+                                                         : unit.GlassThickness[c.value.index];
+    mm = c.boundMm;
+    EXPECT_TRUE(EvaluateUnit(unit).ok()) << "at the bound " << c.boundMm;
+    const double step = std::pow(10.0, std::floor(std::log10(c.boundMm)) - 2);
+    mm = c.atMost ? c.boundMm + step : c.boundMm - step;
+    EXPECT_FALSE(EvaluateUnit(unit).ok()) << "one step beyond the bound, " << mm;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Values, WorkingBoundSearch,
+    testing::Values(
+        BoundCase{"thick_inner_pane", "6/12A/200", {UnitValueKind::GlassThickness, 1}, 123, true},
+        BoundCase{"thick_outer_pane", "1000/12A/6", {UnitValueKind::GlassThickness, 0}, 84.9, true},
+        BoundCase{"narrow_gas_space", "6/0.01A/6", {UnitValueKind::GapWidth, 0}, 0.123, false}));
+
+// The window names the value its page edited; a coating, a filling or the number of panes has
+// no bound to give.
+TEST(UnitRefusal, NamesTheEditedValueAsGiven) {
+    const struct {
+        UnitValue value;
+        std::string english;
+        std::string chinese;
+    } cases[] = {
+        {{UnitValueKind::PaneCount}, "the number of panes", "玻璃层数"},
+        {{UnitValueKind::Coating, 2}, "the coating of pane 3", "第 3 片玻璃的镀膜"},
+        {{UnitValueKind::GasFilling, 1},
+         "the gas filling of gas space 2",
+         "第 2 个气体间隔层的气体"},
+    };
+    const GlazingUnit unit = UnitOf("6/12A/6/12A/200", {"2=0.04"});
+    for (const auto& c : cases) {
+        const UnitRefusal refusal = ExplainRefusal(unit, {JgjT151}, c.value);
+        EXPECT_FALSE(refusal.bound.has_value()) << c.english;
+        EXPECT_EQ(RefusalText(refusal, "."),
+                  Refusal("JGJ/T 151", c.english, "JGJ/T 151", c.chinese));
+    }
+}
+
+}  // namespace
