@@ -34,7 +34,7 @@ std::string TypeName(py::handle value) {
 UnitRequest RequestOf(py::handle unit, const std::string& argument) {
     UnitRequest request;
     if (PyUnicode_Check(unit.ptr())) {
-        request.notation = py::cast<std::string>(unit);
+        request.notation = TextOf(unit);
         request.line = nlohmann::ordered_json::object();
     } else if (PyDict_Check(unit.ptr())) {
         request.line = FromPython(unit, argument);
@@ -78,7 +78,7 @@ unsigned JobsOf(py::handle jobs) {
     return static_cast<unsigned>(std::min<long long>(count, 1024));
 }
 
-py::object Evaluate(py::handle unit, py::handle tilt, py::handle indoorFilm, py::object conditions,
+py::object Evaluate(py::handle unit, py::handle tilt, py::handle indoorFilm, py::handle conditions,
                     py::handle detail) {
     UnitRequest request = RequestOf(unit, "unit");
     AddKey(request, "tilt", tilt, IsNumber, "a number");
@@ -131,7 +131,7 @@ py::list EvaluateMany(py::handle units, py::handle jobs, py::handle detail) {
 
 py::object ParseNotation(py::handle text) {
     if (!PyUnicode_Check(text.ptr())) WrongType("text", "a str", text);
-    const UnitAnswer answer = NotationToLine(py::cast<std::string>(text));
+    const UnitAnswer answer = NotationToLine(TextOf(text));
     if (!answer.ok()) throw UnitError(answer.error);
     return ToPython(answer.result);
 }
@@ -177,12 +177,16 @@ Evaluates one unit by all six standards.
 unit: the notation tavrilo-calc reads ("6/16Ar90/6 --coat 2=0.04"), or a dict in the
 batch line's form ({"panes": [...], "gaps": [...], "emissivity": [...]}).
 tilt, indoor_film, conditions: when not None, the batch line's keys of the same name,
-in place of any the unit holds; None leaves the standards' own conditions.
+in place of any the unit holds: tilt in degrees from horizontal (0 to 180, 90 is
+vertical), indoor_film "standard" or "computed", conditions a dict with indoor_C,
+outdoor_C, indoor_convective_W_m2K (a number or "computed"), outdoor_convective_W_m2K
+and room_emissivity. None leaves what the unit or the standards say.
 detail: also return what each result is made of, under "detail".
 
 Returns the batch output line as a dict: a float per standard (None where a standard
-has no value), "labels", "clipboard", and "detail" when asked for. It equals
-json.loads of the line tavrilo-calc --batch writes for the unit.
+has no value, with the reason under "notes"), "Custom" for own conditions, "labels",
+"clipboard", and "detail" when asked for. It equals json.loads of the line
+tavrilo-calc --batch writes for the unit.
 Raises UnitError with tavrilo-calc's message when the unit cannot be read or computed,
 and TypeError naming the argument that has the wrong type.
 

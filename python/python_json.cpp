@@ -5,6 +5,13 @@
 namespace py = pybind11;
 using Json = nlohmann::ordered_json;
 
+std::string TextOf(py::handle text) {
+    Py_ssize_t size = 0;
+    const char* bytes = PyUnicode_AsUTF8AndSize(text.ptr(), &size);
+    if (bytes == nullptr) throw py::error_already_set();
+    return std::string(bytes, static_cast<std::size_t>(size));
+}
+
 py::object ToPython(const Json& json) {
     switch (json.type()) {
         case Json::value_t::object: {
@@ -43,13 +50,6 @@ double BigIntegerOf(py::handle value, int sign) {
         return sign * std::numeric_limits<double>::infinity();
     }
     return number;
-}
-
-std::string TextOf(py::handle text) {
-    Py_ssize_t size = 0;
-    const char* bytes = PyUnicode_AsUTF8AndSize(text.ptr(), &size);
-    if (bytes == nullptr) throw py::error_already_set();
-    return std::string(bytes, static_cast<std::size_t>(size));
 }
 
 std::string TypeName(py::handle value) {

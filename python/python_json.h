@@ -5,6 +5,9 @@
 #include <nlohmann/json.hpp>
 #include <string>
 
+// A str as UTF-8; a str that cannot be encoded raises UnicodeEncodeError.
+std::string TextOf(pybind11::handle text);
+
 // The batch line's JSON as Python's json module would give it: objects as dicts in the line's
 // key order, arrays as lists, integers as int and every other number as the same float.
 pybind11::object ToPython(const nlohmann::ordered_json& json);

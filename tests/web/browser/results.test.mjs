@@ -5,6 +5,7 @@ import assert from "node:assert/strict";
 import { after, before, describe, it } from "node:test";
 import { launch, openPage, pageUrl, readResults } from "./browser.mjs";
 import { pasteOther, typeOther } from "./fields.mjs";
+import { nativeBatch } from "./native.mjs";
 
 const visible = (page, selector) => page.$eval(selector, (node) => node.getClientRects().length > 0 && getComputedStyle(node).visibility !== "hidden");
 
@@ -80,6 +81,24 @@ describe("the results area", () => {
     await page.emulateMediaType("print");
     assert.equal(await visible(page, "#stale-note"), false);
     await page.close();
+  });
+
+  it("says which value to change, and where the unit computes, when the engine cannot compute it", async () => {
+    const cases = [
+      { field: "pane-1-thickness", text: "100", line: { panes: [100, 6], gaps: [{ width: 12, gas: "air" }], emissivity: [0.837, 0.04, 0.837, 0.837] }, value: /thickness of pane 1, which works up to/ },
+      { field: "gap-1-width", text: "0.0001", line: { panes: [6, 6], gaps: [{ width: 0.0001, gas: "air" }], emissivity: [0.837, 0.04, 0.837, 0.837] }, value: /width of gas space 1, which works from/ },
+    ];
+    for (const { field, text, line, value } of cases) {
+      const page = await openPage(browser);
+      await pasteOther(page, field, text);
+      const [native] = nativeBatch([JSON.stringify(line)]);
+      const message = await page.$eval(`#${field}-error`, (box) => box.textContent);
+      assert.match(native.error, value);
+      assert.ok(message.includes(native.error), `${message} lacks ${native.error}`);
+      assert.match(message, /无法计算/);
+      assert.equal((await readResults(page)).stale, true);
+      await page.close();
+    }
   });
 
   it("notes a value far outside the usual range, with the range, without refusing it", async () => {
