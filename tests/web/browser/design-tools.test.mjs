@@ -367,3 +367,31 @@ describe("the design tools", () => {
     await page.close();
   });
 });
+
+describe("the design tools in a German browser", () => {
+  let browser;
+  before(async () => {
+    browser = await launch({ language: "de-DE" });
+  });
+  after(() => browser?.close());
+
+  it("writes the make-up with decimal commas and takes a humidity typed with one", async () => {
+    const page = await openPage(browser, { fragment: fragmentOf(triple) });
+    const native = nativeDetail(triple)["JGJ/T 151"];
+    const panel = await readPanel(page);
+    for (const name of ["films", "surfaces", "indoor-glass", "temperature-factor"]) {
+      assert.equal(panel[name], native[name].replaceAll(/(\d)\.(\d)/g, "$1,$2"), name);
+    }
+    assert.deepEqual(panel.gaps, native.gaps.map((row) => row.map((text) => text.replace(".", ","))));
+    const limit = Number(/(\d+) %/.exec(panel["condensation-limit"])[1]);
+    for (const [typed, mists] of [[`${limit + 1},5`, "true"], [`${limit - 1},5`, "false"]]) {
+      await page.$eval("#indoor-humidity", (input, text) => { input.value = text; input.dispatchEvent(new Event("input", { bubbles: true })); }, typed);
+      assert.equal(await page.$eval("#indoor-humidity", (input) => input.getAttribute("aria-invalid")), null, typed);
+      assert.equal((await readPanel(page)).mists, mists, typed);
+    }
+    await page.$eval("#indoor-humidity", (input) => { input.value = "45.5"; input.dispatchEvent(new Event("input", { bubbles: true })); });
+    assert.equal(await page.$eval("#indoor-humidity", (input) => input.getAttribute("aria-invalid")), "true");
+    assert.deepEqual(page.pageErrors, []);
+    await page.close();
+  });
+});
