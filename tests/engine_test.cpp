@@ -7,6 +7,7 @@
 #include <string>
 
 #include "calc/computability.h"
+#include "calc/unit_evaluation.h"
 #include "case_name.h"
 #include "text/result_texts.h"
 #include "unit_builder.h"
@@ -35,6 +36,33 @@ TEST(Engine, FirstEvaluationInDisplayOrderFromAFreshEngine) {
     EXPECT_EQ(ClipboardText(u, "."), "1.654\n1.614\n1.626\n1.663");
     EXPECT_EQ(ClipboardText(u, ","), "1,654\n1,614\n1,626\n1,663");
     EXPECT_EQ(engine.Unit.Standard, Nfrc100);
+}
+
+// Detailed solves start from the radiosities the solve before them left: one standard alone
+// must still run those before it, or ISO 15099 and NFRC 100 would lose their last digits.
+TEST(Engine, OneStandardAloneEqualsItsValueAmongAllSix) {
+    const std::array<UnitLayout, 3> units = {{
+        {{6, 6}, {12, Air, 100}, {1}},
+        {{4, 4, 4}, {16, Krypton, 90}, {1, 4}},
+        {{6, 4, 4, 4, 6}, {9, Argon, 90}, {1, 8}},
+    }};
+    for (const UnitLayout& layout : units) {
+        GlazingUnit unit;
+        Apply(layout, unit);
+        const UnitResults all = EvaluateUnit(unit);
+        ASSERT_TRUE(all.ok());
+        for (const StandardId id : kEvaluationOrder) {
+            const std::optional<double> alone = EvaluateStandard(unit, id);
+            ASSERT_TRUE(alone.has_value()) << kStandardNames[id];
+            EXPECT_EQ(*alone, all.uValue[id])
+                << layout.panesMm.size() << " panes, " << kStandardNames[id];
+        }
+    }
+    GlazingUnit uncomputable;
+    Apply({{6, 6}, {12, Air, 100}, {}}, uncomputable);
+    uncomputable.GapWidth[0] = 1e300;
+    EXPECT_FALSE(EvaluateUnit(uncomputable).ok());
+    EXPECT_FALSE(EvaluateStandard(uncomputable, JgjT151).has_value());
 }
 
 TEST(Engine, RepeatedRecalculationKeepsEveryText) {

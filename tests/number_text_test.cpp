@@ -9,6 +9,7 @@
 #include "text/number_parse.h"
 #include "text/quoted_text.h"
 #include "text/result_texts.h"
+#include "text/shortest_number.h"
 
 namespace {
 
@@ -116,10 +117,11 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(NumberParse, RefusalCarriesTheTypedTextInItsMessage) {
-    for (const char* text : {"", "8,5", "12mm", "1e999", " abc "}) {
+    for (const char* text : {"", "12mm", "1e999", " abc "}) {
         EXPECT_FALSE(TryParseNumber(text, ".").has_value()) << "accepted '" << text << "'";
-        EXPECT_EQ(NotANumberMessage(text),
-                  "'" + std::string(text) + "' is not a valid floating point value");
+        EXPECT_EQ(NotANumberMessage(text, "."), "'" + std::string(text) +
+                                                    "' is not a valid floating point value\n('" +
+                                                    text + "' 不是有效的数字)");
     }
 }
 
@@ -127,10 +129,81 @@ TEST(NumberParse, LongTypedTextLosesItsMiddleInTheMessage) {
     const std::string typed =
         "12345678901234567890" + std::string(30, 'x') + "abcdefghijklmnopqrst";
     EXPECT_FALSE(TryParseNumber(typed, ".").has_value());
-    EXPECT_EQ(NotANumberMessage(typed),
+    EXPECT_EQ(NotANumberMessage(typed, "."),
               "'12345678901234567890\u2026abcdefghijklmnopqrst' is not a valid floating point "
-              "value");
+              "value\n('12345678901234567890\u2026abcdefghijklmnopqrst' 不是有效的数字)");
 }
+
+struct SeparatorHintCase {
+    const char* name;
+    const char* text;
+    const char* separator;
+    const char* hint;  // the separator the message names, or none
+};
+
+class NotANumberHint : public testing::TestWithParam<SeparatorHintCase> {};
+
+// A text with the other decimal separator is told which one the regional settings use, in
+// English and Chinese; any other refused text is not.
+TEST_P(NotANumberHint, NamesTheExpectedSeparatorOnlyForTheOtherOne) {
+    const SeparatorHintCase& c = GetParam();
+    ASSERT_FALSE(TryParseNumber(c.text, c.separator).has_value());
+    const std::string quoted = "'" + std::string(c.text) + "'";
+    const std::string english = quoted + " is not a valid floating point value\n";
+    if (c.hint == nullptr) {
+        EXPECT_EQ(NotANumberMessage(c.text, c.separator),
+                  english + "(" + quoted + " 不是有效的数字)");
+    } else {
+        const std::string named = "\"" + std::string(c.hint) + "\"";
+        EXPECT_EQ(NotANumberMessage(c.text, c.separator),
+                  english + "The regional settings use " + named + " as the decimal separator\n(" +
+                      quoted + " 不是有效的数字；区域设置的小数分隔符为 " + named + ")");
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Texts, NotANumberHint,
+    testing::Values(SeparatorHintCase{"comma_where_full_stop", "8,5", ".", "."},
+                    SeparatorHintCase{"full_stop_where_comma", "8.5", ",", ","},
+                    SeparatorHintCase{"grouped_where_comma", "1.000,5", ",", ","},
+                    SeparatorHintCase{"letters_with_full_stop", "abc", ".", nullptr},
+                    SeparatorHintCase{"letters_with_comma", "abc", ",", nullptr},
+                    SeparatorHintCase{"own_separator_and_unit", "8,5mm", ",", nullptr},
+                    SeparatorHintCase{"empty", "", ",", nullptr}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+struct EditableCase {
+    const char* name;
+    double value;
+    const char* separator;
+    const char* text;
+};
+
+class EditableNumber : public testing::TestWithParam<EditableCase> {};
+
+// The text an edit field is filled with reads back to the very value, in the field's decimals.
+TEST_P(EditableNumber, IsShortestAndReadsBackExactly) {
+    const EditableCase& c = GetParam();
+    const std::string text = EditableNumberText(c.value, c.separator);
+    EXPECT_EQ(text, c.text);
+    const std::optional<double> read = TryParseNumber(text, c.separator);
+    ASSERT_TRUE(read.has_value()) << text;
+    EXPECT_EQ(*read, c.value);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Values, EditableNumber,
+    testing::Values(EditableCase{"whole", 12.0, ".", "12"},
+                    EditableCase{"two_decimals", 6.04, ".", "6.04"},
+                    EditableCase{"two_decimals_comma", 6.04, ",", "6,04"},
+                    EditableCase{"small_emissivity", 0.0004, ".", "0.0004"},
+                    EditableCase{"small_emissivity_comma", 0.0004, ",", "0,0004"},
+                    EditableCase{"one_third", 1.0 / 3.0, ".", "0.3333333333333333"},
+                    EditableCase{"tenth_sum", 0.1 + 0.2, ",", "0,30000000000000004"},
+                    EditableCase{"tiny", 1e-22, ",", "1e-22"},
+                    EditableCase{"huge", 1e300, ".", "1e+300"},
+                    EditableCase{"huge_with_digits", 1.5e300, ",", "1,5e+300"}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 struct QuotedCase {
     const char* name;

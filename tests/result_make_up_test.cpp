@@ -86,6 +86,25 @@ TEST(Condensation, LimitIsCappedAtSaturation) {
     EXPECT_EQ(TemperatureFactor(20.0, 20.0, -20.0), 1.0);
 }
 
+TEST(Condensation, DewPointOverWaterAndIce) {
+    // By hand: 50 % of ps(20 °C) = 1168.5 Pa condenses at 9.27 °C; 10 % (233.7 Pa) lies below
+    // 610.5 Pa and freezes out over ice at -11.17 °C; saturated air is at its dew point.
+    const std::array<std::array<double, 3>, 3> byHand = {
+        {{20.0, 50.0, 9.270}, {20.0, 10.0, -11.165}, {21.0, 100.0, 21.0}}};
+    for (const auto& [air, humidity, dewPoint] : byHand) {
+        EXPECT_NEAR(DewPoint_C(air, humidity), dewPoint, 2e-3) << air << " °C, " << humidity;
+    }
+    EXPECT_EQ(DewPoint_C(20.0, 100.0), 20.0);
+    // A glass at the dew point of the room air is exactly at its condensation limit.
+    for (const double humidity : {0.5, 20.0, 45.0, 59.39, 80.0, 99.9}) {
+        for (const double air : {-5.0, 20.0, 21.0}) {
+            EXPECT_NEAR(CondensationFreeRelativeHumidity(DewPoint_C(air, humidity), air), humidity,
+                        1e-9)
+                << air << " °C, " << humidity << " %";
+        }
+    }
+}
+
 TEST(ResultMakeUp, SimplifiedGasSpacesOfTheLastPass) {
     // The 20 mm argon triple glazing: four passes, the coated space above the conduction floor.
     UValueEngine engine = EngineFor({{6, 6, 6}, {20, Argon, 100}, {1}});

@@ -78,7 +78,7 @@
   function publish(candidate, results, how) {
     state = candidate;
     shown = results;
-    web.results.show(results);
+    web.results.show(web.uUnit.shown(results));
     web.copy.forget();
     web.picture.draw(document.getElementById("picture"), web.unitState.unitOf(state), state.clearEmissivity, web.form.focusTarget);
     web.form.render(state, how === "linked");
@@ -92,6 +92,10 @@
       performance.measure("tavrilo:change-to-results", { start: changeStart, end: performance.now() });
       changeStart = null;
     }
+    const unit = web.unitState.unitOf(state);
+    web.makeUpPanel.show(unit);
+    web.sheetDetails.showUnit(unit, state.clearEmissivity);
+    web.gapChart.follow(unit, results);
   }
 
   // Nothing is computed from a refused value: the engine's checks come before any result.
@@ -140,6 +144,17 @@
     notation: (text) => showNotation(text, "done"),
     refused: refusedText,
   });
+  // The design tools set themselves up before the first results, which they follow; they
+  // compute nothing until those are painted.
+  const conditions = engine.conditions();
+  web.uUnit.init(engine.uValueUnits(), () => {
+    web.results.show(web.uUnit.shown(shown));
+    web.gapChart.redraw();
+    web.comparison.render();
+  });
+  web.makeUpPanel.init(engine);
+  web.gapChart.init(engine, conditions);
+
   const unitForm = document.getElementById("unit-form");
   // A select reports "input" and then "change" for one choice: the first of them starts it.
   const noteStart = (event) => { changeStart ??= event.timeStamp; };
@@ -166,7 +181,7 @@
     showNotation(notation, "linked");
   });
 
-  window.tavrilo = { evaluate: (line) => engine.evaluate(line) };
+  window.tavrilo = { evaluate: (line) => engine.evaluate(line), comparisonCsv: () => web.comparison.csv() };
 
   // What the first results do not need waits until they are painted (or a moment, in a tab
   // that is not shown and paints nothing).
@@ -175,7 +190,9 @@
     setTimeout(resolve, 100);
   });
   web.copy.init(() => shown.clipboard);
-  web.printSheet.init(engine.conditions());
+  web.printSheet.init(conditions);
   document.getElementById("engine-version").textContent = `Tavrilo ${engine.version}`;
+  web.comparison.init(engine, () => shown.notation);
+  web.sheetDetails.init(engine.version);
   document.documentElement.dataset.ready = "true";
 })((window.TavriloWeb = window.TavriloWeb || {}));

@@ -101,6 +101,11 @@
       compute: (unit, decimalSeparator = ".") =>
         reply("tavrilo_compute", lineText(unit), String(decimalSeparator)),
       conditions: () => reply("tavrilo_conditions"),
+      makeUp: (unit, decimalSeparator, indoorHumidity) =>
+        reply("tavrilo_make_up", lineText(unit), String(decimalSeparator), String(indoorHumidity)),
+      gapWidths: (unit, standard, gas) => reply("tavrilo_gap_widths", lineText(unit), String(standard), String(gas)),
+      comparisonCsv: (notations) => reply("tavrilo_comparison_csv", notations.join("\n")),
+      uValueUnits: () => reply("tavrilo_u_value_units"),
     };
   }
 

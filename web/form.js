@@ -343,5 +343,5 @@
     form.addEventListener("submit", (event) => event.preventDefault());
   }
 
-  web.form = { init, render, showNotation, setError, clearError, clearAllErrors, focusTarget };
+  web.form = { init, render, showNotation, setError, clearError, clearAllErrors, notANumber, focusTarget };
 })((window.TavriloWeb = window.TavriloWeb || {}));

@@ -34,3 +34,14 @@ double CondensationFreeRelativeHumidity(double surface_C, double indoor_C) {
         kSaturatedPercent * SaturationPressure_Pa(surface_C) / SaturationPressure_Pa(indoor_C);
     return std::min(percent, kSaturatedPercent);
 }
+
+double DewPoint_C(double air_C, double relativeHumidity_percent) {
+    // Saturated air is at its own dew point, exactly, not after a round trip through ln and exp.
+    if (relativeHumidity_percent >= kSaturatedPercent) return air_C;
+    const double vapour_Pa =
+        relativeHumidity_percent / kSaturatedPercent * SaturationPressure_Pa(air_C);
+    const double x = std::log(vapour_Pa / kSaturationAt0C_Pa);
+    // Solving ps = a·exp(b·θ / (c + θ)) for θ on the branch the pressure falls in.
+    if (x >= 0.0) return kOverWaterC_C * x / (kOverWaterB - x);
+    return kOverIceC_C * x / (kOverIceB - x);
+}

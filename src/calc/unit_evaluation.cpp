@@ -9,17 +9,12 @@
 #include "calc/uvalue_engine.h"
 #include "text/refusal_text.h"
 
-const char* NoValueReason(const GlazingUnit& unit, int standard) {
-    const bool hasGasSpace = unit.PaneCount >= 2;
-    if (IsSimplifiedStandard(standard) && hasGasSpace &&
-        SimplifiedCavityLaw(unit.Tilt) == nullptr) {
-        return kSimplifiedTiltReason;
-    }
-    return nullptr;
-}
+namespace {
 
-UnitResults EvaluateUnit(const GlazingUnit& unit, ResultDetail detail,
-                         std::string_view decimalSeparator) {
+// Solves the standards in the evaluation order up to and including `last`, then the unit's own
+// conditions when `last` ends the order.
+UnitResults Evaluate(const GlazingUnit& unit, ResultDetail detail,
+                     std::string_view decimalSeparator, StandardId last) {
     UnitResults results;
     if (detail == ResultDetail::WithMakeUp) results.makeUp.emplace();
     UValueEngine engine;
@@ -29,21 +24,22 @@ UnitResults EvaluateUnit(const GlazingUnit& unit, ResultDetail detail,
         if (const char* reason = NoValueReason(unit, id)) {
             results.uValue[id] = std::numeric_limits<double>::quiet_NaN();
             results.noValueReason[id] = reason;
-            continue;
+        } else {
+            engine.Calculate(id);
+            if (engine.HasValidResult()) {
+                results.uValue[id] = engine.Unit.UValue;
+                if (results.makeUp) (*results.makeUp)[id] = MakeUpOfLastResult(engine);
+            } else {
+                refusing.push_back(id);
+            }
         }
-        engine.Calculate(id);
-        if (!engine.HasValidResult()) {
-            refusing.push_back(id);
-            continue;
-        }
-        results.uValue[id] = engine.Unit.UValue;
-        if (results.makeUp) (*results.makeUp)[id] = MakeUpOfLastResult(engine);
+        if (id == last) break;
     }
     if (!refusing.empty()) {
         results.error = RefusalText(ExplainRefusal(unit, std::move(refusing)), decimalSeparator);
         return results;
     }
-    if (unit.Custom) {
+    if (unit.Custom && last == kEvaluationOrder.back()) {
         // After the six, so that adding conditions changes none of them.
         engine.CalculateCustom();
         if (!engine.HasValidResult()) {
@@ -56,6 +52,28 @@ UnitResults EvaluateUnit(const GlazingUnit& unit, ResultDetail detail,
         if (results.makeUp) results.customMakeUp = MakeUpOfLastResult(engine);
     }
     return results;
+}
+
+}  // namespace
+
+const char* NoValueReason(const GlazingUnit& unit, int standard) {
+    const bool hasGasSpace = unit.PaneCount >= 2;
+    if (IsSimplifiedStandard(standard) && hasGasSpace &&
+        SimplifiedCavityLaw(unit.Tilt) == nullptr) {
+        return kSimplifiedTiltReason;
+    }
+    return nullptr;
+}
+
+UnitResults EvaluateUnit(const GlazingUnit& unit, ResultDetail detail,
+                         std::string_view decimalSeparator) {
+    return Evaluate(unit, detail, decimalSeparator, kEvaluationOrder.back());
+}
+
+std::optional<double> EvaluateStandard(const GlazingUnit& unit, StandardId standard) {
+    const UnitResults results = Evaluate(unit, ResultDetail::ValuesOnly, ".", standard);
+    if (!results.ok() || !results.HasValue(standard)) return std::nullopt;
+    return results.uValue[standard];
 }
 
 std::array<double, kDisplayedStandards.size()> DisplayedValues(const UnitResults& results) {

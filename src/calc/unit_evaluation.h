@@ -48,5 +48,11 @@ const char* NoValueReason(const GlazingUnit& unit, int standard);
 UnitResults EvaluateUnit(const GlazingUnit& unit, ResultDetail detail = ResultDetail::ValuesOnly,
                          std::string_view decimalSeparator = ".");
 
+// The U-value of one standard, equal to EvaluateUnit's bit for bit: the solves before it in
+// the evaluation order run too, as its start depends on them, and none after it (nor the unit's
+// own conditions). Empty when this or an earlier standard cannot compute the unit, or when the
+// standard has no value for it.
+std::optional<double> EvaluateStandard(const GlazingUnit& unit, StandardId standard);
+
 // The four displayed values, in the display order.
 std::array<double, kDisplayedStandards.size()> DisplayedValues(const UnitResults& results);

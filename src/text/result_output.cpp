@@ -39,17 +39,6 @@ std::string Padded(std::string text) {
     return text;
 }
 
-std::string CsvField(std::string_view text) {
-    if (text.find_first_of(",\"\r\n") == std::string_view::npos) return std::string(text);
-    std::string quoted = "\"";
-    for (const char c : text) {
-        if (c == '"') quoted.push_back('"');
-        quoted.push_back(c);
-    }
-    quoted.push_back('"');
-    return quoted;
-}
-
 std::vector<std::string> MakeUpCells(const UnitResults& results, int detailPanes, bool custom) {
     if (detailPanes < 1) return {};
     return MakeUpCsvCells(results, detailPanes, custom);
@@ -74,6 +63,17 @@ std::string CsvCells(const std::vector<std::string>& cells) {
 }
 
 }  // namespace
+
+std::string CsvField(std::string_view text) {
+    if (text.find_first_of(",\"\r\n") == std::string_view::npos) return std::string(text);
+    std::string quoted = "\"";
+    for (const char c : text) {
+        if (c == '"') quoted.push_back('"');
+        quoted.push_back(c);
+    }
+    quoted.push_back('"');
+    return quoted;
+}
 
 std::string FixedDecimals(double value, std::string_view decimalSeparator) {
     char buffer[64];

@@ -42,3 +42,7 @@ std::string BatchResultCsv(std::uint64_t lineNumber, const UnitResults& results,
                            bool custom = false);
 std::string BatchErrorCsv(std::uint64_t lineNumber, std::string_view message, int detailPanes = 0,
                           bool custom = false);
+
+// One CSV field after RFC 4180: in double quotes, its own doubled, when it holds a comma, a
+// double quote or a line break.
+std::string CsvField(std::string_view text);

@@ -5,8 +5,7 @@
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
-#include <QStyleOptionFocusRect>
-#include <QStylePainter>
+#include <QStyle>
 
 #include "ui/key_reading.h"
 
@@ -83,14 +82,4 @@ void ClickLabel::paintEvent(QPaintEvent* event) {
                               QStyle::visualAlignment(layoutDirection(), alignment()), palette(),
                               isEnabled(), DrawnText(), foregroundRole());
     }
-    if (!hasFocus()) return;
-    // Drawn over the label, which has no frame of its own to carry the focus.
-    QStylePainter painter(this);
-    QStyleOptionFocusRect option;
-    // The style draws it, as for every control, once the keyboard has moved the focus in the
-    // window.
-    option.initFrom(this);
-    option.rect = rect();
-    option.backgroundColor = palette().color(backgroundRole());
-    painter.drawPrimitive(QStyle::PE_FrameFocusRect, option);
 }

@@ -2,20 +2,25 @@
 
 #include <QElapsedTimer>
 #include <QObject>
+#include <QPointer>
 #include <functional>
 
 class QWidget;
+class QWindow;
 
-// Keeps the second click of a double-click from acting on the page that the first click opened.
-// Installed on every widget of the window, it drops a mouse press (and the double-click and
-// release that belong to it) when the active page is no longer the one the previous press
-// landed on and that press lies less than the platform's double-click interval back. Presses on
-// the page that stays active, and any press once the interval has passed, go through.
+// Keeps the rest of a click sequence (the second click of a double-click, the third of a triple)
+// from acting on the page that its first click opened. It watches the window's system window, so
+// that a dropped press reaches no control: neither its handler nor the focus move that Qt makes
+// on a press before any control sees it. A press is dropped when the active page is no longer the
+// one the last press that went through landed on and the previous press, dropped or not, lies
+// less than the platform's double-click interval back; the double-click and release that belong
+// to it go with it. The sequence thus ends only once the interval passes with no press. Presses
+// on a page that stays active go through.
 class DoubleClickGuard : public QObject {
 public:
     DoubleClickGuard(std::function<const QWidget*()> activePage, QObject* parent);
 
-    // Watches `window` and every widget inside it.
+    // Watches the system window of `window`; call once the window has one (when it is shown).
     void Watch(QWidget* window);
 
 protected:
@@ -25,6 +30,7 @@ private:
     bool DropsPress();
 
     std::function<const QWidget*()> ActivePage;
+    QPointer<QWindow> Watched;
     const QWidget* PageAtLastPress = nullptr;
     QElapsedTimer SinceLastPress;
     bool DroppingClick = false;

@@ -13,6 +13,7 @@
 #include "ui/artwork/artwork.h"
 #include "ui/double_click_guard.h"
 #include "ui/error_box.h"
+#include "ui/focus_frame.h"
 #include "ui/key_reading.h"
 #include "ui_main_form.h"
 
@@ -33,6 +34,7 @@ TMainForm::TMainForm(const QLocale& locale, QWidget* parent)
     : QWidget(parent),
       Form(std::make_unique<Ui::TMainForm>()),
       Timer1(new QTimer(this)),
+      ClickGuard(new DoubleClickGuard([this] { return Form->Notebook1->currentWidget(); }, this)),
       Separator(locale.decimalPoint().toStdString()) {
     Form->setupUi(this);
     // A fixed dialog frame: a close button, no minimise or maximise.
@@ -47,9 +49,11 @@ TMainForm::TMainForm(const QLocale& locale, QWidget* parent)
     }
     ShowPictures();
     ConnectHandlers();
-    auto* guard = new DoubleClickGuard([this] { return Form->Notebook1->currentWidget(); }, this);
-    guard->Watch(this);
-    connect(qApp, &QApplication::focusChanged, this, &TMainForm::ShowDefaultFrame);
+    FocusRing = new FocusFrame(this);
+    connect(qApp, &QApplication::focusChanged, this, [this] {
+        ShowDefaultFrame();
+        FocusRing->Refresh();
+    });
     FormCreate(this);
 }
 
@@ -139,6 +143,7 @@ void TMainForm::ShowPage(const char* name) {
     Form->Notebook1->setCurrentWidget(page);
     if (page == Form->Main && Opener != nullptr && Opener->isVisibleTo(page)) Opener->setFocus();
     ShowDefaultFrame();
+    FocusRing->Refresh();
 }
 
 void TMainForm::ShowDefaultFrame() {
@@ -184,6 +189,10 @@ void TMainForm::Timer1Timer(QObject* /*sender*/) {
         Timer1->setProperty("Tag", 0);
         Engine.LoadDefaults();
         Recalculate();
+        // Where a keyboard user begins, with its frame showing even before the window is
+        // active: the first control of the unit.
+        Form->PanelStructure->setFocus();
+        FocusRing->Refresh();
     }
     int banner = Timer1->property("Tag").toInt() + 1;
     if (banner > kBannerCount) banner = 1;
@@ -257,4 +266,6 @@ void TMainForm::showEvent(QShowEvent* event) {
                                         screen()->availableGeometry()));
     }
     QWidget::showEvent(event);
+    ClickGuard->Watch(this);
+    FocusRing->Refresh();
 }

@@ -39,8 +39,10 @@
 // Keyboard and mouse. The controls of "Main" that open a page take the focus with Tab in reading
 // order and act on Enter or Space (ClickLabel); an opening handler puts the focus on the page's
 // checked choice, or on the edit field when "Other" is chosen, and back on "Main" the focus
-// returns to the control that opened the page. A DoubleClickGuard keeps the second click of a
-// double-click off the page that the first one opened.
+// returns to the control that opened the page. A DoubleClickGuard keeps the rest of a click
+// sequence off the page that its first click opened. One FocusFrame, an overlay over the whole
+// window, rings the control with the focus on every page from the start; the conditions table's
+// scroll area ScrollBox1 is a Tab stop that the arrow keys scroll.
 
 #include <QLocale>
 #include <QPointer>
@@ -55,6 +57,8 @@
 #include "text/result_texts.h"
 
 class ClickLabel;
+class DoubleClickGuard;
+class FocusFrame;
 class QKeyEvent;
 class QLabel;
 class QPushButton;
@@ -167,6 +171,8 @@ private:
     std::unique_ptr<Ui::TMainForm> Form;
     QTimer* Timer1;
     QPointer<QWidget> Opener;  // the control on "Main" that opened the page showing
+    DoubleClickGuard* ClickGuard;
+    FocusFrame* FocusRing;
     std::string Separator;
     qreal PicturesRatio = 0.0;  // the device pixel ratio the pictures were drawn for
 

@@ -7,6 +7,7 @@
 #include <string>
 #include <string_view>
 
+#include "web/design_replies.h"
 #include "web/web_replies.h"
 
 #define TAVRILO_EXPORT(name) extern "C" __attribute__((export_name(#name)))
@@ -65,4 +66,28 @@ const char* tavrilo_compute(const char* unit, std::size_t length, const char* se
 
 TAVRILO_EXPORT(tavrilo_conditions) const char* tavrilo_conditions() {
     return Answer(ConditionsReply());
+}
+
+TAVRILO_EXPORT(tavrilo_make_up)
+const char* tavrilo_make_up(const char* unit, std::size_t length, const char* separator,
+                            std::size_t separatorLength, const char* humidity,
+                            std::size_t humidityLength) {
+    return Answer(MakeUpReply(Input(unit, length), Input(separator, separatorLength),
+                              Input(humidity, humidityLength)));
+}
+
+TAVRILO_EXPORT(tavrilo_gap_widths)
+const char* tavrilo_gap_widths(const char* unit, std::size_t length, const char* standard,
+                               std::size_t standardLength, const char* gas, std::size_t gasLength) {
+    return Answer(
+        GapWidthReply(Input(unit, length), Input(standard, standardLength), Input(gas, gasLength)));
+}
+
+TAVRILO_EXPORT(tavrilo_comparison_csv)
+const char* tavrilo_comparison_csv(const char* notations, std::size_t length) {
+    return Answer(ComparisonCsvReply(Input(notations, length)));
+}
+
+TAVRILO_EXPORT(tavrilo_u_value_units) const char* tavrilo_u_value_units() {
+    return Answer(UValueUnitsReply());
 }

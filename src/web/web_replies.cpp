@@ -11,6 +11,7 @@
 #include "text/notation_line.h"
 #include "text/result_output.h"
 #include "text/result_texts.h"
+#include "text/u_value_unit.h"
 
 namespace {
 
@@ -55,6 +56,35 @@ Reply DetailedConditions(StandardId id) {
             {"outdoorConvective_W_m2K", conditions.OutdoorConvectiveCoefficient},
             {"solarIrradiance_W_m2", conditions.SolarIrradiance},
             {"indoorEnvironmentEmissivity", conditions.IndoorEnvironmentEmissivity}};
+}
+
+// The four-decimal texts and the window's labels of the values converted to each unit a
+// U-value can be shown in, keyed by the unit's name.
+Reply TextsInEachUnit(const UnitResults& results, std::string_view decimalSeparator) {
+    Reply units = Reply::object();
+    for (const UValueUnit& unit : kUValueUnits) {
+        const auto converted = [&](StandardId id) {
+            return results.uValue[id] * unit.perWattPerSquareMetreKelvin;
+        };
+        Reply fixed = Reply::object();
+        for (int id = 0; id < kStandardCount; ++id) {
+            fixed[kStandardNames[id]] =
+                results.HasValue(id)
+                    ? FixedDecimals(converted(static_cast<StandardId>(id)), decimalSeparator)
+                    : kNotComputableText;
+        }
+        Reply labels = Reply::array();
+        for (const DisplayedStandard& shown : kDisplayedStandards) {
+            labels.push_back(ResultLabelText(shown.prefix, converted(shown.id), decimalSeparator));
+        }
+        Reply texts{{"fixed4", fixed}, {"labels", labels}};
+        if (results.custom) {
+            texts["custom"] =
+                FixedDecimals(*results.custom * unit.perWattPerSquareMetreKelvin, decimalSeparator);
+        }
+        units[std::string(unit.name)] = texts;
+    }
+    return units;
 }
 
 }  // namespace
@@ -107,6 +137,7 @@ std::string ComputeReply(std::string_view unitLine, std::string_view decimalSepa
     Reply reply{{"values", values},
                 {"fixed4", fixed},
                 {"labels", labels},
+                {"units", TextsInEachUnit(results, decimalSeparator)},
                 {"clipboard", ClipboardText(DisplayedValues(results), decimalSeparator)},
                 {"notation", Notation(reading.unit)}};
     if (!notes.empty()) reply["notes"] = notes;

@@ -1,6 +1,8 @@
-// A double-click on a control of "Main" opens its page once: the second click lands on the page
-// just opened and must change nothing there. Once the double-click interval has passed, clicks on
-// the page act again.
+// A double-click on a control of "Main" opens its page once: the second click (and a third, quick
+// after it) lands on the page just opened and must change nothing there, not even the focus.
+// Once the double-click interval has passed with no press, clicks on the page act again. The
+// clicks go through the window's system window, as a user's do, where Qt moves the focus on a
+// press before any control sees it.
 #include "page_test_support.h"
 
 namespace {
@@ -17,16 +19,28 @@ QString DescribePage(const QWidget* page) {
     return states.join(", ");
 }
 
-// The second click of a double-click as the window receives it: a press, the double-click event
-// and a release, on whatever control now lies under the pointer.
-void SecondClick(QWidget* window, QPoint at) {
-    QWidget* target = window->childAt(at);
-    QVERIFY(target != nullptr);
-    const QPoint local = target->mapFrom(window, at);
-    QTest::mousePress(target, Qt::LeftButton, Qt::NoModifier, local);
-    QTest::mouseDClick(target, Qt::LeftButton, Qt::NoModifier, local);
-    QTest::mouseRelease(target, Qt::LeftButton, Qt::NoModifier, local);
+// A click at `at` (the window's coordinates) as the system delivers it to the window.
+void ClickAt(TMainForm& form, QPoint at) {
+    QTest::mouseClick(form.windowHandle(), Qt::LeftButton, Qt::NoModifier, at);
 }
+
+// The further clicks of a sequence at the same place, each `gapMs` after the one before.
+void FurtherClicks(TMainForm& form, QPoint at, int count, int gapMs) {
+    for (int click = 0; click < count; ++click) {
+        if (gapMs > 0) QTest::qWait(gapMs);
+        ClickAt(form, at);
+    }
+}
+
+QString FocusName(const TMainForm& form) {
+    const QWidget* focused = form.focusWidget();
+    return focused == nullptr ? QString("<none>") : focused->objectName();
+}
+
+// Long enough for a triple click's gaps on a busy machine, each well inside it and the two
+// together well beyond it.
+constexpr int kTestDoubleClickMs = 2000;
+constexpr int kTripleClickGapMs = 1300;
 
 }  // namespace
 
@@ -34,15 +48,22 @@ class DoubleClickTest : public QObject {
     Q_OBJECT
 
 private slots:
+    void initTestCase();
     void secondClickChangesNothing_data();
     void secondClickChangesNothing();
     void doubleClickOnGasBarThenOkKeepsUnit();
     void clicksActAfterTheInterval();
 };
 
+void DoubleClickTest::initTestCase() {
+    QApplication::setDoubleClickInterval(kTestDoubleClickMs);
+}
+
 void DoubleClickTest::secondClickChangesNothing_data() {
     QTest::addColumn<QString>("opener");
     QTest::addColumn<QString>("page");
+    QTest::addColumn<int>("further");  // clicks after the one that opened the page
+    QTest::addColumn<int>("gapMs");    // between them
     for (const auto& [opener, page] : std::initializer_list<std::pair<const char*, const char*>>{
              {"PanelStructure", "Structure"},
              {"LabelStructure", "Structure"},
@@ -56,13 +77,25 @@ void DoubleClickTest::secondClickChangesNothing_data() {
              {"Label18", "Conditions"},
              {"Panel2", "Conditions"},
          }) {
-        QTest::newRow(opener) << opener << page;
+        QTest::newRow(qPrintable(QString(opener) + ", double")) << opener << page << 1 << 0;
+    }
+    // The third click comes after more than the interval since the first, but within it since
+    // the second: the sequence is still going on.
+    for (const auto& [opener, page] : std::initializer_list<std::pair<const char*, const char*>>{
+             {"PanelA1", "TypeofGas"},
+             {"LabelE1", "Emissivity"},
+             {"LabelThickG2", "ThicknessofGlass"},
+         }) {
+        QTest::newRow(qPrintable(QString(opener) + ", triple"))
+            << opener << page << 2 << kTripleClickGapMs;
     }
 }
 
 void DoubleClickTest::secondClickChangesNothing() {
     QFETCH(QString, opener);
     QFETCH(QString, page);
+    QFETCH(int, further);
+    QFETCH(int, gapMs);
     ShownForm shown;
     QVERIFY(shown.exposed);
     TMainForm& form = shown.form;
@@ -70,12 +103,14 @@ void DoubleClickTest::secondClickChangesNothing() {
     QVERIFY(control != nullptr);
     const QPoint at = control->mapTo(&form, control->rect().center());
 
-    QVERIFY(Perform(form, {opener}));
+    ClickAt(form, at);
     QCOMPARE(form.CurrentPageName(), page);
     const QString opened = DescribePage(form.Page(page.toLatin1().constData()));
-    SecondClick(&form, at);
+    const QString focus = FocusName(form);
+    FurtherClicks(form, at, further, gapMs);
     QCOMPARE(form.CurrentPageName(), page);
     QCOMPARE(DescribePage(form.Page(page.toLatin1().constData())), opened);
+    QCOMPARE(FocusName(form), focus);
 }
 
 // The second click of a double-click on the first gas bar lies on "Ar100%"; OK must then keep air.
@@ -87,9 +122,9 @@ void DoubleClickTest::doubleClickOnGasBarThenOkKeepsUnit() {
     const QString results = ResultCaptions(form).join('|');
     QWidget* bar = Control(form, "PanelA1");
     const QPoint at = bar->mapTo(&form, bar->rect().center());
-    QVERIFY(Perform(form, {"PanelA1"}));
+    ClickAt(form, at);
     QCOMPARE(form.childAt(at)->objectName(), QString("RadioButton20"));
-    SecondClick(&form, at);
+    FurtherClicks(form, at, 1, 0);
     QVERIFY(Perform(form, {"BitBtn7"}));
     QCOMPARE(Describe(form.Engine.Unit), unit);
     QCOMPARE(ResultCaptions(form).join('|'), results);
@@ -101,11 +136,12 @@ void DoubleClickTest::clicksActAfterTheInterval() {
     TMainForm& form = shown.form;
     QWidget* bar = Control(form, "PanelA1");
     const QPoint at = bar->mapTo(&form, bar->rect().center());
-    QVERIFY(Perform(form, {"PanelA1"}));
+    ClickAt(form, at);
+    QCOMPARE(form.CurrentPageName(), QString("TypeofGas"));
     WaitOutDoubleClick();
-    QWidget* target = form.childAt(at);
-    QTest::mouseClick(target, Qt::LeftButton, Qt::NoModifier, target->mapFrom(&form, at));
+    ClickAt(form, at);
     QVERIFY(IsChecked(form, "RadioButton20"));
+    QCOMPARE(FocusName(form), QString("RadioButton20"));
 }
 
 QTEST_MAIN(DoubleClickTest)

@@ -21,6 +21,10 @@ private slots:
     void refusedTextChangesNothing_data();
     void refusedTextChangesNothing();
     void correctedTextIsStored();
+    void conversionMessageNamesTheSeparator_data();
+    void conversionMessageNamesTheSeparator();
+    void untouchedOtherStoresTheSameValue_data();
+    void untouchedOtherStoresTheSameValue();
     void decimalSeparatorFollowsLocale_data();
     void decimalSeparatorFollowsLocale();
     void enterPressesFocusedButtonElseOk_data();
@@ -42,24 +46,24 @@ void EditPagesTest::reopeningShowsStoredChoice_data() {
     QTest::newRow("ThicknessofGlass preset")
         << "LabelThickG2" << QStringList{"RadioButton12"} << "BitBtn4"
         << Names("RadioButton", 5, 13) << QStringList{"RadioButton8"} << "Edit1"
-        << "6.0";
+        << "6";
     QTest::newRow("ThicknessofGlass typed")
         << "LabelThickG1" << QStringList{"RadioButton13", "Edit1=9"} << "BitBtn4"
         << Names("RadioButton", 5, 13) << QStringList{"RadioButton8"} << "Edit1"
-        << "6.0";
+        << "6";
     QTest::newRow("ThicknessofGas typed")
         << "LabelThickA1" << QStringList{"RadioButton18", "Edit2=20"} << "BitBtn6"
         << Names("RadioButton", 14, 18) << QStringList{"RadioButton16"} << "Edit2"
-        << "12.0";
+        << "12";
     QTest::newRow("TypeofGas") << "PanelA1" << QStringList{"RadioButton24", "Edit3=85"} << "BitBtn8"
                                << Names("RadioButton", 19, 24) << QStringList{"RadioButton19"}
                                << "Edit3"
-                               << "100.0";
+                               << "100";
     QTest::newRow("Emissivity coated pane")
         << "LabelE1" << QStringList{"RadioButton31", "Edit4=0.5", "CheckBox1"} << "BitBtn10"
         << (Names("RadioButton", 25, 31) << "CheckBox1")
         << QStringList{"RadioButton26", "RadioButton29"} << "Edit4"
-        << "0.040";
+        << "0.04";
     QTest::newRow("Emissivity clear pane")
         << "LabelE2" << QStringList{"RadioButton26", "RadioButton27"} << "BitBtn10"
         << Names("RadioButton", 25, 26) << QStringList{"RadioButton25"} << "Edit4"
@@ -147,7 +151,8 @@ void EditPagesTest::refusedTextChangesNothing_data() {
     QTest::addColumn<QString>("message");
 
     const auto notANumber = [](const QString& text) {
-        return "'" + text + "' is not a valid floating point value.";
+        return "'" + text + "' is not a valid floating point value\n('" + text +
+               QString::fromUtf8("' 不是有效的数字)");
     };
     const QString glass = "is not a usable glass thickness: it must be more than 0 mm (" +
                           QString::fromUtf8("玻璃厚度必须大于 0 mm)");
@@ -171,7 +176,9 @@ void EditPagesTest::refusedTextChangesNothing_data() {
                                      << "BitBtn3" << notANumber("8mm");
     QTest::newRow("glass comma on a full-stop locale")
         << QStringList{} << (glassOther + QStringList{"Edit1=8,5"}) << "BitBtn3"
-        << notANumber("8,5");
+        << "'8,5' is not a valid floating point value\nThe regional settings use \".\" as the "
+           "decimal separator\n('8,5' " +
+               QString::fromUtf8("不是有效的数字；区域设置的小数分隔符为 \".\")");
     QTest::newRow("glass overflowing") << QStringList{} << (glassOther + QStringList{"Edit1=1e999"})
                                        << "BitBtn3" << notANumber("1e999");
     // A long text keeps its start and end in the message, and the closing quote shows.
@@ -271,6 +278,144 @@ void EditPagesTest::correctedTextIsStored() {
     QVERIFY(ClipboardText().count('\n') == 3);
 }
 
+// The conversion message in both locales: the English line first, then, when the text holds
+// the other decimal separator, the one the regional settings use, and the Chinese line.
+void EditPagesTest::conversionMessageNamesTheSeparator_data() {
+    QTest::addColumn<QString>("locale");
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("hint");  // the separator named, empty for none
+    QTest::newRow("C, letters") << "C"
+                                << "abc"
+                                << "";
+    QTest::newRow("C, comma") << "C"
+                              << "8,5"
+                              << ".";
+    QTest::newRow("C, comma and a unit") << "C"
+                                         << "8,5 mm"
+                                         << ".";
+    QTest::newRow("de_DE, letters") << "de_DE.UTF-8"
+                                    << "abc"
+                                    << "";
+    QTest::newRow("de_DE, full stop") << "de_DE.UTF-8"
+                                      << "8.5"
+                                      << ",";
+    QTest::newRow("de_DE, comma and a unit") << "de_DE.UTF-8"
+                                             << "8,5mm"
+                                             << "";
+}
+
+void EditPagesTest::conversionMessageNamesTheSeparator() {
+    QFETCH(QString, locale);
+    QFETCH(QString, typed);
+    QFETCH(QString, hint);
+    ShownForm shown(LocaleNamed(locale));
+    QVERIFY(shown.exposed);
+    TMainForm& form = shown.form;
+    QVERIFY(Perform(form, {"LabelThickG2", "RadioButton13", "Edit1=" + typed}));
+    const ErrorBoxSeen box = Press(form, "BitBtn3");
+    QVERIFY(box.shown);
+    const QString quoted = "'" + typed + "'";
+    const QString english = quoted + " is not a valid floating point value\n";
+    if (hint.isEmpty()) {
+        QCOMPARE(box.text, english + "(" + quoted + QString::fromUtf8(" 不是有效的数字)"));
+    } else {
+        QCOMPARE(box.text, english + "The regional settings use \"" + hint +
+                               "\" as the decimal separator\n(" + quoted +
+                               QString::fromUtf8(" 不是有效的数字；区域设置的小数分隔符为 \"") +
+                               hint + "\")");
+    }
+    QCOMPARE(form.CurrentPageName(), QString("ThicknessofGlass"));
+}
+
+// Reopening a page whose "Other" holds a typed value shows that value exactly, in the locale's
+// decimals, so that OK on the untouched page changes neither the unit nor the clipboard.
+void EditPagesTest::untouchedOtherStoresTheSameValue_data() {
+    QTest::addColumn<QString>("locale");
+    QTest::addColumn<QStringList>("open");  // the opener and the "Other" choice
+    QTest::addColumn<QString>("edit");
+    QTest::addColumn<QString>("ok");
+    QTest::addColumn<QString>("typed");  // with a full stop; the row's locale replaces it
+    QTest::addColumn<QString>("shown");  // as the field shows it on reopening, likewise
+
+    const QStringList glass1 = {"LabelThickG1", "RadioButton13"};
+    const QStringList glass2 = {"LabelThickG2", "RadioButton13"};
+    const QStringList gap = {"LabelThickA1", "RadioButton18"};
+    const QStringList argon = {"PanelA1", "RadioButton24"};
+    const QStringList coated = {"LabelE1", "RadioButton31"};
+    const QStringList clear = {"LabelE2", "RadioButton26", "RadioButton31", "CheckBox1"};
+    for (const QString locale : {"C", "de_DE.UTF-8"}) {
+        const auto row = [&locale](const char* name) -> QTestData& {
+            return QTest::newRow(qPrintable(locale + ", " + name)) << locale;
+        };
+        row("glass 6.04") << glass1 << "Edit1"
+                          << "BitBtn3"
+                          << "6.04"
+                          << "6.04";
+        row("glass 3.26") << glass2 << "Edit1"
+                          << "BitBtn3"
+                          << "3.26"
+                          << "3.26";
+        row("glass typed with zeros") << glass2 << "Edit1"
+                                      << "BitBtn3"
+                                      << "007.250"
+                                      << "7.25";
+        row("glass beyond twenty characters") << glass2 << "Edit1"
+                                              << "BitBtn3"
+                                              << "0.0000000000000000000001"
+                                              << "1e-22";
+        row("gas space 6.04") << gap << "Edit2"
+                              << "BitBtn5"
+                              << "6.04"
+                              << "6.04";
+        row("gas space 14.99") << gap << "Edit2"
+                               << "BitBtn5"
+                               << "14.99"
+                               << "14.99";
+        row("argon 85.55") << argon << "Edit3"
+                           << "BitBtn7"
+                           << "85.55"
+                           << "85.55";
+        row("argon 33.333") << argon << "Edit3"
+                            << "BitBtn7"
+                            << "33.333"
+                            << "33.333";
+        row("emissivity 0.0004") << coated << "Edit4"
+                                 << "BitBtn9"
+                                 << "0.0004"
+                                 << "0.0004";
+        row("emissivity 0.0375, flipped, clear pane") << clear << "Edit4"
+                                                      << "BitBtn9"
+                                                      << "0.0375"
+                                                      << "0.0375";
+    }
+}
+
+void EditPagesTest::untouchedOtherStoresTheSameValue() {
+    QFETCH(QString, locale);
+    QFETCH(QStringList, open);
+    QFETCH(QString, edit);
+    QFETCH(QString, ok);
+    QFETCH(QString, typed);
+    QFETCH(QString, shown);
+    const QLocale regional = LocaleNamed(locale);
+    const QString point = regional.decimalPoint();
+    ShownForm window(regional);
+    QVERIFY(window.exposed);
+    TMainForm& form = window.form;
+    QVERIFY(Perform(form, open + QStringList{edit + "=" + QString(typed).replace(".", point), ok}));
+    const QString unit = Describe(form.Engine.Unit);
+    const QString clipboard = ClipboardText();
+
+    QVERIFY(Perform(form, {open.first()}));
+    QVERIFY(IsChecked(form, open[1] == "RadioButton26" ? "RadioButton31" : open[1]));
+    QVERIFY(Shown(form, edit));
+    QCOMPARE(EditText(form, edit), QString(shown).replace(".", point));
+    SetClipboardText(kNotRecalculated);
+    QVERIFY(Perform(form, {ok}));
+    QCOMPARE(Describe(form.Engine.Unit), unit);
+    QCOMPARE(ClipboardText(), clipboard);
+}
+
 void EditPagesTest::decimalSeparatorFollowsLocale_data() {
     QTest::addColumn<QLocale>("locale");
     QTest::addColumn<QString>("separator");
@@ -299,7 +444,7 @@ void EditPagesTest::decimalSeparatorFollowsLocale() {
     TMainForm& form = shown.form;
 
     QVERIFY(Perform(form, {"LabelThickA1", "RadioButton18"}));
-    QCOMPARE(EditText(form, "Edit2"), "12" + separator + "0");
+    QCOMPARE(EditText(form, "Edit2"), QString("12"));
     QVERIFY(Perform(form, {"Edit2=" + typed}));
     const ErrorBoxSeen box = Press(form, "BitBtn5");
     QCOMPARE(box.shown, !accepted);

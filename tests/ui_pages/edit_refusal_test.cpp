@@ -30,15 +30,6 @@ QString BoundedValueChinese(const QString& value, const QString& bound, bool atM
            QString::fromUtf8(atMost ? " mm 及以下可以计算" : " mm 及以上可以计算");
 }
 
-// A locale named as the regional settings name it; a name Qt does not know fails the test
-// instead of quietly falling back to the C locale.
-QLocale LocaleNamed(const QString& name) {
-    const QLocale locale(name);
-    if (name != "C" && locale.language() == QLocale::C)
-        QTest::qFail(qPrintable("unknown locale " + name), __FILE__, __LINE__);
-    return locale;
-}
-
 // The radiosities the next detailed solve starts from, all digits.
 QString Radiosities(const UValueEngine& engine) {
     QStringList texts;

@@ -94,18 +94,19 @@ void EmissivityPageTest::openingShowsStoredCoating_data() {
     QTest::addColumn<bool>("editShown");
 
     QTest::newRow("default, 0.04 indoors")
-        << kClear << 0.04 << QStringList{"RadioButton26", "RadioButton29"} << "0.040" << false;
+        << kClear << 0.04 << QStringList{"RadioButton26", "RadioButton29"} << "0.04" << false;
     QTest::newRow("0.09 outdoors")
-        << 0.09 << kClear << QStringList{"RadioButton26", "RadioButton28", "CheckBox1"} << "0.090"
+        << 0.09 << kClear << QStringList{"RadioButton26", "RadioButton28", "CheckBox1"} << "0.09"
         << false;
     QTest::newRow("0.05 indoors") << kClear << 0.05 << QStringList{"RadioButton26", "RadioButton31"}
-                                  << "0.050" << true;
+                                  << "0.05" << true;
     // Coated on both sides: the outdoor value is shown, the first preset equal to either checked.
     QTest::newRow("0.05 outdoors, 0.16 indoors")
-        << 0.05 << 0.16 << QStringList{"RadioButton26", "RadioButton27", "CheckBox1"} << "0.050"
+        << 0.05 << 0.16 << QStringList{"RadioButton26", "RadioButton27", "CheckBox1"} << "0.05"
         << false;
     QTest::newRow("0.0400001, no tolerance")
-        << kClear << 0.0400001 << QStringList{"RadioButton26", "RadioButton31"} << "0.040" << true;
+        << kClear << 0.0400001 << QStringList{"RadioButton26", "RadioButton31"} << "0.0400001"
+        << true;
     QTest::newRow("clear") << kClear << kClear << QStringList{"RadioButton25"} << "0.837" << false;
 }
 

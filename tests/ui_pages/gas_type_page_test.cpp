@@ -65,20 +65,20 @@ void GasTypePageTest::openingSelectsStoredFilling_data() {
     QTest::addColumn<QString>("editText");
 
     QTest::newRow("air") << 0 << 100.0 << "RadioButton19"
-                         << "100.0";
+                         << "100";
     QTest::newRow("air after argon 90") << 0 << 90.0 << "RadioButton19"
-                                        << "90.0";
+                                        << "90";
     QTest::newRow("argon 100") << 1 << 100.0 << "RadioButton20"
-                               << "100.0";
+                               << "100";
     QTest::newRow("argon 80") << 1 << 80.0 << "RadioButton22"
-                              << "80.0";
+                              << "80";
     QTest::newRow("argon 85") << 1 << 85.0 << "RadioButton24"
-                              << "85.0";
+                              << "85";
     QTest::newRow("argon 89.99") << 1 << 89.99 << "RadioButton24"
-                                 << "90.0";
+                                 << "89.99";
     // Kinds the page cannot choose still open as an argon share.
     QTest::newRow("krypton 70") << 2 << 70.0 << "RadioButton23"
-                                << "70.0";
+                                << "70";
 }
 
 void GasTypePageTest::openingSelectsStoredFilling() {
@@ -114,7 +114,7 @@ void GasTypePageTest::airKeepsPercentage() {
     QVERIFY(Perform(form, {"PanelA1", "RadioButton24"}));
     QVERIFY(Shown(form, "Edit3"));
     QVERIFY(Shown(form, "Label2"));
-    QCOMPARE(EditText(form, "Edit3"), QString("90.0"));
+    QCOMPARE(EditText(form, "Edit3"), QString("90"));
     QVERIFY(Perform(form, {"BitBtn7"}));
     QCOMPARE(Caption(form, "PanelA1"), QString("Ar 90%"));
 }

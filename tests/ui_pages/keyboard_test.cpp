@@ -3,6 +3,8 @@
 // field for "Other") and Tab follows the page from top to bottom; Escape cancels an edit page and
 // closes "Conditions"; the default frame is on the button that Enter presses.
 #include <QPushButton>
+#include <QScrollArea>
+#include <QScrollBar>
 
 #include "page_test_support.h"
 
@@ -49,6 +51,7 @@ private slots:
     void enterOrSpaceOpensPage_data();
     void enterOrSpaceOpensPage();
     void focusedControlShowsFocusFrame();
+    void conditionsTableScrollsByKeys();
     void pageOpensOnCheckedChoiceAndTabsTopDown_data();
     void pageOpensOnCheckedChoiceAndTabsTopDown();
     void escapeCancelsEditPage_data();
@@ -132,11 +135,44 @@ void KeyboardTest::focusedControlShowsFocusFrame() {
     QVERIFY(shown.active);
     TMainForm& form = shown.form;
     QWidget* label = Control(form, "LabelThickG2");
+    // The frame rings the control, so it lies just outside it.
+    const QRect around =
+        QRect(label->mapTo(&form, QPoint(0, 0)), label->size()).adjusted(-4, -4, 4, 4);
     Control(form, "LabelE2")->setFocus();
-    const QImage plain = label->grab().toImage();
+    const QImage plain = form.grab(around).toImage();
     Key(form, Qt::Key_Backtab);
     QVERIFY(label->hasFocus());
-    QVERIFY(label->grab().toImage() != plain);
+    QVERIFY(form.grab(around).toImage() != plain);
+}
+
+// The conditions table is wider than its scroll area: Tab reaches the area, the arrow keys
+// scroll it to its last column and back, and Enter still presses OK.
+void KeyboardTest::conditionsTableScrollsByKeys() {
+    ActiveForm shown;
+    QVERIFY(shown.active);
+    TMainForm& form = shown.form;
+    Control(form, "LabelU151")->setFocus();
+    Key(form, Qt::Key_Return);
+    QCOMPARE(form.CurrentPageName(), QString("Conditions"));
+    auto* area = Control<QScrollArea>(form, "ScrollBox1");
+    QVERIFY(area != nullptr);
+    QScrollBar* bar = area->horizontalScrollBar();
+    QVERIFY(bar->maximum() > 0);
+    // On opening the focus is on OK or on the table, whose Tab stop comes before OK.
+    for (int press = 0; press < 2 && FocusName(form) != "ScrollBox1"; ++press)
+        Key(form, Qt::Key_Tab);
+    QCOMPARE(FocusName(form), QString("ScrollBox1"));
+    QCOMPARE(bar->value(), 0);
+    for (int press = 0; press < 10; ++press) Key(form, Qt::Key_Right);
+    QCOMPARE(bar->value(), bar->maximum());
+    // The last column's right edge is in view.
+    QWidget* table = Control(form, "Image3");
+    QVERIFY(table->mapTo(area->viewport(), QPoint(table->width(), 0)).x() <=
+            area->viewport()->width());
+    for (int press = 0; press < 10; ++press) Key(form, Qt::Key_Left);
+    QCOMPARE(bar->value(), 0);
+    Key(form, Qt::Key_Return);
+    QCOMPARE(form.CurrentPageName(), QString("Main"));
 }
 
 void KeyboardTest::pageOpensOnCheckedChoiceAndTabsTopDown_data() {

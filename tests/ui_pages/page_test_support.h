@@ -11,6 +11,18 @@
 
 #include "window_test_support.h"
 
+// A locale named as the regional settings name it ("C", "de_DE.UTF-8"). A name Qt does not know
+// fails the test instead of quietly falling back to the C locale, and so does a German locale
+// without its decimal comma: the rows that need it would prove nothing.
+inline QLocale LocaleNamed(const QString& name) {
+    const QLocale locale(name);
+    if (name != "C" && locale.language() == QLocale::C)
+        QTest::qFail(qPrintable("unknown locale " + name), __FILE__, __LINE__);
+    if (name.startsWith("de_DE") && locale.decimalPoint() != ",")
+        QTest::qFail(qPrintable(name + " has no decimal comma"), __FILE__, __LINE__);
+    return locale;
+}
+
 // A form shown on the screen after its start, as the user first sees it.
 class ShownForm {
 public:

@@ -25,7 +25,7 @@ private slots:
     void okStoresChoice();
     void openingSelectsStoredThickness_data();
     void openingSelectsStoredThickness();
-    void untouchedOtherStoresShownRounding();
+    void untouchedOtherStoresTheTypedValue();
 };
 
 void ThicknessPagesTest::okStoresChoice_data() {
@@ -109,17 +109,17 @@ void ThicknessPagesTest::openingSelectsStoredThickness_data() {
                              << "GlassThickness" << 0 << 6.0 << glass << "RadioButton8"
                              << "RadioButton13"
                              << "Edit1"
-                             << "6.0";
+                             << "6";
     QTest::newRow("glass 15") << "LabelThickG4"
                               << "GlassThickness" << 3 << 15.0 << glass << "RadioButton12"
                               << "RadioButton13"
                               << "Edit1"
-                              << "15.0";
+                              << "15";
     QTest::newRow("glass 7") << "LabelThickG2"
                              << "GlassThickness" << 1 << 7.0 << glass << "RadioButton13"
                              << "RadioButton13"
                              << "Edit1"
-                             << "7.0";
+                             << "7";
     QTest::newRow("glass 5.9, no tolerance")
         << "LabelThickG3"
         << "GlassThickness" << 2 << 5.9 << glass << "RadioButton13"
@@ -130,22 +130,22 @@ void ThicknessPagesTest::openingSelectsStoredThickness_data() {
                                 << "GlassThickness" << 1 << 3.26 << glass << "RadioButton13"
                                 << "RadioButton13"
                                 << "Edit1"
-                                << "3.3";
+                                << "3.26";
     QTest::newRow("gap 12") << "LabelThickA1"
                             << "GapWidth" << 0 << 12.0 << gap << "RadioButton16"
                             << "RadioButton18"
                             << "Edit2"
-                            << "12.0";
+                            << "12";
     QTest::newRow("gap 9") << "LabelThickA3"
                            << "GapWidth" << 2 << 9.0 << gap << "RadioButton15"
                            << "RadioButton18"
                            << "Edit2"
-                           << "9.0";
+                           << "9";
     QTest::newRow("gap 15.75") << "LabelThickA2"
                                << "GapWidth" << 1 << 15.75 << gap << "RadioButton18"
                                << "RadioButton18"
                                << "Edit2"
-                               << "15.8";
+                               << "15.75";
 }
 
 void ThicknessPagesTest::openingSelectsStoredThickness() {
@@ -174,7 +174,7 @@ void ThicknessPagesTest::openingSelectsStoredThickness() {
     QCOMPARE(EditText(form, edit), editText);
 }
 
-void ThicknessPagesTest::untouchedOtherStoresShownRounding() {
+void ThicknessPagesTest::untouchedOtherStoresTheTypedValue() {
     ShownForm shown;
     QVERIFY(shown.exposed);
     TMainForm& form = shown.form;
@@ -182,8 +182,9 @@ void ThicknessPagesTest::untouchedOtherStoresShownRounding() {
     QCOMPARE(Exact(form.Engine.Unit.GlassThickness[0]), Exact(3.26));
     QCOMPARE(Caption(form, "LabelThickG1"), QString("3.3mm"));
 
+    // The caption rounds; the page shows and stores the typed value itself.
     QVERIFY(Perform(form, {"LabelThickG1", "BitBtn3"}));
-    QCOMPARE(Exact(form.Engine.Unit.GlassThickness[0]), Exact(3.3));
+    QCOMPARE(Exact(form.Engine.Unit.GlassThickness[0]), Exact(3.26));
 }
 
 QTEST_MAIN(ThicknessPagesTest)

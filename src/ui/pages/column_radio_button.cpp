@@ -3,7 +3,6 @@
 #include <QFontMetrics>
 #include <QRegularExpression>
 #include <QStyleOptionButton>
-#include <QStyleOptionFocusRect>
 #include <QStylePainter>
 #include <algorithm>
 
@@ -49,23 +48,17 @@ void ColumnRadioButton::paintEvent(QPaintEvent* /*event*/) {
     QStyleOptionButton option;
     initStyleOption(&option);
     option.text.clear();
+    // The window's one focus frame marks the focus (FocusFrame); the style's would be a second.
+    option.state &= ~QStyle::State_HasFocus;
     painter.drawControl(QStyle::CE_RadioButton, option);
 
     const QRect area = style()->subElementRect(QStyle::SE_RadioButtonContents, &option, this);
     const QStringList parts = CaptionParts();
     const std::vector<int> starts = ColumnStarts();
-    QRect drawn;
     for (qsizetype k = 0; k < parts.size(); ++k) {
         const QRect cell = area.adjusted(starts[k], 0, 0, 0);
         const int flags = Qt::AlignLeft | Qt::AlignVCenter | Qt::TextShowMnemonic;
         painter.drawItemText(cell, flags, option.palette, isEnabled(), parts[k],
                              QPalette::WindowText);
-        drawn |= fontMetrics().boundingRect(cell, flags, parts[k]);
-    }
-    if (option.state & QStyle::State_HasFocus) {
-        QStyleOptionFocusRect focus;
-        focus.QStyleOption::operator=(option);
-        focus.rect = drawn.adjusted(-1, 0, 1, 0);
-        painter.drawPrimitive(QStyle::PE_FrameFocusRect, focus);
     }
 }

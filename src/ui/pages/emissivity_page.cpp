@@ -36,8 +36,7 @@ void TMainForm::LabelE1Click(QObject* sender) {
     const double indoor = unit.SurfaceEmissivity[IndoorSurface(pane)];
     ShowPage("Emissivity");
     page.LabelEmissivity->setProperty("Tag", pane + 1);
-    ShowStoredValue(coatings, outdoor != clear ? outdoor : indoor, NumberPattern::ThreeDecimals,
-                    DecimalSeparator());
+    ShowStoredValue(coatings, outdoor != clear ? outdoor : indoor, DecimalSeparator());
     if (outdoor == clear && indoor == clear) {
         // The coating choices and Flip keep what they showed when the page was last left.
         page.RadioButton25->setChecked(true);

@@ -31,7 +31,7 @@ void TMainForm::PanelA1Click(QObject* sender) {
     ShowPage("TypeofGas");
     page.LabelGasType->setProperty("Tag", gap + 1);
     // The percentage is shown whatever the kind, so air keeps offering the last argon share.
-    ShowStoredValue(argon, fraction, NumberPattern::OneDecimal, DecimalSeparator());
+    ShowStoredValue(argon, fraction, DecimalSeparator());
     if (Engine.Unit.GasType[gap] == Air) {
         page.RadioButton19->setChecked(true);
     } else {

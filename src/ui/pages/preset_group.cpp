@@ -3,9 +3,10 @@
 #include <QLineEdit>
 #include <QRadioButton>
 
-void ShowStoredValue(const PresetGroup& group, double stored, NumberPattern pattern,
-                     std::string_view decimalSeparator) {
-    group.edit->setText(QString::fromStdString(FormatNumber(stored, pattern, decimalSeparator)));
+#include "text/shortest_number.h"
+
+void ShowStoredValue(const PresetGroup& group, double stored, std::string_view decimalSeparator) {
+    group.edit->setText(QString::fromStdString(EditableNumberText(stored, decimalSeparator)));
 }
 
 void CheckFirstMatch(const PresetGroup& group, const std::function<bool(double)>& matches) {

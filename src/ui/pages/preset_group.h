@@ -5,7 +5,6 @@
 #include <string_view>
 #include <vector>
 
-#include "text/number_format.h"
 #include "ui/pages/typed_number.h"
 
 class QLineEdit;
@@ -27,10 +26,9 @@ struct PresetGroup {
     TypedQuantity quantity;
 };
 
-// Puts `stored` into the edit field in the page's pattern: what "OK" on an untouched "Other"
-// stores again, so a 3.26 shown as 3.3 becomes 3.3.
-void ShowStoredValue(const PresetGroup& group, double stored, NumberPattern pattern,
-                     std::string_view decimalSeparator);
+// Puts `stored` into the edit field exactly, as the shortest text that reads back to it
+// (EditableNumberText), so that "OK" on an untouched "Other" stores the very same value.
+void ShowStoredValue(const PresetGroup& group, double stored, std::string_view decimalSeparator);
 
 // Checks the first preset whose value `matches`, or "Other" when none does. The comparison is
 // the caller's; the pages compare stored doubles exactly, so a typed 6 selects "6mm" next time.

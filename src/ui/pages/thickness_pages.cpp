@@ -40,7 +40,7 @@ PresetGroup GapWidthChoices(const Ui::GasThicknessPage& page) {
 void ShowStoredThickness(const PresetGroup& group, QLabel* heading, int index, double stored,
                          std::string_view decimalSeparator) {
     heading->setProperty("Tag", index + 1);
-    ShowStoredValue(group, stored, NumberPattern::OneDecimal, decimalSeparator);
+    ShowStoredValue(group, stored, decimalSeparator);
     CheckFirstMatch(group, [stored](double preset) { return preset == stored; });
 }
 

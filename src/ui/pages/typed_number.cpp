@@ -37,13 +37,13 @@ AllowedRange RangeOf(TypedQuantity quantity) {
 
 }  // namespace
 
-ConversionError::ConversionError(std::string_view text)
-    : std::runtime_error(NotANumberMessage(text)) {}
+ConversionError::ConversionError(std::string_view text, std::string_view decimalSeparator)
+    : std::runtime_error(NotANumberMessage(text, decimalSeparator)) {}
 
 double ReadTypedNumber(std::string_view text, std::string_view decimalSeparator,
                        TypedQuantity quantity) {
     const std::optional<double> parsed = TryParseNumber(text, decimalSeparator);
-    if (!parsed) throw ConversionError(text);
+    if (!parsed) throw ConversionError(text, decimalSeparator);
     const double value = *parsed;
     const AllowedRange range = RangeOf(quantity);
     if (!range.accepts(value)) {

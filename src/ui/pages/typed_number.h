@@ -3,10 +3,10 @@
 #include <stdexcept>
 #include <string_view>
 
-// A typed text that is not a number; the message is the one users see.
+// A typed text that is not a number; the message is the one users see (NotANumberMessage).
 class ConversionError : public std::runtime_error {
 public:
-    explicit ConversionError(std::string_view text);
+    ConversionError(std::string_view text, std::string_view decimalSeparator);
 };
 
 // A typed number that converts but that the calculation cannot use. The message names the

@@ -3,7 +3,7 @@
 import assert from "node:assert/strict";
 import { before, describe, test } from "node:test";
 
-import { loadSiteEngine, nativeBatch, nativeNotationError } from "./engine_support.mjs";
+import { loadSiteEngine, nativeBatch, nativeNotationError, runCalc } from "./engine_support.mjs";
 
 const defaultLine =
   '{"panes":[6,6],"gaps":[{"width":12,"gas":"air","fraction":100}],' +
@@ -280,6 +280,150 @@ describe("module", () => {
         c.indoorConvective_W_m2K + (c.indoorRadiativeFactor_W_m2K * 0.2) / c.clearGlassEmissivity;
       const u = 1 / (1 / c.outdoorFilm_W_m2K + 1 / indoorFilm + 0.006);
       assert.ok(Math.abs(u - values[c.standard]) < 1e-12, `${c.standard}: ${u} vs ${values[c.standard]}`);
+    }
+  });
+});
+
+// The readable block that `tavrilo-calc NOTATION --detail` prints for each detailed standard,
+// as lines keyed by the standard's name.
+function nativeDetailBlocks(notation) {
+  const table = runCalc([...notation.split(" "), "--detail"]).stdout;
+  const blocks = {};
+  for (const block of table.split("\n\n")) {
+    const match = /^(JGJ\/T 151|ISO 15099|NFRC 100): \d+ sweeps?, /.exec(block);
+    if (match) blocks[match[1]] = block.trim().split("\n");
+  }
+  return blocks;
+}
+
+// The same block written from the page's make-up reply.
+function blockFromReply(texts, sweeps) {
+  return [
+    `${texts.standard}: ${sweeps} sweep${sweeps === 1 ? "" : "s"}, indoor air ${texts.indoorAir} C, outdoor air ${texts.outdoorAir} C`,
+    `  Surface temperatures from outdoors, C: ${texts.surfaces.join(" ")}`,
+    `  Films: outdoor ${texts.outdoorFilm}, indoor ${texts.indoorFilm} W/(m2 K)`,
+    ...texts.gaps.map((gap, k) =>
+      `  Gas space ${k + 1}: Ra ${gap.rayleigh}, Nu ${gap.nusselt}, h ${gap.convective}, hr ${gap.radiative} W/(m2 K), R ${gap.resistance} m2 K/W`),
+    `  Indoor glass ${texts.indoorGlass} C: temperature factor ${texts.temperatureFactor}, no condensation up to ${texts.condensationLimit} % RH`,
+  ];
+}
+
+const designNotations = [
+  "6/12A/6 --coat 2=0.04",
+  "6",
+  "4/16Ar90/4/16Ar90/4 --coat 2=0.04 --coat 5=0.04",
+  "4/10Xe/4/10Ar85.5/4/10A/4/10Kr/4 --coat 1=0.16 --coat 10=0.09",
+];
+
+describe("makeUp", () => {
+  test("gives the batch's --detail line and the readable figures of --detail", () => {
+    for (const notation of designNotations) {
+      const unit = engine.readNotation(notation).unit;
+      const reply = engine.makeUp(unit, ".", "50");
+      const line = JSON.stringify(unit);
+      const native = runCalc(["--batch", "-", "--detail"], line + "\n").stdout.trim();
+      assert.deepEqual(reply.batch, JSON.parse(native), notation);
+      const blocks = nativeDetailBlocks(notation);
+      assert.deepEqual(reply.standards.map((s) => s.standard), ["JGJ/T 151", "ISO 15099", "NFRC 100"]);
+      for (const texts of reply.standards) {
+        const sweeps = reply.batch.detail[texts.standard].sweeps;
+        assert.deepEqual(blockFromReply(texts, sweeps), blocks[texts.standard], `${notation}, ${texts.standard}`);
+      }
+      const comma = engine.makeUp(unit, ",", "50").standards[0];
+      assert.deepEqual(comma.surfaces, reply.standards[0].surfaces.map((t) => t.replace(".", ",")));
+    }
+  });
+
+  test("the dew point: the indoor glass mists just above its condensation limit", () => {
+    const unit = engine.readNotation("4/16Ar90/4/16Ar90/4 --coat 2=0.04 --coat 5=0.04").unit;
+    const record = engine.makeUp(unit, ".", "50").batch.detail;
+    for (const standard of ["JGJ/T 151", "ISO 15099", "NFRC 100"]) {
+      const limit = record[standard].condensation_free_up_to_rh_percent;
+      const glass = record[standard].surface_temperatures_C.at(-1);
+      const at = (humidity) => engine.makeUp(unit, ".", String(humidity)).standards.find((s) => s.standard === standard);
+      assert.equal(at(limit).mists, false, standard);
+      assert.ok(Math.abs(at(limit).dewPoint_C - glass) < 1e-9, `${standard}: dew point at the limit is the glass`);
+      assert.equal(at(limit * 1.001).mists, true, standard);
+      assert.ok(at(limit * 1.001).dewPoint_C > glass);
+      assert.equal(at(100).dewPoint_C, record[standard].indoor_air_C);
+    }
+  });
+
+  test("refuses a humidity that is not above 0 and at most 100 %, and a refused unit", () => {
+    const unit = engine.readNotation("6/12A/6").unit;
+    for (const humidity of ["0", "-5", "100.5", "x", "", "1e999"]) {
+      assert.deepEqual(engine.makeUp(unit, ".", humidity), {
+        error: `indoor relative humidity must be above 0 and at most 100 %, got ${humidity} %`,
+      });
+    }
+    assert.deepEqual(engine.makeUp(defaultLine.replace("[6,6]", "[6,0]"), ".", "50"), {
+      error: "pane 2: thickness must be above 0 mm, got 0 mm",
+    });
+  });
+});
+
+describe("gapWidths", () => {
+  test("each point equals the batch's value for that unit, every gas space set together", () => {
+    const notation = "4/12A/6/8Kr/4 --coat 2=0.04 --coat 5=0.02";
+    const unit = engine.readNotation(notation).unit;
+    const fillings = { air: ["air", 100], argon: ["argon", 90], krypton: ["krypton", 90] };
+    for (const standard of ["JGJ/T 151", "ISO 15099", "NFRC 100", "ISO 10292"]) {
+      for (const [chartGas, [gas, fraction]] of Object.entries(fillings)) {
+        const reply = engine.gapWidths(unit, standard, chartGas);
+        assert.deepEqual(reply.widths, Array.from({ length: 27 }, (_, i) => 4 + i));
+        assert.equal(reply.standard, standard);
+        const lines = reply.widths.map((width) => JSON.stringify({ ...unit, gaps: unit.gaps.map(() => ({ width, gas, fraction })) }));
+        const native = nativeBatch(lines).map((line) => JSON.parse(line)[standard]);
+        assert.deepEqual(reply.u, native, `${standard}, ${chartGas}`);
+      }
+    }
+  });
+
+  test("refuses a single pane, an unknown standard or gas, and a refused unit", () => {
+    const unit = engine.readNotation("6/12A/6").unit;
+    assert.deepEqual(engine.gapWidths(engine.readNotation("6").unit, "EN 673", "air"), { error: "a single pane has no gas space" });
+    assert.deepEqual(engine.gapWidths(unit, "EN 674", "air"), { error: "unknown standard 'EN 674'" });
+    assert.deepEqual(engine.gapWidths(unit, "EN 673", "xenon"), { error: "the chart has no gas 'xenon'" });
+    assert.match(engine.gapWidths("{}", "EN 673", "air").error, /panes/);
+  });
+});
+
+describe("comparisonCsv", () => {
+  const csvField = (text) => (/[",\n]/.test(text) ? `"${text.replaceAll('"', '""')}"` : text);
+  // Records end at line feeds outside quotes; the clipboard cell holds quoted line feeds.
+  const records = (csv) => csv.match(/(?:"[^"]*"|[^"\n])*\n/g).map((record) => record.slice(0, -1));
+
+  test("the batch's CSV with make-up columns, each row after its notation", () => {
+    const notations = [...designNotations, "6/12B/6", '4/12A/4 --coat 2="0.04"'];
+    const lines = notations.map((notation) => JSON.stringify(engine.readNotation(notation).unit ?? {}));
+    const native = records(runCalc(["--batch", "-", "--csv", "--detail"], lines.map((l) => l + "\n").join("")).stdout);
+    const rows = records(engine.comparisonCsv(notations).csv);
+    assert.equal(rows.length, notations.length + 1);
+    assert.equal(rows[0], `notation,${native[0]}`);
+    const columns = native[0].split(",").length;
+    notations.forEach((notation, i) => {
+      const refused = engine.readNotation(notation).error;
+      const expected = refused ? `${i + 1}${",".repeat(columns - 1)}${csvField(refused)}` : native[i + 1];
+      assert.equal(rows[i + 1], `${csvField(notation)},${expected}`, notation);
+    });
+    assert.equal(engine.comparisonCsv([]).csv, `notation,${native[0]}\n`);
+  });
+});
+
+describe("U-value units", () => {
+  test("the results in each unit, converted with 1 W/(m²·K) = 0.176110 Btu/(h·ft²·°F)", () => {
+    assert.deepEqual(engine.uValueUnits(), [
+      { name: "W/(m²·K)", perWattPerSquareMetreKelvin: 1 },
+      { name: "Btu/(h·ft²·°F)", perWattPerSquareMetreKelvin: 0.17611 },
+    ]);
+    for (const line of [defaultLine, ...unitTable().slice(0, 10)]) {
+      const result = engine.compute(line, ",");
+      assert.deepEqual(result.units["W/(m²·K)"], { fixed4: result.fixed4, labels: result.labels });
+      const btu = result.units["Btu/(h·ft²·°F)"];
+      for (const [standard, value] of Object.entries(result.values)) {
+        assert.ok(Math.abs(Number(btu.fixed4[standard].replace(",", ".")) - value * 0.17611) <= 0.00005 + 1e-12, standard);
+      }
+      assert.match(btu.labels[0], /^K = \d,\d\d$/);
     }
   });
 });

@@ -1,0 +1,30 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+// What the page's design tools ask of the engine: the make-up of a unit, U against the width of
+// its gas spaces, and the comparison of kept units as the command line's CSV. Text in, one JSON
+// text out; {"error":"..."} when there is no answer, with the command line's message.
+
+// {"batch":{...}, "standards":[{...}]}: the line `tavrilo-calc --batch --detail` writes for the
+// unit, and for each detailed standard in the window's order its make-up as the readable forms
+// show it (with the given decimal separator), with the dew point of its indoor air at the given
+// relative humidity (a number in %, above 0 and at most 100) and whether the indoor glass mists.
+std::string MakeUpReply(std::string_view unitLine, std::string_view decimalSeparator,
+                        std::string_view indoorHumidity);
+
+// {"standard":..., "gas":..., "fraction":..., "widths":[mm], "u":[W/(m²·K) or null]}: the U-value
+// of the named standard with every gas space of the unit set to each width of the chart, filled
+// with the named chart gas (air, argon or krypton, as the chart fills them); each value equals
+// the batch's for that unit, null where the standard (or one solved before it) cannot compute it.
+std::string GapWidthReply(std::string_view unitLine, std::string_view standard,
+                          std::string_view gas);
+
+// {"csv":"..."}: the batch's CSV with the make-up columns of units of up to five panes, for the
+// units of these notations (one per line), each row after its notation; with the Custom columns,
+// as the command line's with --conditions, when any of the units has its own conditions.
+std::string ComparisonCsvReply(std::string_view notationLines);
+
+// [{"name":..., "perWattPerSquareMetreKelvin":...}]: the units a U-value can be shown in.
+std::string UValueUnitsReply();

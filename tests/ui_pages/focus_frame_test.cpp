@@ -1,0 +1,160 @@
+// One focus frame for every control that takes the focus: the same ring of the same colour and
+// width around the control, drawn from the start without a key pressed first. The test runs at
+// the scales 1, 1.5 and 2 (QT_SCALE_FACTOR, set by CMake), where the ring must stay whole and
+// sharp: every device pixel down the middle of each of its four sides has the ring's colour.
+#include "ui/focus_frame.h"
+
+#include <QPushButton>
+#include <cmath>
+
+#include "page_test_support.h"
+
+namespace {
+
+// The form shown and active, as the user sees it.
+class ActiveForm : public ShownForm {
+public:
+    ActiveForm() {
+        QApplication::setActiveWindow(&form);
+        active = QTest::qWaitForWindowActive(&form);
+    }
+    bool active = false;
+};
+
+const FocusFrame* RingOf(const TMainForm& form) {
+    return form.findChild<FocusFrame*>("FocusFrame");
+}
+
+// The ring's sides that are not at the window's edge, each as the logical line down the middle
+// of its strip; every device pixel on such a line must have the ring's colour.
+QStringList SidesNotInColour(const QImage& window, const QRect& ring) {
+    const qreal ratio = window.devicePixelRatio();
+    const qreal half = FocusFrame::kWidth / 2.0;
+    const struct {
+        const char* name;
+        QPointF from;
+        QPointF to;
+    } sides[] = {
+        {"top",
+         {ring.left() + half, ring.top() + half},
+         {ring.right() + 1 - half, ring.top() + half}},
+        {"bottom",
+         {ring.left() + half, ring.bottom() + 1 - half},
+         {ring.right() + 1 - half, ring.bottom() + 1 - half}},
+        {"left",
+         {ring.left() + half, ring.top() + half},
+         {ring.left() + half, ring.bottom() + 1 - half}},
+        {"right",
+         {ring.right() + 1 - half, ring.top() + half},
+         {ring.right() + 1 - half, ring.bottom() + 1 - half}},
+    };
+    QStringList wrong;
+    for (const auto& side : sides) {
+        const QPoint from = (side.from * ratio).toPoint();
+        const QPoint to = (side.to * ratio).toPoint();
+        const int steps = std::max(std::abs(to.x() - from.x()), std::abs(to.y() - from.y()));
+        for (int step = 0; step <= steps; ++step) {
+            const QPoint device(from.x() + (to.x() - from.x()) * step / std::max(steps, 1),
+                                from.y() + (to.y() - from.y()) * step / std::max(steps, 1));
+            if (window.pixelColor(device) != FocusFrame::kColour) {
+                wrong << QString("%1 at %2,%3 is %4")
+                             .arg(side.name)
+                             .arg(device.x())
+                             .arg(device.y())
+                             .arg(window.pixelColor(device).name());
+                break;
+            }
+        }
+    }
+    return wrong;
+}
+
+}  // namespace
+
+class FocusFrameTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void ringsTheFocusedControl_data();
+    void ringsTheFocusedControl();
+    void noRingWithoutFocus();
+};
+
+void FocusFrameTest::ringsTheFocusedControl_data() {
+    QTest::addColumn<QStringList>("opening");  // the user's actions before
+    QTest::addColumn<QString>("control");      // given the focus; empty: where the start puts it
+    QTest::addColumn<QString>("focused");
+
+    QTest::newRow("at the start, no key pressed") << QStringList{} << ""
+                                                  << "PanelStructure";
+    for (const char* label : {"LabelThickG1", "LabelE1", "PanelA1", "LabelThickA1", "LabelThickG2",
+                              "LabelU151", "LabelUNFRC"}) {
+        QTest::newRow(label) << QStringList{} << label << label;
+    }
+    const QStringList structure = {"PanelStructure"};
+    QTest::newRow("Structure choice") << structure << ""
+                                      << "RadioButton2";
+    QTest::newRow("Structure OK") << structure << "BitBtn1"
+                                  << "BitBtn1";
+    QTest::newRow("Structure Cancel") << structure << "BitBtn2"
+                                      << "BitBtn2";
+    QTest::newRow("glass Other field") << QStringList{"LabelThickG2", "RadioButton13"} << "Edit1"
+                                       << "Edit1";
+    QTest::newRow("gas space choice") << QStringList{"LabelThickA1"} << ""
+                                      << "RadioButton16";
+    QTest::newRow("argon field") << QStringList{"PanelA1", "RadioButton24"} << "Edit3"
+                                 << "Edit3";
+    QTest::newRow("emissivity Flip") << QStringList{"LabelE1"} << "CheckBox1"
+                                     << "CheckBox1";
+    QTest::newRow("emissivity coating") << QStringList{"LabelE1"} << ""
+                                        << "RadioButton29";
+    QTest::newRow("conditions table") << QStringList{"LabelU151"} << "ScrollBox1"
+                                      << "ScrollBox1";
+    QTest::newRow("conditions OK") << QStringList{"LabelU151"} << "BitBtn11"
+                                   << "BitBtn11";
+}
+
+void FocusFrameTest::ringsTheFocusedControl() {
+    QFETCH(QStringList, opening);
+    QFETCH(QString, control);
+    QFETCH(QString, focused);
+    ActiveForm shown;
+    QVERIFY(shown.active);
+    TMainForm& form = shown.form;
+    QVERIFY(Perform(form, opening));
+    if (!control.isEmpty()) Control(form, control)->setFocus();
+    QWidget* target = Control(form, focused);
+    QVERIFY(target != nullptr);
+    QCOMPARE(form.focusWidget(), target);
+
+    const FocusFrame* ring = RingOf(form);
+    QVERIFY(ring != nullptr);
+    const int margin = FocusFrame::kGap + FocusFrame::kWidth;
+    const QRect around(target->mapTo(&form, QPoint(0, 0)), target->size());
+    QCOMPARE(ring->FrameRect(),
+             around.adjusted(-margin, -margin, margin, margin).intersected(form.rect()));
+    const QImage window = form.grab().toImage();
+    QCOMPARE(SidesNotInColour(window, ring->FrameRect()), QStringList());
+}
+
+// A window whose focus is nowhere on screen shows no ring at all.
+void FocusFrameTest::noRingWithoutFocus() {
+    ActiveForm shown;
+    QVERIFY(shown.active);
+    TMainForm& form = shown.form;
+    QWidget* focused = form.focusWidget();
+    QVERIFY(focused != nullptr);
+    focused->clearFocus();
+    QCOMPARE(RingOf(form)->FrameRect(), QRect());
+    const QImage window = form.grab().toImage();
+    bool coloured = false;
+    for (int y = 0; y < window.height() && !coloured; y += 2) {
+        for (int x = 0; x < window.width() && !coloured; x += 2) {
+            coloured = window.pixelColor(x, y) == FocusFrame::kColour;
+        }
+    }
+    QVERIFY(!coloured);
+}
+
+QTEST_MAIN(FocusFrameTest)
+#include "focus_frame_test.moc"

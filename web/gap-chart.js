@@ -1,0 +1,169 @@
+// The "Gap and gas" chart: U of a chosen standard against the width of the gas spaces, 4 to
+// 30 mm, for air, argon 90 % and krypton 90 %, every gas space of the unit set to each width
+// together; the unit on screen is marked, and each curve's lowest U is labelled with its width.
+// The engine computes the curves after the results are painted, one gas per task, and a
+// computation that a newer unit overtakes is dropped.
+(function (web) {
+  "use strict";
+
+  const { element, watch, canvas, afterPaint, ticks, scale } = web.chartSvg;
+  const gases = [
+    { gas: "air", caption: "Air 空气" },
+    { gas: "argon", caption: "Argon 90 % 氩气" },
+    { gas: "krypton", caption: "Krypton 90 % 氪气" },
+  ];
+
+  let engine;
+  let standard = null;
+  let latest = null; // the unit and its results that the chart is to show
+  let generation = 0;
+  let uFormat = null;
+
+  const byId = (id) => document.getElementById(id);
+
+  // Three decimals in the page's language, made when first needed rather than at opening.
+  function uText(value) {
+    uFormat ??= new Intl.NumberFormat(web.numbers.language, {
+      numberingSystem: "latn", useGrouping: false, minimumFractionDigits: 3, maximumFractionDigits: 3,
+    });
+    return uFormat.format(value);
+  }
+
+  // The lowest U of a curve and its width; the narrowest of equal ones.
+  function best(curve) {
+    let at = -1;
+    curve.u.forEach((u, i) => {
+      if (u !== null && (at < 0 || u < curve.u[at])) at = i;
+    });
+    return at < 0 ? null : { width: curve.widths[at], u: curve.u[at] };
+  }
+
+  function draw(curves, unit, results) {
+    const host = byId("gap-chart");
+    // The legend beside the plot on a wide drawing, under it (taller) on a narrow one.
+    const { svg, width, narrow } = canvas(host, 300, {
+      "data-chart": "gap-width", "data-standard": standard, role: "img", class: "chart gap-chart",
+    });
+    if (narrow) {
+      svg.setAttribute("height", "350");
+      svg.setAttribute("viewBox", `0 0 ${width} 350`);
+    }
+    const plot = { left: narrow ? 44 : 52, right: width - (narrow ? 12 : 160), top: 18, bottom: 250 };
+    const widths = curves[0].widths;
+    const shownU = (u) => web.uUnit.convert(u);
+    const values = curves.flatMap((curve) => curve.u.filter((u) => u !== null)).map(shownU);
+    const currentU = shownU(results.values[standard]);
+    if (Number.isFinite(currentU)) values.push(currentU);
+    const axis = ticks(Math.min(...values), Math.max(...values), 5);
+    const y = scale(Math.min(axis.marks[0], ...values), Math.max(...values, axis.marks.at(-1)), plot.bottom, plot.top);
+    const x = scale(widths[0], widths.at(-1), plot.left, plot.right);
+
+    svg.append(element("title", {}, `U against gas-space width 气体间隔层厚度, ${standard}`));
+    for (const mark of axis.marks) {
+      svg.append(
+        element("line", { class: "grid", x1: plot.left, x2: plot.right, y1: y(mark), y2: y(mark) }),
+        element("text", { class: "tick", x: plot.left - 4, y: y(mark) + 4, "text-anchor": "end" }, web.numbers.short(mark)),
+      );
+    }
+    for (const mm of widths.filter((w) => w % (narrow ? 4 : 2) === 0)) {
+      svg.append(element("text", { class: "tick", x: x(mm), y: plot.bottom + 16, "text-anchor": "middle" }, web.numbers.short(mm)));
+    }
+    svg.append(
+      element("text", { class: "axis-name", x: plot.right, y: plot.bottom + 32, "text-anchor": "end" }, "Gas-space width, mm 气体间隔层厚度"),
+      element("text", { class: "axis-name", x: 2, y: plot.top - 6 }, `U, ${web.uUnit.name()}`),
+    );
+
+    curves.forEach((curve, c) => {
+      const lowest = best(curve);
+      let d = "";
+      curve.u.forEach((u, i) => {
+        if (u === null) return;
+        d += `${d === "" || curve.u[i - 1] === null ? "M" : "L"}${x(curve.widths[i]).toFixed(1)},${y(shownU(u)).toFixed(1)}`;
+      });
+      const path = element("path", { class: `curve gas-${curve.gas}`, d, "data-gas": curve.gas });
+      svg.append(path);
+      const text = lowest ? `lowest ${uText(shownU(lowest.u))} at ${web.numbers.short(lowest.width)} mm` : "no value 无结果";
+      const legend = narrow
+        ? [element("text", { class: `legend gas-${curve.gas}`, x: plot.left - 40, y: plot.bottom + 56 + 18 * c }, `${gases[c].caption}: ${text}`)]
+        : [
+          element("text", { class: `legend gas-${curve.gas}`, x: plot.right + 10, y: plot.top + 12 + 40 * c }, gases[c].caption),
+          element("text", { class: `legend gas-${curve.gas}`, x: plot.right + 10, y: plot.top + 28 + 40 * c }, text),
+        ];
+      svg.append(...legend);
+      if (!lowest) return;
+      path.dataset.bestWidth = String(lowest.width);
+      path.dataset.bestU = String(lowest.u);
+      svg.append(element("circle", { class: `best gas-${curve.gas}`, cx: x(lowest.width), cy: y(shownU(lowest.u)), r: 4 }));
+    });
+
+    // The unit on screen: its U at its gas spaces' mean width (their width when all are equal).
+    const meanWidth = unit.gaps.reduce((sum, gap) => sum + gap.width, 0) / unit.gaps.length;
+    const cx = x(Math.min(widths.at(-1), Math.max(widths[0], meanWidth)));
+    const marker = element("g", { class: "current", "data-width": meanWidth, "data-u": results.values[standard] });
+    if (Number.isFinite(currentU)) {
+      marker.append(
+        element("circle", { cx, cy: y(currentU), r: 6 }),
+        // Its label on the side of the marker that has room for it.
+        cx > (plot.left + plot.right) / 2
+          ? element("text", { x: cx - 9, y: y(currentU) - 9, "text-anchor": "end" }, "This unit 当前")
+          : element("text", { x: cx + 9, y: y(currentU) - 9 }, "This unit 当前"),
+      );
+    }
+    svg.append(marker);
+    host.replaceChildren(svg);
+    host.dataset.state = "done";
+  }
+
+  // Runs the gases one task after another; a newer unit ends the older run.
+  function compute(run, unit, results) {
+    const curves = [];
+    const next = () => {
+      if (run !== generation) return;
+      const reply = engine.gapWidths(unit, standard, gases[curves.length].gas);
+      if (reply.error) {
+        byId("gap-chart").dataset.state = "none";
+        byId("gap-chart").replaceChildren(Object.assign(document.createElement("p"), { className: "chart-note", textContent: reply.error }));
+        return;
+      }
+      curves.push(reply);
+      if (curves.length < gases.length) setTimeout(next);
+      else draw(curves, unit, results);
+    };
+    next();
+  }
+
+  // After the results of `unit` are painted: the next frame, then a task of its own.
+  function follow(unit, results) {
+    latest = { unit, results };
+    generation += 1;
+    const run = generation;
+    byId("gap-chart").dataset.state = "pending";
+    if (unit.gaps.length === 0) {
+      byId("gap-chart").dataset.state = "none";
+      byId("gap-chart").replaceChildren(Object.assign(document.createElement("p"), { className: "chart-note", textContent: "A single pane has no gas space to vary. 单片玻璃没有气体间隔层。" }));
+      return;
+    }
+    afterPaint(() => compute(run, unit, results));
+  }
+
+  // `conditions` as the engine lists them: every standard, each with its method.
+  function init(theEngine, conditions) {
+    engine = theEngine;
+    standard = (conditions.find((c) => c.method === "detailed") ?? conditions[0]).standard;
+    const select = byId("gap-chart-standard");
+    select.replaceChildren(...conditions.map((c) => new Option(c.standard, c.standard)));
+    select.value = standard;
+    select.addEventListener("change", () => {
+      standard = select.value;
+      redraw();
+    });
+    watch(byId("gap-chart"), redraw);
+  }
+
+  // Draws the last curves again, for another unit of U.
+  function redraw() {
+    if (latest) follow(latest.unit, latest.results);
+  }
+
+  web.gapChart = { init, follow, redraw };
+})((window.TavriloWeb = window.TavriloWeb || {}));

@@ -1,0 +1,128 @@
+// The "Make-up" panel: for a chosen detailed standard, the temperature profile through the unit
+// with the dew point at the indoor humidity the reader sets, and the table of films, gas spaces,
+// temperature factor and condensation limit. Every figure is the engine's make-up record and its
+// own texts; the panel only lays them out.
+(function (web) {
+  "use strict";
+
+  const defaultHumidity = 50;
+
+  let engine;
+  let unit = null;
+  let standard = null; // the chosen standard's name; the first detailed one until chosen
+  let humidity = defaultHumidity;
+
+  const byId = (id) => document.getElementById(id);
+
+  function cell(tag, text, field) {
+    const node = document.createElement(tag);
+    node.textContent = text;
+    if (field) node.dataset.field = field;
+    return node;
+  }
+
+  function showStandards(standards) {
+    const select = byId("make-up-standard");
+    if (select.options.length === standards.length) return;
+    select.replaceChildren(...standards.map((s) => new Option(s.standard, s.standard)));
+    select.value = standard;
+  }
+
+  function showTable(texts) {
+    byId("make-up-caption").textContent =
+      `${texts.standard}: indoor air 室内 ${texts.indoorAir} °C, outdoor air 室外 ${texts.outdoorAir} °C`;
+    const rows = texts.gaps.map((gap, k) => {
+      const row = document.createElement("tr");
+      row.dataset.gap = String(k + 1);
+      const name = cell("th", `${k + 1}`);
+      name.scope = "row";
+      row.append(name, cell("td", gap.rayleigh, "rayleigh"), cell("td", gap.nusselt, "nusselt"),
+        cell("td", gap.convective, "convective"), cell("td", gap.radiative, "radiative"),
+        cell("td", gap.resistance, "resistance"));
+      return row;
+    });
+    byId("make-up-gaps").hidden = rows.length === 0;
+    byId("make-up-gaps").tBodies[0].replaceChildren(...rows);
+    const figures = {
+      films: `outdoor 室外 ${texts.outdoorFilm}, indoor 室内 ${texts.indoorFilm} W/(m²·K)`,
+      surfaces: `${texts.surfaces.join(" · ")} °C`,
+      "indoor-glass": `${texts.indoorGlass} °C`,
+      "temperature-factor": texts.temperatureFactor,
+      "condensation-limit": `${texts.condensationLimit} % RH`,
+      "dew-point": `${texts.dewPoint} °C`,
+    };
+    for (const [field, text] of Object.entries(figures)) {
+      document.querySelector(`#make-up dd[data-field="${field}"]`).textContent = text;
+    }
+    document.querySelector('#make-up [data-slot="humidity"]').textContent = web.numbers.short(humidity);
+    const note = byId("mist-note");
+    note.dataset.mists = String(texts.mists);
+    note.textContent = texts.mists
+      ? `At ${web.numbers.short(humidity)} % RH the indoor glass (${texts.indoorGlass} °C) is below the dew point (${texts.dewPoint} °C): it mists. It stays dry up to ${texts.condensationLimit} % RH. 室内玻璃表面会结露。`
+      : `At ${web.numbers.short(humidity)} % RH the indoor glass (${texts.indoorGlass} °C) stays above the dew point (${texts.dewPoint} °C): it stays dry, up to ${texts.condensationLimit} % RH. 室内玻璃表面不结露。`;
+  }
+
+  function refresh() {
+    if (unit === null) return;
+    const reply = engine.makeUp(unit, web.numbers.decimalSeparator, String(humidity));
+    const section = byId("make-up");
+    section.dataset.standard = "";
+    if (reply.error || reply.standards.length === 0 || unit.panes.length === 0) return;
+    standard ??= reply.standards[0].standard;
+    showStandards(reply.standards);
+    const texts = reply.standards.find((s) => s.standard === standard) ?? reply.standards[0];
+    section.dataset.standard = texts.standard;
+    showTable(texts);
+    web.profileChart.draw(byId("profile-chart"), {
+      unit, record: reply.batch.detail[texts.standard], texts, humidityText: web.numbers.short(humidity),
+    });
+  }
+
+  // A typed humidity that cannot be used stays in its field, marked with the reason (the
+  // engine's for a number it refuses); the panel keeps the last humidity it took.
+  function readHumidity(input) {
+    const value = web.numbers.readTyped(input.value);
+    if (value === null) {
+      web.form.notANumber(input.id, input.value);
+      return;
+    }
+    const reply = engine.makeUp(unit, ".", String(value));
+    if (reply.error) {
+      web.form.setError(input.id, reply.error, "相对湿度必须大于 0 且不大于 100 %。");
+      return;
+    }
+    web.form.clearError(input.id);
+    humidity = value;
+    refresh();
+  }
+
+  function init(theEngine) {
+    engine = theEngine;
+    web.chartSvg.watch(byId("profile-chart"), refresh);
+    const input = byId("indoor-humidity");
+    input.value = web.numbers.short(defaultHumidity);
+    input.addEventListener("input", () => readHumidity(input));
+    byId("make-up-standard").addEventListener("change", (event) => {
+      standard = event.target.value;
+      refresh();
+    });
+  }
+
+  // `shownUnit` in its batch-line form, the unit whose results are on screen. The panel follows
+  // after the results are painted, and only the last of several quick changes.
+  let pending = 0;
+  let shownKey = null;
+  function show(shownUnit) {
+    const key = JSON.stringify(shownUnit);
+    pending += 1;
+    const mine = pending;
+    web.chartSvg.afterPaint(() => {
+      if (mine !== pending || key === shownKey) return;
+      shownKey = key;
+      unit = shownUnit;
+      refresh();
+    });
+  }
+
+  web.makeUpPanel = { init, show };
+})((window.TavriloWeb = window.TavriloWeb || {}));

@@ -1,0 +1,61 @@
+// What the printed sheet adds to the screen: the project and reference line the reader types,
+// the layers with the unit's total thickness, the program's version and the unit's link.
+(function (web) {
+  "use strict";
+
+  const gasNames = { air: "Air", argon: "Argon", krypton: "Krypton", xenon: "Xenon", sf6: "SF6" };
+
+  const byId = (id) => document.getElementById(id);
+  const mm = (value) => `${web.numbers.short(value)} mm`;
+
+  function row(texts, header) {
+    const tr = document.createElement("tr");
+    texts.forEach((text, i) => {
+      const cell = document.createElement(i === 0 || header ? "th" : "td");
+      if (i === 0 && !header) cell.scope = "row";
+      cell.textContent = text;
+      tr.append(cell);
+    });
+    return tr;
+  }
+
+  // One row per layer from outdoors, then the total; `clear` is the emissivity of uncoated
+  // glass, as the engine gives it.
+  function showUnit(unit, clear) {
+    const rows = [];
+    unit.panes.forEach((thickness, p) => {
+      const coated = [2 * p, 2 * p + 1].filter((s) => unit.emissivity[s] !== clear);
+      const coatings = coated.map((s) => `surface ${s + 1}: ε ${web.numbers.emissivity(unit.emissivity[s])}`).join(", ");
+      rows.push(row([`Pane ${p + 1}`, mm(thickness), coatings || "–"]));
+      const gap = unit.gaps[p];
+      if (!gap) return;
+      const fraction = gap.gas === "air" ? "" : ` ${web.numbers.short(gap.fraction ?? 100)} %`;
+      rows.push(row([`Gas space ${p + 1}`, mm(gap.width), `${gasNames[gap.gas] ?? gap.gas}${fraction}`]));
+    });
+    const total = unit.panes.reduce((sum, t) => sum + t, 0) + unit.gaps.reduce((sum, g) => sum + g.width, 0);
+    const totalRow = row(["Total 总厚度", mm(total), ""]);
+    totalRow.className = "total";
+    rows.push(totalRow);
+    const table = byId("print-layers");
+    table.tBodies[0].replaceChildren(...rows);
+    table.dataset.totalMm = String(total);
+  }
+
+  function showLink() {
+    byId("print-link").textContent = location.href;
+  }
+
+  function init(version) {
+    byId("print-version").textContent = `Tavrilo ${version}`;
+    const project = byId("project");
+    const line = byId("print-project");
+    project.addEventListener("input", () => {
+      line.textContent = `Project 项目: ${project.value}`;
+      line.hidden = project.value.trim() === "";
+    });
+    window.addEventListener("beforeprint", showLink);
+    showLink();
+  }
+
+  web.sheetDetails = { init, showUnit, showLink };
+})((window.TavriloWeb = window.TavriloWeb || {}));
