@@ -1,6 +1,6 @@
 // Input: one batch line, with each result's make-up asked for. Its output line must be valid
-// JSON: the error with its line number, or six U-values and their make-up (JSON has no NaN or
-// infinity, so a parse proves every value a finite number).
+// JSON: the error with its line number, or the six U-values and their make-up (JSON has no NaN
+// or infinity, so a parse proves every value a finite number).
 #include <cstdint>
 #include <nlohmann/json.hpp>
 #include <string>
@@ -19,7 +19,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (outcome.failed) {
         FUZZ_CHECK(output.at("line") == 7 && output.at("error").is_string());
     } else {
-        for (const char* name : kStandardNames) FUZZ_CHECK(output.at(name).get<double>() > 0.0);
+        // A standard with no value at the line's tilt says why instead.
+        for (const char* name : kStandardNames) {
+            const nlohmann::json& value = output.at(name);
+            FUZZ_CHECK(value.is_null() ? output.at("notes").at(name).is_string()
+                                       : value.get<double>() > 0.0);
+        }
         FUZZ_CHECK(output.at("labels").size() == 4);
         for (const char* name : {"JGJ/T 151", "ISO 15099", "NFRC 100"}) {
             const double humidity =

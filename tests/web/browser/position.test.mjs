@@ -155,14 +155,6 @@ describe("position and conditions", () => {
     await page.close();
   });
 
-  // Away from upright, the engine's angle laws call sin, cos and exp, whose last bit the
-  // module's C library and the native one may round differently: the numbers are held to the
-  // batch's within a few units in the last place, every text exactly.
-  const closeTo = (actual, expected) => {
-    if (typeof expected !== "number" || typeof actual !== "number") return assert.deepEqual(actual, expected);
-    assert.ok(Math.abs(actual - expected) <= 4 * Number.EPSILON * Math.abs(expected), `${actual} is not ${expected}`);
-  };
-
   it("answers window.tavrilo.evaluate with the new keys as the batch does", async () => {
     const page = await openPage(browser);
     const lines = [
@@ -175,8 +167,9 @@ describe("position and conditions", () => {
     for (const line of lines) {
       const [expected] = nativeBatch([line]);
       const actual = await page.evaluate((l) => window.tavrilo.evaluate(l), line);
-      assert.deepEqual(Object.keys(actual), Object.keys(expected), line);
-      for (const key of Object.keys(expected)) closeTo(actual[key], expected[key]);
+      // Bit for bit, tilted and computed films too: the angle laws take no sine or cosine
+      // from the C library, whose last bit differs between the module and the native build.
+      assert.deepEqual(actual, expected, line);
     }
     await page.close();
   });
