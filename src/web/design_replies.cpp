@@ -14,19 +14,9 @@
 #include "text/number_parse.h"
 #include "text/result_output.h"
 #include "text/u_value_unit.h"
+#include "web/reply_text.h"
 
 namespace {
-
-using Reply = nlohmann::ordered_json;
-
-std::string Text(const Reply& reply) {
-    // Error messages may quote bytes of a malformed input; replace what is not UTF-8.
-    return reply.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
-}
-
-std::string ErrorReply(const std::string& message) {
-    return Text(Reply{{"error", message}});
-}
 
 // The gases the chart compares, each as a designer orders it.
 struct ChartGas {
@@ -113,7 +103,8 @@ std::string MakeUpReply(std::string_view unitLine, std::string_view decimalSepar
         if (!IsDetailedStandard(id)) continue;
         standards.push_back(StandardTexts((*results.makeUp)[id], decimalSeparator, *humidity));
     }
-    return "{\"batch\":" + ResultJson(results, ".") + ",\"standards\":" + Text(standards) + "}";
+    return "{\"batch\":" + ResultJson(results, ".") + ",\"standards\":" + ReplyText(standards) +
+           "}";
 }
 
 std::string GapWidthReply(std::string_view unitLine, std::string_view standard,
@@ -138,11 +129,11 @@ std::string GapWidthReply(std::string_view unitLine, std::string_view standard,
         widths.push_back(width);
         uValues.push_back(uValue ? Reply(*uValue) : Reply(nullptr));
     }
-    return Text(Reply{{"standard", kStandardNames[id]},
-                      {"gas", chartGas->name},
-                      {"fraction", chartGas->fractionPercent},
-                      {"widths", widths},
-                      {"u", uValues}});
+    return ReplyText(Reply{{"standard", kStandardNames[id]},
+                           {"gas", chartGas->name},
+                           {"fraction", chartGas->fractionPercent},
+                           {"widths", widths},
+                           {"u", uValues}});
 }
 
 std::string ComparisonCsvReply(std::string_view notationLines) {
@@ -174,7 +165,7 @@ std::string ComparisonCsvReply(std::string_view notationLines) {
                                                  DetailPanes(settings), settings.customColumns)) +
                "\n";
     }
-    return Text(Reply{{"csv", csv}});
+    return ReplyText(Reply{{"csv", csv}});
 }
 
 std::string UValueUnitsReply() {
@@ -183,5 +174,5 @@ std::string UValueUnitsReply() {
         units.push_back({{"name", unit.name},
                          {"perWattPerSquareMetreKelvin", unit.perWattPerSquareMetreKelvin}});
     }
-    return Text(units);
+    return ReplyText(units);
 }

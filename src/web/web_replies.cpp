@@ -12,19 +12,9 @@
 #include "text/result_output.h"
 #include "text/result_texts.h"
 #include "text/u_value_unit.h"
+#include "web/reply_text.h"
 
 namespace {
-
-using Reply = nlohmann::ordered_json;
-
-std::string Text(const Reply& reply) {
-    // Error messages may quote bytes of a malformed input; replace what is not UTF-8.
-    return reply.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
-}
-
-std::string ErrorReply(const std::string& message) {
-    return Text(Reply{{"error", message}});
-}
 
 std::string Notation(const GlazingUnit& unit) {
     return NotationLineText(WriteUnitNotation(unit));
@@ -108,7 +98,7 @@ std::string ReadNotationReply(std::string_view notationLine) {
 std::string WriteNotationReply(std::string_view unitLine) {
     const UnitReading reading = ReadJsonUnit(unitLine);
     if (!reading.ok()) return ErrorReply(reading.error);
-    return Text(Reply{{"notation", Notation(reading.unit)}});
+    return ReplyText(Reply{{"notation", Notation(reading.unit)}});
 }
 
 std::string ComputeReply(std::string_view unitLine, std::string_view decimalSeparator) {
@@ -145,7 +135,7 @@ std::string ComputeReply(std::string_view unitLine, std::string_view decimalSepa
         reply["custom"] = {{"value", *results.custom},
                            {"fixed4", FixedDecimals(*results.custom, decimalSeparator)}};
     }
-    return Text(reply);
+    return ReplyText(reply);
 }
 
 std::string ConditionsReply() {
@@ -157,5 +147,5 @@ std::string ConditionsReply() {
         conditions.push_back(IsDetailedStandard(standard) ? DetailedConditions(standard)
                                                           : SimplifiedConditions(standard));
     }
-    return Text(conditions);
+    return ReplyText(conditions);
 }

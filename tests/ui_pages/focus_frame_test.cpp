@@ -11,16 +11,6 @@
 
 namespace {
 
-// The form shown and active, as the user sees it.
-class ActiveForm : public ShownForm {
-public:
-    ActiveForm() {
-        QApplication::setActiveWindow(&form);
-        active = QTest::qWaitForWindowActive(&form);
-    }
-    bool active = false;
-};
-
 const FocusFrame* RingOf(const TMainForm& form) {
     return form.findChild<FocusFrame*>("FocusFrame");
 }

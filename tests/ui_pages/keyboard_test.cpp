@@ -10,16 +10,6 @@
 
 namespace {
 
-// The form shown and active, so that keys reach the focused control as a user's keys do.
-class ActiveForm : public ShownForm {
-public:
-    ActiveForm() {
-        QApplication::setActiveWindow(&form);
-        active = QTest::qWaitForWindowActive(&form);
-    }
-    bool active = false;
-};
-
 void Key(TMainForm& form, Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
     QWidget* focused = form.focusWidget();
     QTest::keyClick(focused != nullptr ? focused : &form, key, modifiers);

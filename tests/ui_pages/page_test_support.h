@@ -35,6 +35,16 @@ public:
     bool exposed = false;
 };
 
+// The form shown and active, so that keys reach the focused control as a user's keys do.
+class ActiveForm : public ShownForm {
+public:
+    ActiveForm() {
+        QApplication::setActiveWindow(&form);
+        active = QTest::qWaitForWindowActive(&form);
+    }
+    bool active = false;
+};
+
 // A mouse click on a label or bar of "Main", reaching its handler as a user's click does.
 inline void ClickControl(const TMainForm& form, const QString& name) {
     QWidget* control = Control(form, name);
