@@ -5,6 +5,7 @@
 #include "text/number_parse.h"
 #include "text/quoted_text.h"
 #include "text/shortest_number.h"
+#include "text/split_text.h"
 
 namespace {
 
@@ -16,22 +17,10 @@ constexpr const char* kConditionsForm =
     "INDOOR_C,OUTDOOR_C,INDOOR_H|computed,OUTDOOR_H,ROOM_EMISSIVITY (e.g. --conditions "
     "20,-10,3.6,20,0.9)";
 
-std::vector<std::string_view> CommaSeparated(std::string_view text) {
-    std::vector<std::string_view> parts;
-    std::size_t start = 0;
-    for (std::size_t comma = text.find(','); comma != std::string_view::npos;
-         comma = text.find(',', start)) {
-        parts.push_back(text.substr(start, comma - start));
-        start = comma + 1;
-    }
-    parts.push_back(text.substr(start));
-    return parts;
-}
-
 std::string ReadConditions(std::string_view text, CustomConditions& conditions) {
     const std::string refusal =
         std::string(kConditionsOption) + " " + QuotedText(text) + " is not " + kConditionsForm;
-    const std::vector<std::string_view> parts = CommaSeparated(text);
+    const std::vector<std::string_view> parts = SplitAt(text, ',');
     if (parts.size() != kConditionValues) return refusal;
     double* const targets[kConditionValues] = {
         &conditions.IndoorTemperature, &conditions.OutdoorTemperature,

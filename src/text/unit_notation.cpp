@@ -7,6 +7,7 @@
 
 #include "text/number_parse.h"
 #include "text/quoted_text.h"
+#include "text/split_text.h"
 
 namespace {
 
@@ -38,18 +39,6 @@ bool StartsWithIgnoringCase(std::string_view text, std::string_view lowerPrefix)
     return std::equal(lowerPrefix.begin(), lowerPrefix.end(), text.begin(), [](char p, char t) {
         return p == std::tolower(static_cast<unsigned char>(t));
     });
-}
-
-std::vector<std::string_view> SplitLayers(std::string_view notation) {
-    std::vector<std::string_view> layers;
-    std::size_t start = 0;
-    for (std::size_t slash = notation.find('/'); slash != std::string_view::npos;
-         slash = notation.find('/', start)) {
-        layers.push_back(notation.substr(start, slash - start));
-        start = slash + 1;
-    }
-    layers.push_back(notation.substr(start));
-    return layers;
 }
 
 std::optional<double> ReadNumber(std::string_view text) {
@@ -126,7 +115,7 @@ std::string ApplyCoating(std::string_view coating, std::vector<double>& emissivi
 UnitReading ReadUnitNotation(std::string_view notation, const std::vector<std::string>& coatings,
                              const PositionOptions& position) {
     UnitReading refused;
-    const std::vector<std::string_view> layers = SplitLayers(notation);
+    const std::vector<std::string_view> layers = SplitAt(notation, '/');
     if (layers.size() % 2 == 0) {
         refused.error = "unit " + QuotedText(notation) +
                         " must start and end with a pane, layers separated by '/'";
