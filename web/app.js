@@ -13,8 +13,9 @@
     temperature: "此值无法使用：气温必须在 −100 到 100 °C 之间，且室内外气温不能相同。",
     coefficient: "此值无法使用：对流换热系数必须大于 0 且不大于 1000。",
     roomEmissivity: "此值无法使用：室内环境发射率必须大于 0 且不大于 1。",
-        notation: "无法读取此标记。",
-    unit: "此组合无法计算。",
+    notation: "无法读取此标记。",
+    // The engine's refusal of a unit names the value to change in both languages already.
+    unit: "",
   };
 
   let engine;

@@ -203,10 +203,8 @@
     const box = byId(`${fieldId}-error`);
     field.setAttribute("aria-invalid", "true");
     box.hidden = false;
-    box.replaceChildren(
-      Object.assign(document.createElement("span"), { textContent: english }),
-      Object.assign(document.createElement("span"), { lang: "zh", textContent: chinese }),
-    );
+    box.replaceChildren(Object.assign(document.createElement("span"), { textContent: english }));
+    if (chinese) box.append(Object.assign(document.createElement("span"), { lang: "zh", textContent: chinese }));
   }
 
   function clearError(fieldId) {

@@ -206,7 +206,7 @@ describe("the page in an English browser", () => {
       { field: "gap-1-width", text: "9".repeat(400), english: /is not a number/, chinese: /不是数字/, fixed: "15" },
       // A width the engine takes but cannot compute with: the engine's refusal names the
       // standards, the value and where it works; the Chinese line says so too.
-      { field: "gap-1-width", text: "0.0000001", english: /NFRC 100 cannot compute this unit: change the width of gas space 1, which works from 0\.\d+ mm/, chinese: /此组合无法计算/, fixed: "11" },
+      { field: "gap-1-width", text: "0.0000001", english: /NFRC 100 cannot compute this unit: change the width of gas space 1, which works from 0\.\d+ mm/, chinese: /NFRC 100 无法计算此中空玻璃，请修改第 1 个气体间隔层的厚度，其余不变时 0\.\d+ mm 及以上可以计算\)$/, fixed: "11" },
       { field: "pane-1-thickness", text: "0", english: /thickness must be above 0/, chinese: /玻璃厚度/, fixed: "5" },
       { field: "gap-1-width", text: "-3", english: /width must be above 0 mm/, chinese: /间隔层/, fixed: "13" },
       { field: "gap-1-fraction", text: "120", english: /fraction must be 0 to 100/, chinese: /比例/, fixed: "95", gas: "argon" },
