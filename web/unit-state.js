@@ -43,7 +43,9 @@
     const panes = state.panes.slice(0, state.paneCount);
     const unit = {
       panes: panes.map((pane) => pane.thickness),
-      gaps: state.gaps.slice(0, state.paneCount - 1).map((gap) => ({ ...gap })),
+      // Air in air is air, as the notation writes it; the state keeps the fraction typed for
+      // another gas, for when that gas is chosen again.
+      gaps: state.gaps.slice(0, state.paneCount - 1).map((gap) => ({ ...gap, fraction: gap.gas === "air" ? 100 : gap.fraction })),
       emissivity: panes.flatMap((pane) => pane.emissivity),
     };
     if (state.tilt !== verticalTilt) unit.tilt = state.tilt;

@@ -199,9 +199,8 @@ describe("the design tools", () => {
     const chart = await readGapChart(page);
     const notation = await page.$eval("#notation", (input) => input.value);
     assert.equal(notation, "4/16A/4/16Ar90/4 --coat 2=0.04 --coat 5=0.04");
-    // Within the last bits: the page keeps the argon's 90 % with the air it chose, which the
-    // notation, air being air, leaves out.
-    assert.ok(Math.abs(chart.current.u - nativeResult(notation)["JGJ/T 151"]) < 1e-12);
+    // Bit for bit: the argon's 90 % left in the state does not go with the air chosen after it.
+    assert.equal(chart.current.u, nativeResult(notation)["JGJ/T 151"]);
     assert.equal(chart.current.width, 16);
     await page.close();
   });
