@@ -44,9 +44,8 @@ class EvaluationRefusal : public testing::TestWithParam<RefusalCase> {};
 // then the two it does not show; the value to blame is found without being told.
 TEST_P(EvaluationRefusal, NamesStandardsValueAndBound) {
     const RefusalCase& c = GetParam();
-    const UnitResults results =
-        EvaluateUnit(UnitOf(c.notation, {"2=0.04"}), ResultDetail::ValuesOnly, c.separator);
-    EXPECT_EQ(results.error, c.message);
+    const UnitResults results = EvaluateUnit(UnitOf(c.notation, {"2=0.04"}));
+    EXPECT_EQ(ResultsErrorText(results, c.separator), c.message);
 }
 
 INSTANTIATE_TEST_SUITE_P(

@@ -7,14 +7,12 @@
 #include "calc/cavity_convection.h"
 #include "calc/unit_refusal.h"
 #include "calc/uvalue_engine.h"
-#include "text/refusal_text.h"
 
 namespace {
 
 // Solves the standards in the evaluation order up to and including `last`, then the unit's own
 // conditions when `last` ends the order.
-UnitResults Evaluate(const GlazingUnit& unit, ResultDetail detail,
-                     std::string_view decimalSeparator, StandardId last) {
+UnitResults Evaluate(const GlazingUnit& unit, ResultDetail detail, StandardId last) {
     UnitResults results;
     if (detail == ResultDetail::WithMakeUp) results.makeUp.emplace();
     UValueEngine engine;
@@ -36,7 +34,7 @@ UnitResults Evaluate(const GlazingUnit& unit, ResultDetail detail,
         if (id == last) break;
     }
     if (!refusing.empty()) {
-        results.error = RefusalText(ExplainRefusal(unit, std::move(refusing)), decimalSeparator);
+        results.refusal = ExplainRefusal(unit, std::move(refusing));
         return results;
     }
     if (unit.Custom && last == kEvaluationOrder.back()) {
@@ -65,13 +63,12 @@ const char* NoValueReason(const GlazingUnit& unit, int standard) {
     return nullptr;
 }
 
-UnitResults EvaluateUnit(const GlazingUnit& unit, ResultDetail detail,
-                         std::string_view decimalSeparator) {
-    return Evaluate(unit, detail, decimalSeparator, kEvaluationOrder.back());
+UnitResults EvaluateUnit(const GlazingUnit& unit, ResultDetail detail) {
+    return Evaluate(unit, detail, kEvaluationOrder.back());
 }
 
 std::optional<double> EvaluateStandard(const GlazingUnit& unit, StandardId standard) {
-    const UnitResults results = Evaluate(unit, ResultDetail::ValuesOnly, ".", standard);
+    const UnitResults results = Evaluate(unit, ResultDetail::ValuesOnly, standard);
     if (!results.ok() || !results.HasValue(standard)) return std::nullopt;
     return results.uValue[standard];
 }

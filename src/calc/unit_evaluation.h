@@ -3,9 +3,9 @@
 #include <array>
 #include <optional>
 #include <string>
-#include <string_view>
 
 #include "calc/result_make_up.h"
+#include "calc/unit_refusal.h"
 #include "model/displayed_standards.h"
 #include "model/glazing_unit.h"
 #include "model/standard_id.h"
@@ -23,13 +23,15 @@ struct UnitResults {
     // Why, where a standard has no value (empty where it has one); not an error of the unit.
     std::array<std::string, kStandardCount> noValueReason;
     std::optional<double> custom;  // W/(m²·K), under the unit's own conditions when it has them
-    std::string error;             // empty when every standard could be evaluated
+    // Why some standards cannot compute the unit, worded for users by RefusalText.
+    std::optional<UnitRefusal> refusal;
+    std::string error;  // why the unit's own conditions give no result; empty when they do
     // Indexed by StandardId; only when asked for, so that plain results cost nothing more. The
     // entry of a standard without a value means nothing.
     std::optional<std::array<ResultMakeUp, kStandardCount>> makeUp;
     std::optional<ResultMakeUp> customMakeUp;
 
-    bool ok() const { return error.empty(); }
+    bool ok() const { return !refusal && error.empty(); }
     bool HasValue(int standard) const { return noValueReason[standard].empty(); }
 };
 
@@ -43,10 +45,8 @@ const char* NoValueReason(const GlazingUnit& unit, int standard);
 // the unit's own conditions when it has them, on the same engine. A standard without a value
 // for the unit (NoValueReason) is skipped, not an error. The make-up of each result is read
 // right after its own solve, before the next one starts. When any standard cannot compute the
-// unit, `error` is the refusal (RefusalText) naming every such standard, the two the window
-// does not show after its four, with a bound written with `decimalSeparator`.
-UnitResults EvaluateUnit(const GlazingUnit& unit, ResultDetail detail = ResultDetail::ValuesOnly,
-                         std::string_view decimalSeparator = ".");
+// unit, `refusal` names every such standard, the two the window does not show after its four.
+UnitResults EvaluateUnit(const GlazingUnit& unit, ResultDetail detail = ResultDetail::ValuesOnly);
 
 // The U-value of one standard, equal to EvaluateUnit's bit for bit: the solves before it in
 // the evaluation order run too, as its start depends on them, and none after it (nor the unit's

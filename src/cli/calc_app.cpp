@@ -12,6 +12,7 @@
 #include "cli/line_reader.h"
 #include "cli/terminal.h"
 #include "text/batch_line.h"
+#include "text/refusal_text.h"
 #include "text/unit_notation.h"
 
 namespace {
@@ -27,10 +28,9 @@ int RunUnit(const CalcOptions& options, const std::string& separator, std::ostre
         return kExitUsage;
     }
     const UnitResults results = EvaluateUnit(
-        reading.unit, options.detail ? ResultDetail::WithMakeUp : ResultDetail::ValuesOnly,
-        separator);
+        reading.unit, options.detail ? ResultDetail::WithMakeUp : ResultDetail::ValuesOnly);
     if (!results.ok()) {
-        err << "tavrilo-calc: " << results.error << "\n";
+        err << "tavrilo-calc: " << ResultsErrorText(results, separator) << "\n";
         return kExitFailure;
     }
     switch (options.format) {

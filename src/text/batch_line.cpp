@@ -3,6 +3,7 @@
 #include "calc/unit_evaluation.h"
 #include "text/json_unit_line.h"
 #include "text/quoted_text.h"
+#include "text/refusal_text.h"
 
 namespace {
 
@@ -47,9 +48,10 @@ LineOutcome EvaluateBatchLine(const InputLine& line, std::uint64_t lineNumber,
                        settings);
     }
     const UnitResults results = EvaluateUnit(
-        reading.unit, settings.detail ? ResultDetail::WithMakeUp : ResultDetail::ValuesOnly,
-        settings.decimalSeparator);
-    if (!results.ok()) return Refused(lineNumber, results.error, settings);
+        reading.unit, settings.detail ? ResultDetail::WithMakeUp : ResultDetail::ValuesOnly);
+    if (!results.ok()) {
+        return Refused(lineNumber, ResultsErrorText(results, settings.decimalSeparator), settings);
+    }
     if (csv) {
         return {BatchResultCsv(lineNumber, results, settings.decimalSeparator,
                                DetailPanes(settings), settings.customColumns),

@@ -66,3 +66,7 @@ std::string RefusalText(const UnitRefusal& refusal, std::string_view decimalSepa
     }
     return english + " (" + chinese + ")";
 }
+
+std::string ResultsErrorText(const UnitResults& results, std::string_view decimalSeparator) {
+    return results.refusal ? RefusalText(*results.refusal, decimalSeparator) : results.error;
+}

@@ -3,6 +3,7 @@
 #include <string>
 #include <string_view>
 
+#include "calc/unit_evaluation.h"
 #include "calc/unit_refusal.h"
 
 // The one message for a unit that cannot be computed, used by every front end: the standards
@@ -14,3 +15,7 @@
 // It ends in ")", so the window's error box adds no full stop. The bound is written with the
 // given decimal separator.
 std::string RefusalText(const UnitRefusal& refusal, std::string_view decimalSeparator);
+
+// Why a unit has no results, for its user: the refusal of the standards that cannot compute it
+// (its bound written with `decimalSeparator`), or the reason its own conditions give none.
+std::string ResultsErrorText(const UnitResults& results, std::string_view decimalSeparator);

@@ -12,6 +12,7 @@
 #include "text/make_up_output.h"
 #include "text/notation_line.h"
 #include "text/number_parse.h"
+#include "text/refusal_text.h"
 #include "text/result_output.h"
 #include "text/u_value_unit.h"
 #include "web/reply_text.h"
@@ -97,7 +98,7 @@ std::string MakeUpReply(std::string_view unitLine, std::string_view decimalSepar
                           std::string(indoorHumidity) + " %");
     }
     const UnitResults results = EvaluateUnit(reading.unit, ResultDetail::WithMakeUp);
-    if (!results.ok()) return ErrorReply(results.error);
+    if (!results.ok()) return ErrorReply(ResultsErrorText(results, "."));
     Reply standards = Reply::array();
     for (const StandardId id : kEvaluationOrder) {
         if (!IsDetailedStandard(id)) continue;

@@ -9,6 +9,7 @@
 #include "text/batch_line.h"
 #include "text/json_unit_line.h"
 #include "text/notation_line.h"
+#include "text/refusal_text.h"
 #include "text/result_output.h"
 #include "text/result_texts.h"
 #include "text/u_value_unit.h"
@@ -104,9 +105,8 @@ std::string WriteNotationReply(std::string_view unitLine) {
 std::string ComputeReply(std::string_view unitLine, std::string_view decimalSeparator) {
     const UnitReading reading = ReadJsonUnit(unitLine);
     if (!reading.ok()) return ErrorReply(reading.error);
-    const UnitResults results =
-        EvaluateUnit(reading.unit, ResultDetail::ValuesOnly, decimalSeparator);
-    if (!results.ok()) return ErrorReply(results.error);
+    const UnitResults results = EvaluateUnit(reading.unit, ResultDetail::ValuesOnly);
+    if (!results.ok()) return ErrorReply(ResultsErrorText(results, decimalSeparator));
     Reply values = Reply::object();
     Reply fixed = Reply::object();
     Reply notes = Reply::object();

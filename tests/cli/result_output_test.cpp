@@ -9,6 +9,7 @@
 
 #include "calc/uvalue_engine.h"
 #include "cli_test_support.h"
+#include "text/refusal_text.h"
 #include "text/shortest_number.h"
 #include "text/unit_notation.h"
 
@@ -52,7 +53,7 @@ TEST(UnitEvaluation, NamesEveryStandardThatCannotComputeTheUnit) {
     GlazingUnit unit = DefaultUnit();
     unit.GapWidth[0] = 1e300;  // passes every range check, overflows the Rayleigh number
     const UnitResults results = EvaluateUnit(unit);
-    EXPECT_EQ(results.error,
+    EXPECT_EQ(ResultsErrorText(results, "."),
               "JGJ/T 151, EN 673, ISO 15099, NFRC 100, GB/T 22476 and ISO 10292 cannot compute "
               "this unit: change the width of gas space 1 (JGJ/T 151、EN 673、ISO 15099、NFRC 100、"
               "GB/T 22476 和 ISO 10292 无法计算此中空玻璃，请修改第 1 个气体间隔层的厚度)");

@@ -8,6 +8,7 @@
 
 #include "calc/unit_evaluation.h"
 #include "page_test_support.h"
+#include "text/refusal_text.h"
 
 namespace {
 
@@ -204,7 +205,7 @@ void EditRefusalTest::windowAndCommandLineAgree() {
     const UnitResults command = EvaluateUnit(unit);
     QCOMPARE(box.shown, !command.ok());
     // One refusal text: the command line names the same standards, value and bound.
-    if (box.shown) QCOMPARE(box.text, QString::fromStdString(command.error));
+    if (box.shown) QCOMPARE(box.text, QString::fromStdString(ResultsErrorText(command, ".")));
     const bool refused = box.shown;
     if (!refused) QCOMPARE(Describe(form.Engine.Unit), Describe(unit));
 }
