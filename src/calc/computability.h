@@ -3,12 +3,18 @@
 #include "model/glazing_unit.h"
 
 // Whether the calculations can give a meaningful U-value for the unit's used entries. Refused:
-// a pane count outside 1..5, any non-finite value, a negative glass thickness, a gas-space
-// width of 0 or below, an emissivity of 0 or below, a gas space whose radiative term
-// 1/ε1 + 1/ε2 − 1 is 0 or below, a gas fraction below 0 and an unknown gas code. A fraction of
-// exactly 0 is pure air.
+// a pane count outside 1..5, any non-finite value, a negative glass thickness, a laminate ply
+// or interlayer conductivity of 0 or below or an unknown interlayer, a gas-space width of 0 or
+// below, an emissivity of 0 or below, a gas space whose radiative term 1/ε1 + 1/ε2 − 1 is 0 or
+// below, a gas fraction below 0, an unknown gas code, and a blend that names air or a gas twice,
+// has a share of 0 or below or a total above 100 %. A single gas at exactly 0 % is pure air.
 // A tilt outside 0 to 180 degrees is refused as well.
 bool IsComputable(const GlazingUnit& unit);
+
+// Whether the detailed family has property laws for every gas in the unit: ISO 15099 gives none
+// for sulphur hexafluoride.
+bool HasDetailedGasLaws(const GlazingUnit& unit);
+inline constexpr const char* kNoDetailedGasLawsReason = "ISO 15099 gives no gas properties for SF6";
 
 // Whether the detailed method can give a meaningful result under these own conditions: air
 // temperatures from −100 to 100 °C that differ, film coefficients above 0 and at most

@@ -8,6 +8,7 @@
 #include "calc/cavity_convection.h"
 #include "calc/computability.h"
 #include "calc/indoor_convection.h"
+#include "calc/pane_resistance.h"
 #include "calc/uvalue_engine.h"
 #include "gas/mixture_gas.h"
 
@@ -18,7 +19,6 @@ constexpr double kGravity_m_per_s2 = 9.8;  // this family's value, not the simpl
 constexpr double kCelsiusToKelvin = 273.15;
 constexpr double kToleranceT_K = 0.001;
 constexpr int kMaxSweeps = 20000;
-constexpr double kGlassConductivity_W_per_mK = 1.0;
 constexpr double kCavityHeight_m = 1.0;
 
 double FourthPower(double t) {
@@ -41,7 +41,7 @@ double RadiativeSlope(double factor, double a, double b) {
 }  // namespace
 
 void UValueEngine::DetailedCalculate() {
-    if (!IsDetailedStandard(Unit.Standard) || !IsComputable(Unit)) {
+    if (!IsDetailedStandard(Unit.Standard) || !IsComputable(Unit) || !HasDetailedGasLaws(Unit)) {
         MarkNotComputable();
         return;
     }
@@ -51,7 +51,8 @@ void UValueEngine::DetailedCalculate() {
 }
 
 void UValueEngine::CalculateCustom() {
-    if (!Unit.Custom || !IsComputable(Unit) || !AreComputable(*Unit.Custom)) {
+    if (!Unit.Custom || !IsComputable(Unit) || !HasDetailedGasLaws(Unit) ||
+        !AreComputable(*Unit.Custom)) {
         MarkNotComputable();
         return;
     }
@@ -64,8 +65,9 @@ void UValueEngine::SolveUnderLoadedConditions(bool custom) {
     std::copy(std::begin(Unit.GlassThickness), std::end(Unit.GlassThickness),
               Layers.GlassThickness);
     std::copy(std::begin(Unit.GapWidth), std::end(Unit.GapWidth), Layers.GapWidth);
-    std::copy(std::begin(Unit.GasType), std::end(Unit.GasType), Layers.GasType);
-    std::copy(std::begin(Unit.GasFraction), std::end(Unit.GasFraction), Layers.GasFraction);
+    // Blends and laminates are worked out here, so that the sweeps see only their numbers.
+    for (int k = 0; k + 1 < Unit.PaneCount; ++k) Layers.Gas[k] = MixtureOf(FillingOf(Unit, k));
+    for (int j = 0; j < Unit.PaneCount; ++j) Layers.GlassResistance[j] = PaneResistance(Unit, j);
     std::copy(std::begin(Unit.SurfaceEmissivity), std::end(Unit.SurfaceEmissivity),
               Layers.SurfaceEmissivity);
     for (int j = 0; j < kMaxPanes; ++j) {
@@ -116,10 +118,7 @@ void UValueEngine::DetailedSolve() {
     }
     for (int j = 0; j < n; ++j) L.AbsorbedSolar[j] = bc.SolarIrradiance;
 
-    double resistance[kMaxPanes];
-    for (int j = 0; j < n; ++j) {
-        resistance[j] = 0.001 * L.GlassThickness[j] / kGlassConductivity_W_per_mK;
-    }
+    const double* resistance = L.GlassResistance;
 
     double* tf = L.FrontTemperature;
     double* tb = L.BackTemperature;
@@ -153,12 +152,11 @@ void UValueEngine::DetailedSolve() {
                                   : bc.IndoorConvectiveCoefficient;
         for (int k = 1; k < n; ++k) {
             const double tm = (tb[k - 1] + tf[k]) * 0.5;
-            const int gas = L.GasType[k - 1];
-            const double fraction = L.GasFraction[k - 1];
-            const double rho = MixtureDensity(gas, fraction, tm);
-            const double cp = MixtureSpecificHeat(gas, fraction, tm);
-            const double mu = MixtureViscosity(gas, fraction, tm);
-            const double lambda = MixtureConductivity(gas, fraction, tm);
+            const GasProperties gas = MixtureProperties(L.Gas[k - 1], tm);
+            const double rho = gas.density;
+            const double cp = gas.specificHeat;
+            const double mu = gas.viscosity;
+            const double lambda = gas.conductivity;
             const double beta = 2.0 / (tb[k - 1] + tf[k]);
             const double d = 0.001 * L.GapWidth[k - 1];
             const double aspect = kCavityHeight_m / d;
@@ -203,7 +201,6 @@ void UValueEngine::DetailedSolve() {
     L.IndoorFilmCoefficient = RadiativeSlope(1.0, tb[n - 1], tIn) /
                                   (1.0 / epsRoom + 1.0 / bc.IndoorEnvironmentEmissivity - 1.0) +
                               h[n];
-    for (int j = 0; j < n; ++j) L.GlassResistance[j] = resistance[j];
     for (int k = 1; k < n; ++k) L.GasSpaceResistance[k - 1] = 1.0 / (h[k] + hr[k]);
 
     L.TotalResistance = 1.0 / L.OutdoorFilmCoefficient + 1.0 / L.IndoorFilmCoefficient;

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 
+#include "gas/mixture_gas.h"
 #include "model/glazing_unit.h"
 
 inline constexpr int kMaxLayers = kMaxPanes + 1;
@@ -14,8 +15,7 @@ struct LayerSystem {
     double GlassThickness[kMaxPanes] = {};  // mm
     double GapWidth[kMaxGasSpaces] = {};    // mm
     double SurfaceEmissivity[kMaxSurfaces] = {};
-    std::int32_t GasType[kMaxGasSpaces] = {};
-    double GasFraction[kMaxGasSpaces] = {};         // %
+    GasMixture Gas[kMaxGasSpaces] = {};             // each gas space's filling
     double HeatFlux[kMaxLayers] = {};               // W/m², positive towards outdoors
     double ConvectiveConductance[kMaxLayers] = {};  // W/(m²·K)
     double RadiativeConductance[kMaxLayers] = {};   // W/(m²·K), gas spaces only
@@ -26,7 +26,7 @@ struct LayerSystem {
     double AbsorbedSolar[kMaxPanes] = {};           // W/m²
     double FrontEmissivity[kMaxPanes] = {};
     double BackEmissivity[kMaxPanes] = {};
-    double GlassResistance[kMaxPanes] = {};         // m²·K/W
+    double GlassResistance[kMaxPanes] = {};         // m²·K/W, of the pane's plies
     double GasSpaceResistance[kMaxGasSpaces] = {};  // m²·K/W
     double OutdoorFilmCoefficient = 0.0;            // W/(m²·K)
     double IndoorFilmCoefficient = 0.0;             // W/(m²·K)

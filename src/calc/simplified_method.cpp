@@ -6,13 +6,13 @@
 
 #include "calc/cavity_convection.h"
 #include "calc/computability.h"
+#include "calc/pane_resistance.h"
 #include "calc/simplified_conditions.h"
 #include "calc/uvalue_engine.h"
 #include "gas/tabulated_gas.h"
 
 namespace {
 
-constexpr double kGlassConductivity_W_per_mK = 1.0;
 constexpr double kGravity_m_per_s2 = 9.81;
 constexpr double kStefanBoltzmann_W_per_m2K4 = 5.67e-8;
 constexpr double kToleranceU_W_per_m2K = 0.001;
@@ -53,8 +53,7 @@ void UValueEngine::SinglePaneUValue(int pane) {
     const double hi = kIndoorConvective_W_per_m2K + Unit.InternalRadiativeFactor *
                                                         Unit.SurfaceEmissivity[2 * pane + 1] /
                                                         Unit.ClearGlassEmissivity;
-    Unit.UValue = 1.0 / (1.0 / Unit.ExternalCoefficient + 1.0 / hi +
-                         Unit.GlassThickness[pane] * 0.001 / kGlassConductivity_W_per_mK);
+    Unit.UValue = 1.0 / (1.0 / Unit.ExternalCoefficient + 1.0 / hi + PaneResistance(Unit, pane));
 }
 
 void UValueEngine::SimplifiedPass() {
@@ -70,7 +69,7 @@ void UValueEngine::SimplifiedPass() {
                                                         Unit.ClearGlassEmissivity;
     double glassResistance = 0.0;
     for (int p = 0; p < n; ++p) {
-        glassResistance += Unit.GlassThickness[p] * 0.001 / kGlassConductivity_W_per_mK;
+        glassResistance += PaneResistance(Unit, p);
     }
     Unit.GapResistanceSum = 0.0;
     for (int k = 0; k + 1 < n; ++k) {
@@ -78,12 +77,11 @@ void UValueEngine::SimplifiedPass() {
         const double s = Unit.GapWidth[k] * 0.001;
         const double e1 = Unit.SurfaceEmissivity[2 * k + 1];
         const double e2 = Unit.SurfaceEmissivity[2 * k + 2];
-        const int kind = Unit.GasType[k];
-        const double fraction = Unit.GasFraction[k];
-        const double c = TabulatedSpecificHeat(kind, fraction, tm);
-        const double rho = TabulatedDensity(kind, fraction, tm);
-        const double mu = TabulatedViscosity(kind, fraction, tm);
-        const double lambda = TabulatedConductivity(kind, fraction, tm);
+        const GasFilling filling = FillingOf(Unit, k);
+        const double c = TabulatedSpecificHeat(filling, tm);
+        const double rho = TabulatedDensity(filling, tm);
+        const double mu = TabulatedViscosity(filling, tm);
+        const double lambda = TabulatedConductivity(filling, tm);
 
         const double prandtl = mu * c / lambda;
         const double grashof =

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "calc/cavity_convection.h"
+#include "calc/computability.h"
 #include "calc/unit_refusal.h"
 #include "calc/uvalue_engine.h"
 
@@ -37,7 +38,9 @@ UnitResults Evaluate(const GlazingUnit& unit, ResultDetail detail, StandardId la
         results.refusal = ExplainRefusal(unit, std::move(refusing));
         return results;
     }
-    if (unit.Custom && last == kEvaluationOrder.back()) {
+    if (unit.Custom && last == kEvaluationOrder.back() && !HasDetailedGasLaws(unit)) {
+        results.customNoValueReason = kNoDetailedGasLawsReason;
+    } else if (unit.Custom && last == kEvaluationOrder.back()) {
         // After the six, so that adding conditions changes none of them.
         engine.CalculateCustom();
         if (!engine.HasValidResult()) {
@@ -55,6 +58,7 @@ UnitResults Evaluate(const GlazingUnit& unit, ResultDetail detail, StandardId la
 }  // namespace
 
 const char* NoValueReason(const GlazingUnit& unit, int standard) {
+    if (IsDetailedStandard(standard) && !HasDetailedGasLaws(unit)) return kNoDetailedGasLawsReason;
     const bool hasGasSpace = unit.PaneCount >= 2;
     if (IsSimplifiedStandard(standard) && hasGasSpace &&
         SimplifiedCavityLaw(unit.Tilt) == nullptr) {

@@ -23,6 +23,8 @@ struct UnitResults {
     // Why, where a standard has no value (empty where it has one); not an error of the unit.
     std::array<std::string, kStandardCount> noValueReason;
     std::optional<double> custom;  // W/(m²·K), under the unit's own conditions when it has them
+    // Why the unit's own conditions give no value although it has them; empty otherwise.
+    std::string customNoValueReason;
     // Why some standards cannot compute the unit, worded for users by RefusalText.
     std::optional<UnitRefusal> refusal;
     std::string error;  // why the unit's own conditions give no result; empty when they do
@@ -38,7 +40,8 @@ struct UnitResults {
 enum class ResultDetail { ValuesOnly, WithMakeUp };
 
 // Why `standard` gives no value for the unit, or nullptr when it does: the simplified family
-// has no gas-space law at tilts other than 0, 45 and 90 degrees.
+// has no gas-space law at tilts other than 0, 45 and 90 degrees, and the detailed family no gas
+// properties for SF6 (nor has the unit's own conditions then).
 const char* NoValueReason(const GlazingUnit& unit, int standard);
 
 // Evaluates all six standards on an engine of its own, zeroed as a freshly opened window, then

@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "calc/uvalue_engine.h"
+#include "model/gas_filling.h"
 
 namespace {
 
@@ -26,8 +27,11 @@ bool AllCompute(const GlazingUnit& unit, const std::vector<StandardId>& standard
     return true;
 }
 
+// A laminate's thickness is its plies', so no single figure to search a bound on.
 double* Millimetres(GlazingUnit& unit, const UnitValue& value) {
-    if (value.kind == UnitValueKind::GlassThickness) return &unit.GlassThickness[value.index];
+    if (value.kind == UnitValueKind::GlassThickness) {
+        return IsLaminated(unit, value.index) ? nullptr : &unit.GlassThickness[value.index];
+    }
     if (value.kind == UnitValueKind::GapWidth) return &unit.GapWidth[value.index];
     return nullptr;
 }
@@ -37,6 +41,11 @@ bool SetPlainly(GlazingUnit& unit, const UnitValue& value) {
     const int i = value.index;
     switch (value.kind) {
         case UnitValueKind::GlassThickness:
+            if (IsLaminated(unit, i)) {
+                SetGlassPane(unit, i, kPlainGlassThickness_mm);
+                return true;
+            }
+            [[fallthrough]];
         case UnitValueKind::GapWidth: {
             double& mm = *Millimetres(unit, value);
             const double plain = value.kind == UnitValueKind::GlassThickness
@@ -48,7 +57,7 @@ bool SetPlainly(GlazingUnit& unit, const UnitValue& value) {
         }
         case UnitValueKind::GasFilling:
             if (unit.GasType[i] == Air) return false;
-            unit.GasType[i] = Air;
+            SetSingleGas(unit, i, Air, unit.GasFraction[i]);
             return true;
         case UnitValueKind::Coating: {
             const double clear = unit.ClearGlassEmissivity;
@@ -126,6 +135,10 @@ UnitRefusal ExplainRefusal(const GlazingUnit& unit, std::vector<StandardId> stan
     UnitRefusal refusal;
     refusal.value = edited ? edited : ValueToBlame(unit, standards);
     if (refusal.value) refusal.bound = BoundOf(unit, *refusal.value, standards);
+    if (refusal.value && refusal.value->kind == UnitValueKind::GlassThickness &&
+        IsLaminated(unit, refusal.value->index)) {
+        refusal.laminate = unit.PaneLaminate[refusal.value->index];
+    }
     refusal.standards = std::move(standards);
     return refusal;
 }

@@ -31,12 +31,15 @@ struct UnitRefusal {
     std::vector<StandardId> standards;  // in the order the caller computed them
     std::optional<UnitValue> value;
     std::optional<WorkingBound> bound;
+    // The plies of the pane to change when that pane is laminated; no bound is looked for then.
+    std::optional<Laminate> laminate;
 };
 
 // `standards` are those that could not compute `unit`. `edited` is the value the user has just
 // changed, when the caller knows it; otherwise the value to change is the first, in the order
 // pane thicknesses, gas-space widths, fillings, coatings, whose plain setting (6 mm glass, 12 mm
-// gas space, air, uncoated glass) lets all of `standards` compute the unit. The bound is looked
+// gas space, air, uncoated glass) lets all of `standards` compute the unit; a laminate's plain
+// setting is 6 mm glass. The bound is looked
 // for between that plain setting and the refused value, each trial on a freshly zeroed engine.
 UnitRefusal ExplainRefusal(const GlazingUnit& unit, std::vector<StandardId> standards,
                            std::optional<UnitValue> edited = std::nullopt);

@@ -26,10 +26,17 @@ std::optional<CalcOptions> ParseCommandLine(int argc, const char* const* argv, s
     app.set_version_flag("--version", std::string("tavrilo-calc ") + TAVRILO_VERSION,
                          "Print the version and exit");
     app.footer(
-        "UNIT: layers from outdoors separated by '/': a pane is its thickness in mm (6, 8.76), a "
-        "gas space its width in mm and its filling: A or Air, or Ar, Kr, Xe, SF6 with an "
-        "optional percentage, the rest air (12A, 16Ar90, 14Kr). Without UNIT: the default unit "
-        "6/12A/6 --coat 2=0.04.\n\n"
+        "UNIT: layers from outdoors separated by '/': a pane is its thickness in mm (6, 8.76) or "
+        "a laminate of glass plies and PVB, SGP or EVA interlayers joined by '+' (6+1.52PVB+6, "
+        "4+0.76PVB+4+0.76PVB+4; a plain number is always glass, so write 44.2 as "
+        "4+0.76PVB+4), a gas space its width in mm and its filling: A or Air, or Ar, Kr, Xe, SF6 "
+        "with an optional percentage, the rest air (12A, 16Ar90, 14Kr), or a blend of up to "
+        "three of them, each with its percentage, the rest air (16Ar60Kr30). Without UNIT: the "
+        "default unit 6/12A/6 --coat 2=0.04.\n\n"
+        "Interlayers conduct 0.23 (PVB), 0.35 (SGP) and 0.35 (EVA) W/(m K) unless --interlayer "
+        "says otherwise: typical makers' data, not a standard's. JGJ/T 151, ISO 15099 and "
+        "NFRC 100 have no gas properties for SF6: a unit holding it has no value by them "
+        "(n/a), nor a Custom one.\n\n"
         "Sloped units: --tilt 0 is a roof light (outdoor face up, the room below), 90 upright, "
         "180 the outdoor face down. EN 673, GB/T 22476 and ISO 10292 tabulate gas-space "
         "convection for 0, 45 and 90 degrees only; at other tilts a unit with a gas space has no "
@@ -47,8 +54,11 @@ std::optional<CalcOptions> ParseCommandLine(int argc, const char* const* argv, s
         "\"indoor_film\":\"computed\" and \"conditions\":{\"indoor_C\":20, \"outdoor_C\":-10, "
         "\"indoor_convective_W_m2K\":3.6, \"outdoor_convective_W_m2K\":20, "
         "\"room_emissivity\":0.9} "
-        "(\"computed\" for the indoor coefficient allowed); the command line's --tilt, "
-        "--indoor-film and --conditions hold for lines without these keys.\n\n"
+        "(\"computed\" for the indoor coefficient allowed) and "
+        "\"interlayer_conductivity\":{\"PVB\":0.2}; a pane may be a string "
+        "(\"6+1.52PVB+6\") and a gas a blend ({\"argon\":60,\"krypton\":30}, without "
+        "\"fraction\"). The command line's --tilt, --indoor-film, --conditions and "
+        "--interlayer hold for lines without these keys.\n\n"
         "Exit status: 0 success, 1 a unit or batch line could not be computed, 2 bad usage.\n");
 
     std::string unit;
@@ -80,6 +90,11 @@ std::optional<CalcOptions> ParseCommandLine(int argc, const char* const* argv, s
                        "Own conditions for one more result, Custom, by the detailed method at the "
                        "unit's tilt, e.g. 20,-10,3.6,20,0.9 or 20,-10,computed,20,0.9; see below")
             ->type_name("IN,OUT,HI,HE,E");
+    app.add_option("--interlayer", options.position.interlayers,
+                   "Conductivity K of interlayer kind PVB, SGP or EVA in W/(m K), in place of "
+                   "the typical value; once per kind")
+        ->type_name("KIND=K")
+        ->allow_extra_args(false);
     CLI::Option* json = app.add_flag("--json", jsonWanted,
                                      "Print one JSON object (a JSON line per unit in a batch)");
     CLI::Option* csv = app.add_flag("--csv", csvWanted, "Print CSV: a header and one row per unit");

@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cmath>
+#include <limits>
 
 #include "model/standard_id.h"
 
@@ -10,6 +11,7 @@ namespace {
 constexpr double kGasConstant_J_per_kmolK = 8314.4598;
 constexpr double kPressure_Pa = 101300.0;  // deliberately 1.013e5, not the standard atmosphere
 constexpr double kMonatomicConductivityFactor = 3.75;
+constexpr double kFullPercent = 100.0;
 
 struct LinearLaw {
     double a;
@@ -24,26 +26,21 @@ struct PureGas {
     LinearLaw conductivity_W_per_mK;
 };
 
-constexpr PureGas kXenon = {131.3, {158.3397, 0.0}, {1.069e-6, 7.414e-8}, {0.0004538, 1.723e-5}};
-
-// Indexed by GasKind; sulphur hexafluoride has no row of its own in this family.
-constexpr PureGas kPureGases[] = {
+// Indexed by GasKind up to xenon: ISO 15099 has no row for sulphur hexafluoride.
+constexpr int kGasesWithLaws = Xenon + 1;
+constexpr PureGas kPureGases[kGasesWithLaws] = {
     {28.97, {1002.737, 0.012324}, {3.723e-6, 4.94e-8}, {0.002873, 7.76e-5}},  // air
     {39.948, {521.9285, 0.0}, {3.379e-6, 6.451e-8}, {0.002285, 5.149e-5}},    // argon
     {83.8, {248.0907, 0.0}, {2.213e-6, 7.777e-8}, {0.0009443, 2.826e-5}},     // krypton
-    kXenon,                                                                   // xenon
-    kXenon,                                                                   // SF6
+    {131.3, {158.3397, 0.0}, {1.069e-6, 7.414e-8}, {0.0004538, 1.723e-5}},    // xenon
 };
 
-const PureGas& Row(int gas) {
-    return kPureGases[IsGasKind(gas) ? gas : Air];
-}
 const PureGas& AirRow() {
     return kPureGases[Air];
 }
 
-double ClampedFraction(double fraction) {
-    return fraction > 100.0 ? 100.0 : fraction;
+double ClampedPercent(double percent) {
+    return percent > kFullPercent ? kFullPercent : percent;
 }
 
 // The parts of the Wilke-type weighting factor that depend on one mass ratio M_i/M_j alone:
@@ -53,28 +50,33 @@ struct MassTerms {
     double denominator;
 };
 
-MassTerms MassTermsOf(double massRatio) {
-    return {std::pow(massRatio, 0.25), 2.0 * std::sqrt(2.0) * std::sqrt(1.0 + massRatio)};
-}
-
-struct GasAirMassTerms {
-    MassTerms gasOverAir;  // of M_gas/M_air
-    MassTerms airOverGas;  // of M_air/M_gas
+// What the rules need of one ordered pair of gases i, j: the terms of M_i/M_j and the factor
+// 1 + 2.41·(M_i − M_j)·(M_i − 0.142·M_j)/(M_i + M_j)² that turns φ_ij into ψ_ij.
+struct PairTerms {
+    MassTerms massRatio;
+    double psiFactor;
 };
 
-// Indexed by GasKind and worked out once: the detailed solver asks for the mixture laws at a
-// new temperature in every sweep, and these powers would otherwise dominate its time.
-const GasAirMassTerms& MassTermsWithAir(int gas) {
-    static const std::array<GasAirMassTerms, kGasKindCount> table = [] {
-        std::array<GasAirMassTerms, kGasKindCount> terms{};
-        const double mAir = kPureGases[Air].molarMass_kg_per_kmol;
-        for (int kind = 0; kind < kGasKindCount; ++kind) {
-            const double mGas = kPureGases[kind].molarMass_kg_per_kmol;
-            terms[kind] = {MassTermsOf(mGas / mAir), MassTermsOf(mAir / mGas)};
+using PairTable = std::array<std::array<PairTerms, kGasesWithLaws>, kGasesWithLaws>;
+
+// Worked out once: these powers would otherwise dominate the detailed solver's time.
+const PairTable& Pairs() {
+    static const PairTable table = [] {
+        PairTable pairs{};
+        for (int i = 0; i < kGasesWithLaws; ++i) {
+            for (int j = 0; j < kGasesWithLaws; ++j) {
+                const double mi = kPureGases[i].molarMass_kg_per_kmol;
+                const double mj = kPureGases[j].molarMass_kg_per_kmol;
+                const double ratio = mi / mj;
+                const double sumMass = mi + mj;
+                pairs[i][j] = {
+                    {std::pow(ratio, 0.25), 2.0 * std::sqrt(2.0) * std::sqrt(1.0 + ratio)},
+                    1.0 + 2.41 * (mi - mj) * (mi - 0.142 * mj) / (sumMass * sumMass)};
+            }
         }
-        return terms;
+        return pairs;
     }();
-    return table[IsGasKind(gas) ? gas : Air];
+    return table;
 }
 
 // Wilke-type weighting factor shared by the viscosity and conductivity rules.
@@ -83,85 +85,156 @@ double WeightingFactor(double propertyRatio, const MassTerms& inside, const Mass
     return numerator * numerator / below.denominator;
 }
 
-// Two-component sum of the ISO 15099 rules; x_a/x_g and x_g/x_a are formed from percentages.
-double MixedSum(double gasPart, double airPart, double factorGasAir, double factorAirGas,
-                double fraction) {
-    return gasPart / (1.0 + factorGasAir * (100.0 - fraction) / fraction) +
-           airPart / (1.0 + factorAirGas * fraction / (100.0 - fraction));
+// Σᵢ partᵢ / (1 + Σⱼ≠ᵢ factorᵢⱼ·xⱼ/xᵢ), the mole-fraction ratio formed from the percentages.
+template <typename Factor>
+double MixedSum(const GasMixture& mixture, const double* part, Factor factor) {
+    double sum = 0.0;
+    for (int i = 0; i < mixture.count; ++i) {
+        double others = 0.0;
+        for (int j = 0; j < mixture.count; ++j) {
+            if (j != i) others += factor(i, j) * mixture.percent[j] / mixture.percent[i];
+        }
+        sum += part[i] / (1.0 + others);
+    }
+    return sum;
+}
+
+double NotANumber() {
+    return std::numeric_limits<double>::quiet_NaN();
+}
+
+GasMixture SingleGas(int gas, double fraction) {
+    GasFilling filling;
+    filling.shares[0] = {gas, fraction};
+    return MixtureOf(filling);
 }
 
 }  // namespace
 
+bool HasMixtureLaws(int gas) {
+    return gas >= Air && gas < kGasesWithLaws;
+}
+
+GasMixture MixtureOf(const GasFilling& filling) {
+    GasMixture mixture;
+    for (int i = 0; i < filling.count; ++i) {
+        const GasShare& share = filling.shares[i];
+        const double percent = ClampedPercent(share.percent);
+        mixture.hasLaws = mixture.hasLaws && HasMixtureLaws(share.gas);
+        mixture.namedPercent += percent;
+        if (percent == 0.0) continue;
+        mixture.row[mixture.count] = share.gas;
+        mixture.percent[mixture.count] = percent;
+        ++mixture.count;
+    }
+    const double airPercent = kFullPercent - mixture.namedPercent;
+    mixture.airTakesPart = airPercent > 0.0;
+    if (mixture.airTakesPart) {
+        mixture.row[mixture.count] = Air;
+        mixture.percent[mixture.count] = airPercent;
+        ++mixture.count;
+    }
+    return mixture;
+}
+
+double MixtureMolarMass(const GasMixture& mixture) {
+    if (!mixture.hasLaws) return NotANumber();
+    const int named = mixture.count - (mixture.airTakesPart ? 1 : 0);
+    if (named == 1 && !mixture.airTakesPart)
+        return kPureGases[mixture.row[0]].molarMass_kg_per_kmol;
+    double mass = mixture.airTakesPart
+                      ? (1.0 - 0.01 * mixture.namedPercent) * AirRow().molarMass_kg_per_kmol
+                      : 0.0;
+    for (int i = 0; i < named; ++i) {
+        mass += kPureGases[mixture.row[i]].molarMass_kg_per_kmol * mixture.percent[i] * 0.01;
+    }
+    return mass;
+}
+
+GasProperties MixtureProperties(const GasMixture& mixture, double temperature) {
+    if (!mixture.hasLaws) return {NotANumber(), NotANumber(), NotANumber(), NotANumber()};
+    double mass[kMaxMixtureParts];
+    double specificHeat[kMaxMixtureParts];
+    double viscosity[kMaxMixtureParts];
+    double conductivity[kMaxMixtureParts];
+    for (int i = 0; i < mixture.count; ++i) {
+        const PureGas& pure = kPureGases[mixture.row[i]];
+        mass[i] = pure.molarMass_kg_per_kmol;
+        specificHeat[i] = pure.specificHeat_J_per_kgK.At(temperature);
+        viscosity[i] = pure.viscosity_Pa_s.At(temperature);
+        conductivity[i] = pure.conductivity_W_per_mK.At(temperature);
+    }
+    const double molarMass = MixtureMolarMass(mixture);
+    GasProperties properties{};
+    properties.density = kPressure_Pa * molarMass / kGasConstant_J_per_kmolK / temperature;
+    if (mixture.count == 1) {
+        properties.viscosity = viscosity[0];
+        properties.conductivity = conductivity[0];
+    }
+    const int named = mixture.count - (mixture.airTakesPart ? 1 : 0);
+    if (mixture.count == 1 && !mixture.airTakesPart) {
+        properties.specificHeat = specificHeat[0];
+        return properties;
+    }
+
+    // Molar heat capacities weighted by mole fraction, over the mixture's molar mass.
+    double molarHeat = 0.0;
+    for (int i = 0; i < named; ++i) {
+        molarHeat += specificHeat[i] * (mixture.percent[i] / 100.0) * mass[i];
+    }
+    if (mixture.airTakesPart) {
+        molarHeat += specificHeat[named] * (1.0 - mixture.namedPercent / 100.0) * mass[named];
+    }
+    properties.specificHeat = molarHeat / molarMass;
+    if (mixture.count == 1) return properties;
+
+    const PairTable& pairs = Pairs();
+    const auto row = [&mixture](int i) { return mixture.row[i]; };
+    properties.viscosity = MixedSum(mixture, viscosity, [&](int i, int j) {
+        return WeightingFactor(viscosity[i] / viscosity[j], pairs[row(j)][row(i)].massRatio,
+                               pairs[row(i)][row(j)].massRatio);
+    });
+
+    // Each conductivity split into its monatomic (translational) and internal parts; unlike the
+    // viscosity rule, the mass ratio inside is M_i/M_j here.
+    double monatomic[kMaxMixtureParts];
+    double internal[kMaxMixtureParts];
+    for (int i = 0; i < mixture.count; ++i) {
+        monatomic[i] =
+            kMonatomicConductivityFactor * kGasConstant_J_per_kmolK * viscosity[i] / mass[i];
+        internal[i] = conductivity[i] - monatomic[i];
+    }
+    const auto phi = [&](int i, int j) {
+        const MassTerms& terms = pairs[row(i)][row(j)].massRatio;
+        return WeightingFactor(monatomic[i] / monatomic[j], terms, terms);
+    };
+    const double monatomicPart = MixedSum(mixture, monatomic, [&](int i, int j) {
+        return phi(i, j) * pairs[row(i)][row(j)].psiFactor;
+    });
+    properties.conductivity = monatomicPart + MixedSum(mixture, internal, phi);
+    return properties;
+}
+
 double MolarMass(int gas) {
-    return Row(gas).molarMass_kg_per_kmol;
+    return HasMixtureLaws(gas) ? kPureGases[gas].molarMass_kg_per_kmol : NotANumber();
 }
 
 double MixtureMolarMass(int gas, double fraction, double /*temperature*/) {
-    fraction = ClampedFraction(fraction);
-    if (fraction >= 100.0) return MolarMass(gas);
-    return (1.0 - 0.01 * fraction) * AirRow().molarMass_kg_per_kmol +
-           MolarMass(gas) * fraction * 0.01;
+    return MixtureMolarMass(SingleGas(gas, fraction));
 }
 
 double MixtureDensity(int gas, double fraction, double temperature) {
-    return kPressure_Pa * MixtureMolarMass(gas, fraction, temperature) / kGasConstant_J_per_kmolK /
-           temperature;
+    return MixtureProperties(SingleGas(gas, fraction), temperature).density;
 }
 
 double MixtureSpecificHeat(int gas, double fraction, double temperature) {
-    fraction = ClampedFraction(fraction);
-    const double cpGas = Row(gas).specificHeat_J_per_kgK.At(temperature);
-    if (fraction >= 100.0) return cpGas;
-    const double cpAir = AirRow().specificHeat_J_per_kgK.At(temperature);
-    const double xGas = fraction / 100.0;
-    const double xAir = 1.0 - fraction / 100.0;
-    return (cpGas * xGas * MolarMass(gas) + cpAir * xAir * AirRow().molarMass_kg_per_kmol) /
-           MixtureMolarMass(gas, fraction, temperature);
+    return MixtureProperties(SingleGas(gas, fraction), temperature).specificHeat;
 }
 
 double MixtureViscosity(int gas, double fraction, double temperature) {
-    fraction = ClampedFraction(fraction);
-    const double muGas = Row(gas).viscosity_Pa_s.At(temperature);
-    if (fraction >= 100.0) return muGas;
-    const double muAir = AirRow().viscosity_Pa_s.At(temperature);
-    if (fraction == 0.0) return muAir;
-    const GasAirMassTerms& masses = MassTermsWithAir(gas);
-    const double phiGasAir = WeightingFactor(muGas / muAir, masses.airOverGas, masses.gasOverAir);
-    const double phiAirGas = WeightingFactor(muAir / muGas, masses.gasOverAir, masses.airOverGas);
-    return MixedSum(muGas, muAir, phiGasAir, phiAirGas, fraction);
+    return MixtureProperties(SingleGas(gas, fraction), temperature).viscosity;
 }
 
 double MixtureConductivity(int gas, double fraction, double temperature) {
-    fraction = ClampedFraction(fraction);
-    const PureGas& named = Row(gas);
-    const double lambdaGas = named.conductivity_W_per_mK.At(temperature);
-    if (fraction >= 100.0) return lambdaGas;
-    const double lambdaAir = AirRow().conductivity_W_per_mK.At(temperature);
-    if (fraction == 0.0) return lambdaAir;
-    const double mGas = named.molarMass_kg_per_kmol;
-    const double mAir = AirRow().molarMass_kg_per_kmol;
-    const double muGas = named.viscosity_Pa_s.At(temperature);
-    const double muAir = AirRow().viscosity_Pa_s.At(temperature);
-
-    // Split each conductivity into its monatomic (translational) and internal parts.
-    const double monoGas = kMonatomicConductivityFactor * kGasConstant_J_per_kmolK * muGas / mGas;
-    const double monoAir = kMonatomicConductivityFactor * kGasConstant_J_per_kmolK * muAir / mAir;
-    const double internalGas = lambdaGas - monoGas;
-    const double internalAir = lambdaAir - monoAir;
-
-    // Unlike the viscosity rule, the mass ratio inside is M_i/M_j here.
-    const GasAirMassTerms& masses = MassTermsWithAir(gas);
-    const double phiGasAir =
-        WeightingFactor(monoGas / monoAir, masses.gasOverAir, masses.gasOverAir);
-    const double phiAirGas =
-        WeightingFactor(monoAir / monoGas, masses.airOverGas, masses.airOverGas);
-    const double sumMass = mGas + mAir;
-    const double psiGasAir =
-        phiGasAir * (1.0 + 2.41 * (mGas - mAir) * (mGas - 0.142 * mAir) / (sumMass * sumMass));
-    const double psiAirGas =
-        phiAirGas * (1.0 + 2.41 * (mAir - mGas) * (mAir - 0.142 * mGas) / (sumMass * sumMass));
-
-    const double mono = MixedSum(monoGas, monoAir, psiGasAir, psiAirGas, fraction);
-    const double internal = MixedSum(internalGas, internalAir, phiGasAir, phiAirGas, fraction);
-    return mono + internal;
+    return MixtureProperties(SingleGas(gas, fraction), temperature).conductivity;
 }

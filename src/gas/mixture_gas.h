@@ -1,10 +1,39 @@
 #pragma once
 
-// Gas properties of the detailed family: pure gases linear in temperature, mixed with air by
-// the mixing rules of ISO 15099, the percentage of the named gas taken as its mole fraction.
-// A fraction above 100 counts as 100; a fraction of exactly 0 is pure air. Sulphur
-// hexafluoride uses xenon's row. Pure functions of their arguments.
+#include "model/gas_filling.h"
 
+// Gas properties of the detailed family: pure gases linear in temperature, mixed by the mixing
+// rules of ISO 15099 for any number of components, each gas's percentage taken as its mole
+// fraction and air filling the rest. Air, argon, krypton and xenon have laws; ISO 15099 gives
+// none for sulphur hexafluoride, whose properties here are NaN (HasMixtureLaws). A share above
+// 100 counts as 100, and a share of 0 takes no part. Pure functions of their arguments.
+
+struct GasProperties {
+    double density;       // kg/m³
+    double specificHeat;  // J/(kg·K)
+    double viscosity;     // Pa·s
+    double conductivity;  // W/(m·K)
+};
+
+inline constexpr int kMaxMixtureParts = kMaxBlendGases + 1;
+
+// A filling made ready for the laws once: the detailed solver asks for its properties at a new
+// temperature in every sweep, and only the temperature changes.
+struct GasMixture {
+    int count = 0;                          // gases taking part: the named ones, then air
+    int row[kMaxMixtureParts] = {};         // each one's GasKind
+    double percent[kMaxMixtureParts] = {};  // each one's share, air's 100 less the named ones
+    double namedPercent = 0.0;              // the named gases' shares added up
+    bool airTakesPart = false;              // air is the last of them
+    bool hasLaws = true;
+};
+
+bool HasMixtureLaws(int gas);
+GasMixture MixtureOf(const GasFilling& filling);
+double MixtureMolarMass(const GasMixture& mixture);                              // kg/kmol
+GasProperties MixtureProperties(const GasMixture& mixture, double temperature);  // at T in K
+
+// One named gas at `fraction` % and the rest air, as the laws above give it.
 double MolarMass(int gas);                                                 // kg/kmol
 double MixtureMolarMass(int gas, double fraction, double temperature);     // kg/kmol
 double MixtureDensity(int gas, double fraction, double temperature);       // kg/m³

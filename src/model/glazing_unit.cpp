@@ -10,3 +10,13 @@ void LoadDefaults(GlazingUnit& unit) {
     for (double& emissivity : unit.SurfaceEmissivity) emissivity = unit.ClearGlassEmissivity;
     unit.SurfaceEmissivity[1] = 0.04;
 }
+
+void SetGlassPane(GlazingUnit& unit, int pane, double mm) {
+    unit.GlassThickness[pane] = mm;
+    unit.PaneLaminate[pane] = Laminate{};
+}
+
+void SetLaminatedPane(GlazingUnit& unit, int pane, const Laminate& laminate) {
+    unit.GlassThickness[pane] = LaminateThickness(laminate);
+    unit.PaneLaminate[pane] = laminate;
+}

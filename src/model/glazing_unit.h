@@ -3,12 +3,16 @@
 #include <cstdint>
 #include <optional>
 
+#include "model/laminate.h"
 #include "model/position_and_conditions.h"
 #include "model/standard_id.h"
 
 inline constexpr int kMaxPanes = 5;
 inline constexpr int kMaxGasSpaces = kMaxPanes - 1;
 inline constexpr int kMaxSurfaces = 2 * kMaxPanes;
+// Named gases of one gas space: one, or a blend of up to three, the rest air.
+inline constexpr int kMaxBlendGases = 3;
+inline constexpr int kMaxFurtherGases = kMaxBlendGases - 1;
 
 // The one description of the unit being calculated. Panes count from the outdoor side; gas
 // space k lies between pane k and pane k+1; surface 2p faces outdoors and 2p+1 the room.
@@ -21,8 +25,18 @@ struct GlazingUnit {
     double SurfaceEmissivity[kMaxSurfaces] = {};
     std::int32_t GasType[kMaxGasSpaces] = {};  // GasKind code
     double GasFraction[kMaxGasSpaces] = {};    // % of the named gas, the rest air
-    double MeanTemperature = 0.0;              // K, simplified method only
-    std::int32_t Standard = 0;                 // StandardId code
+    // A blend's second and third gases (GasType and GasFraction hold its first); an entry at
+    // 0 % is unused. Read and written through FillingOf and SetFilling.
+    std::int32_t FurtherGasType[kMaxGasSpaces][kMaxFurtherGases] = {};  // GasKind code
+    double FurtherGasFraction[kMaxGasSpaces][kMaxFurtherGases] = {};    // %
+    // A laminated pane's plies; GlassThickness holds their sum. Written through SetLaminatedPane.
+    Laminate PaneLaminate[kMaxPanes] = {};
+    // W/(m·K) by InterlayerKind: makers' typical values unless the user gives own ones.
+    double InterlayerConductivity[kInterlayerKindCount] = {
+        kTypicalInterlayerConductivity_W_per_mK[PVB], kTypicalInterlayerConductivity_W_per_mK[SGP],
+        kTypicalInterlayerConductivity_W_per_mK[EVA]};
+    double MeanTemperature = 0.0;  // K, simplified method only
+    std::int32_t Standard = 0;     // StandardId code
     // Working fields of the simplified method, left as its last pass used them.
     double GapResistance[kMaxGasSpaces] = {};  // m²·K/W
     double GapResistanceSum = 0.0;             // m²·K/W
@@ -51,6 +65,14 @@ inline constexpr int OutdoorSurface(int pane) {
 inline constexpr int IndoorSurface(int pane) {
     return 2 * pane + 1;
 }
+
+inline bool IsLaminated(const GlazingUnit& unit, int pane) {
+    return unit.PaneLaminate[pane].InterlayerCount > 0;
+}
+
+// Pane p as plain glass of `mm`, or as a laminate whose plies give its thickness.
+void SetGlassPane(GlazingUnit& unit, int pane, double mm);
+void SetLaminatedPane(GlazingUnit& unit, int pane, const Laminate& laminate);
 
 // A surface whose emissivity equals the clear-glass value exactly counts as uncoated.
 inline bool IsCoated(const GlazingUnit& unit, int surface) {

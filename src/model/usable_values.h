@@ -35,3 +35,8 @@ inline bool IsUsableAirTemperature(double celsius) {
 inline bool IsUsableConvectiveCoefficient(double coefficient) {
     return coefficient > 0.0 && coefficient <= 1000.0;
 }
+
+// Conductivity of an interlayer, W/(m·K).
+inline bool IsUsableInterlayerConductivity(double conductivity) {
+    return std::isfinite(conductivity) && conductivity > 0.0;
+}

@@ -8,6 +8,8 @@
 #include <string>
 #include <utility>
 
+#include "text/gas_names.h"
+#include "text/pane_notation.h"
 #include "text/quoted_text.h"
 #include "text/shortest_number.h"
 
@@ -15,25 +17,18 @@ namespace {
 
 using nlohmann::json;
 
-struct GasName {
-    std::string_view name;
-    GasKind gas;
-};
-
-// In GasKind order, so that a kind indexes its name.
-constexpr std::array<GasName, kGasKindCount> kGasNames = {{
-    {"air", Air},
-    {"argon", Argon},
-    {"krypton", Krypton},
-    {"xenon", Xenon},
-    {"sf6", SF6},
-}};
-
 constexpr std::size_t kQuotedValueLimit = 40;
 
 // The indoor film's sources by IndoorFilm code, as the line names them.
 constexpr std::array<std::string_view, 2> kIndoorFilmNames = {"standard", "computed"};
 constexpr std::string_view kComputedCoefficient = "computed";
+
+std::string Lowered(std::string_view text) {
+    std::string lowered(text);
+    std::transform(lowered.begin(), lowered.end(), lowered.begin(),
+                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+    return lowered;
+}
 
 // nlohmann reports a number beyond the range of a double as this out_of_range error.
 constexpr int kNumberOverflowId = 406;
@@ -92,13 +87,17 @@ public:
             Refuse("a line must be a JSON object");
             return description;
         }
-        if (!KnownFieldsOnly(
-                line, {"panes", "gaps", "emissivity", "tilt", "indoor_film", "conditions"}, "")) {
+        if (!KnownFieldsOnly(line,
+                             {"panes", "gaps", "emissivity", "tilt", "indoor_film", "conditions",
+                              "interlayer_conductivity"},
+                             "")) {
             return description;
         }
         const json* panes = ArrayField(line, "panes");
-        if (panes == nullptr || !Numbers(*panes, "panes", description.paneThicknessMm)) {
-            return description;
+        if (panes == nullptr) return description;
+        for (std::size_t p = 0; p < panes->size(); ++p) {
+            description.panes.emplace_back();
+            if (!Pane((*panes)[p], p, description.panes.back())) return description;
         }
         const json* gaps = ArrayField(line, "gaps");
         if (gaps == nullptr) return description;
@@ -167,14 +166,30 @@ private:
         return true;
     }
 
+    // A number is glass of that many mm; a string is a pane's notation, glass or a laminate.
+    bool Pane(const json& value, std::size_t index, PaneDescription& pane) {
+        const std::string path = "panes[" + std::to_string(index) + "]";
+        if (value.is_number()) {
+            pane.plies = {PlyDescription{kGlassPly, value.get<double>()}};
+            return true;
+        }
+        if (value.is_string()) {
+            if (const std::optional<PaneDescription> read =
+                    ReadPaneText(value.get<std::string>())) {
+                pane = *read;
+                return true;
+            }
+        }
+        return Refuse(path + " is not a thickness in mm or a laminate such as \"6+1.52PVB+6\": " +
+                      Quoted(value));
+    }
+
     bool Gas(const json& value, const std::string& path, int& gas) {
         if (value.is_string()) {
-            std::string name = value.get<std::string>();
-            std::transform(name.begin(), name.end(), name.begin(),
-                           [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
-            for (const GasName& known : kGasNames) {
-                if (name == known.name) {
-                    gas = known.gas;
+            const std::string name = Lowered(value.get<std::string>());
+            for (int kind = 0; kind < kGasKindCount; ++kind) {
+                if (name == kGasNames[kind]) {
+                    gas = kind;
                     return true;
                 }
             }
@@ -183,12 +198,53 @@ private:
                       Quoted(value));
     }
 
+    // {"argon": 60, "krypton": 30}: each named gas with its percentage, the rest air.
+    bool Blend(const json& value, const std::string& path, std::vector<GasShare>& gases) {
+        gases.clear();
+        for (const auto& item : value.items()) {
+            GasShare share;
+            const std::string where = path + "." + item.key();
+            if (!Gas(json(item.key()), path, share.gas) ||
+                !Number(item.value(), where, share.percent)) {
+                return false;
+            }
+            if (share.gas == Air) {
+                return Refuse(path + ": air is the rest of a blend and is not named in it");
+            }
+            gases.push_back(share);
+        }
+        if (gases.empty()) return Refuse(path + " names no gas");
+        return true;
+    }
+
+    // {"PVB": 0.2}: the conductivities that replace the typical ones, W/(m·K).
+    bool InterlayerConductivity(const json& value, std::array<double, kInterlayerKindCount>& of) {
+        const std::string path = "interlayer_conductivity";
+        if (!value.is_object()) return Refuse("\"" + path + "\" must be an object");
+        for (const auto& item : value.items()) {
+            const std::string name = Lowered(item.key());
+            int kind = 0;
+            while (kind < kInterlayerKindCount && name != Lowered(kInterlayerNames[kind])) ++kind;
+            if (kind == kInterlayerKindCount) {
+                return Refuse(path + ": " + Quoted(json(item.key())) +
+                              " is not an interlayer: PVB, SGP or EVA");
+            }
+            if (!Number(item.value(), path + "." + kInterlayerNames[kind], of[kind])) return false;
+        }
+        return true;
+    }
+
     // The optional keys beyond the unit; each one the line lacks keeps its default.
     bool Position(const json& line, PositionAndConditions& position) {
         const auto tilt = line.find("tilt");
         if (tilt != line.end() && !Number(*tilt, "tilt", position.tiltDegrees)) return false;
         const auto film = line.find("indoor_film");
         if (film != line.end() && !Film(*film, position.indoorFilm)) return false;
+        const auto interlayers = line.find("interlayer_conductivity");
+        if (interlayers != line.end() &&
+            !InterlayerConductivity(*interlayers, position.interlayerConductivity)) {
+            return false;
+        }
         const auto conditions = line.find("conditions");
         if (conditions == line.end()) return true;
         position.conditions.emplace();
@@ -245,14 +301,34 @@ private:
         const json* width = Field(value, "width", where);
         if (width == nullptr || !Number(*width, path + ".width", space.widthMm)) return false;
         const json* gas = Field(value, "gas", where);
-        if (gas == nullptr || !Gas(*gas, path + ".gas", space.gas)) return false;
+        if (gas == nullptr) return false;
         const auto fraction = value.find("fraction");
-        return fraction == value.end() ||
-               Number(*fraction, path + ".fraction", space.fractionPercent);
+        if (gas->is_object()) {
+            if (fraction != value.end()) {
+                return Refuse(where + "a blend gives each gas its percentage, not \"fraction\"");
+            }
+            return Blend(*gas, path + ".gas", space.gases);
+        }
+        GasShare& share = space.gases.front();
+        if (!Gas(*gas, path + ".gas", share.gas)) return false;
+        return fraction == value.end() || Number(*fraction, path + ".fraction", share.percent);
     }
 };
 
 }  // namespace
+
+std::string GasFillingJson(const GasFilling& filling) {
+    if (filling.count == 1) {
+        return "\"gas\":\"" + std::string(GasName(filling.shares[0].gas)) +
+               "\",\"fraction\":" + ShortestNumberText(filling.shares[0].percent);
+    }
+    std::string json = "\"gas\":{";
+    for (int i = 0; i < filling.count; ++i) {
+        json += std::string(i > 0 ? "," : "") + "\"" + std::string(GasName(filling.shares[i].gas)) +
+                "\":" + ShortestNumberText(filling.shares[i].percent);
+    }
+    return json + "}";
+}
 
 UnitReading ReadJsonUnit(std::string_view line, const PositionAndConditions& defaults) {
     UnitReading refused;
@@ -277,16 +353,19 @@ std::string WriteJsonUnit(const GlazingUnit& unit) {
         for (int i = 0; i < count; ++i) text += (i > 0 ? "," : "") + ShortestNumberText(values[i]);
         return text + "]";
     };
+    std::string panes = "[";
+    for (int p = 0; p < unit.PaneCount; ++p) {
+        panes += std::string(p > 0 ? "," : "") + (IsLaminated(unit, p)
+                                                      ? "\"" + PaneText(unit, p) + "\""
+                                                      : ShortestNumberText(unit.GlassThickness[p]));
+    }
     std::string gaps = "[";
     for (int k = 0; k + 1 < unit.PaneCount; ++k) {
-        const int gas = IsGasKind(unit.GasType[k]) ? unit.GasType[k] : Air;
         gaps += std::string(k > 0 ? "," : "") +
-                "{\"width\":" + ShortestNumberText(unit.GapWidth[k]) + ",\"gas\":\"" +
-                std::string(kGasNames[gas].name) +
-                "\",\"fraction\":" + ShortestNumberText(unit.GasFraction[k]) + "}";
+                "{\"width\":" + ShortestNumberText(unit.GapWidth[k]) + "," +
+                GasFillingJson(FillingOf(unit, k)) + "}";
     }
-    std::string line = "{\"panes\":" + numbers(unit.GlassThickness, unit.PaneCount) +
-                       ",\"gaps\":" + gaps +
+    std::string line = "{\"panes\":" + panes + "],\"gaps\":" + gaps +
                        "],\"emissivity\":" + numbers(unit.SurfaceEmissivity, 2 * unit.PaneCount);
     // Only what differs from the defaults, so that an upright unit's line stays as it was.
     if (unit.Tilt != kVerticalTilt) line += ",\"tilt\":" + ShortestNumberText(unit.Tilt);
@@ -294,6 +373,14 @@ std::string WriteJsonUnit(const GlazingUnit& unit) {
         line += ",\"indoor_film\":\"" +
                 std::string(kIndoorFilmNames[static_cast<std::size_t>(unit.IndoorFilmMode)]) + "\"";
     }
+    std::string interlayers;
+    for (int kind = 0; kind < kInterlayerKindCount; ++kind) {
+        const double conductivity = unit.InterlayerConductivity[kind];
+        if (conductivity == kTypicalInterlayerConductivity_W_per_mK[kind]) continue;
+        interlayers += std::string(interlayers.empty() ? "" : ",") + "\"" + kInterlayerNames[kind] +
+                       "\":" + ShortestNumberText(conductivity);
+    }
+    if (!interlayers.empty()) line += ",\"interlayer_conductivity\":{" + interlayers + "}";
     if (unit.Custom) {
         const CustomConditions& c = *unit.Custom;
         const std::string indoor = c.IndoorConvection == IndoorFilm::Computed

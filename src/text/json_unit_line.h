@@ -8,18 +8,24 @@
 // One batch line, a JSON object such as
 //   {"panes":[6,6],"gaps":[{"width":12,"gas":"air","fraction":100}],
 //    "emissivity":[0.837,0.04,0.837,0.837]}
-// panes: thicknesses in mm from outdoors; gaps: one per gas space, gas one of air, argon,
-// krypton, xenon, sf6 (any case), fraction optional (percent, default 100); emissivity: one
-// per surface, index 0 the outdoor face. Unknown fields are refused rather than ignored, so
-// that a misspelt "fraction" cannot silently compute a different unit. Optional beyond the
-// unit: "tilt" in degrees from horizontal (0 to 180), "indoor_film" "standard" or "computed",
-// and "conditions", an object of exactly "indoor_C", "outdoor_C", "indoor_convective_W_m2K"
-// (a number or "computed"), "outdoor_convective_W_m2K" and "room_emissivity". A key the line
-// lacks takes its value from `defaults`.
+// panes: from outdoors, a number being glass of that many mm and a string a pane's notation
+// ("6+1.52PVB+6"); gaps: one per gas space, gas one of air, argon, krypton, xenon, sf6 (any
+// case) with fraction optional (percent, default 100), or a blend {"argon":60,"krypton":30}
+// without fraction, the rest air; emissivity: one per surface, index 0 the outdoor face. Unknown
+// fields are refused rather than ignored, so that a misspelt "fraction" cannot silently compute a
+// different unit. Optional beyond the unit: "tilt" in degrees from horizontal (0 to 180),
+// "indoor_film" "standard" or "computed", and "conditions", an object of exactly "indoor_C",
+// "outdoor_C", "indoor_convective_W_m2K" (a number or "computed"), "outdoor_convective_W_m2K" and
+// "room_emissivity". A key the line lacks takes its value from `defaults`.
 UnitReading ReadJsonUnit(std::string_view line, const PositionAndConditions& defaults = {});
 
 // The unit's batch line in that form, gas names in lower case and numbers as their shortest
-// exact texts, so that ReadJsonUnit gives the same unit back; "tilt", "indoor_film" and
-// "conditions" only where they differ from an upright unit with standard films and no own
-// conditions.
+// exact texts, so that ReadJsonUnit gives the same unit back; "tilt", "indoor_film",
+// "interlayer_conductivity" (the kinds that differ from the typical values) and "conditions"
+// only where they differ from an upright unit with standard films, typical interlayers and no
+// own conditions.
 std::string WriteJsonUnit(const GlazingUnit& unit);
+
+// A gas space's filling as that line writes it: "gas":"argon","fraction":90 for one gas,
+// "gas":{"argon":60,"krypton":30} for a blend.
+std::string GasFillingJson(const GasFilling& filling);

@@ -72,6 +72,9 @@ std::string NotationLineText(const UnitNotation& notation) {
     if (position.tilt) AppendOption(line, kTiltOption, *position.tilt);
     if (position.indoorFilm) AppendOption(line, kIndoorFilmOption, *position.indoorFilm);
     if (position.conditions) AppendOption(line, kConditionsOption, *position.conditions);
+    for (const std::string& interlayer : position.interlayers) {
+        AppendOption(line, kInterlayerOption, interlayer);
+    }
     return line;
 }
 
@@ -94,14 +97,20 @@ UnitReading ReadNotationLine(std::string_view line) {
             i += joined ? 0 : 1;
             continue;
         }
+        if (name == kInterlayerOption && hasValue) {
+            position.interlayers.emplace_back(value);
+            i += joined ? 0 : 1;
+            continue;
+        }
         const ValueOption* option = nullptr;
         for (const ValueOption& known : kPositionOptions) {
             if (name == known.name) option = &known;
         }
         if (option == nullptr) {
             refused.error =
-                word == kCoatOption
-                    ? "--coat needs SURFACE=EMISSIVITY (e.g. --coat 2=0.04)"
+                word == kCoatOption ? "--coat needs SURFACE=EMISSIVITY (e.g. --coat 2=0.04)"
+                : word == kInterlayerOption
+                    ? "--interlayer needs KIND=CONDUCTIVITY (e.g. --interlayer PVB=0.20)"
                     : QuotedText(word) + " is not --coat SURFACE=EMISSIVITY (e.g. --coat 2=0.04)";
             return refused;
         }

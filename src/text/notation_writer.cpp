@@ -2,6 +2,8 @@
 
 #include <array>
 
+#include "model/gas_filling.h"
+#include "text/pane_notation.h"
 #include "text/shortest_number.h"
 
 namespace {
@@ -11,11 +13,25 @@ constexpr std::array<const char*, kGasKindCount> kGasSymbols = {"A", "Ar", "Kr",
 
 constexpr double kPureGasPercent = 100.0;
 
+std::string GasSymbol(int gas) {
+    return kGasSymbols[IsGasKind(gas) ? gas : Air];
+}
+
+// A blend names every gas with its percentage, in GasKind order.
 std::string GasSpaceText(const GlazingUnit& unit, int space) {
-    const int gas = IsGasKind(unit.GasType[space]) ? unit.GasType[space] : Air;
-    std::string text = ShortestNumberText(unit.GapWidth[space]) + kGasSymbols[gas];
-    if (gas != Air && unit.GasFraction[space] != kPureGasPercent) {
-        text += ShortestNumberText(unit.GasFraction[space]);
+    std::string text = ShortestNumberText(unit.GapWidth[space]);
+    const GasFilling filling = FillingOf(unit, space);
+    if (filling.count > 1) {
+        for (int i = 0; i < filling.count; ++i) {
+            text +=
+                GasSymbol(filling.shares[i].gas) + ShortestNumberText(filling.shares[i].percent);
+        }
+        return text;
+    }
+    const GasShare& gas = filling.shares[0];
+    text += GasSymbol(gas.gas);
+    if (IsGasKind(gas.gas) && gas.gas != Air && gas.percent != kPureGasPercent) {
+        text += ShortestNumberText(gas.percent);
     }
     return text;
 }
@@ -26,7 +42,7 @@ UnitNotation WriteUnitNotation(const GlazingUnit& unit) {
     UnitNotation notation;
     for (int pane = 0; pane < unit.PaneCount; ++pane) {
         if (pane > 0) notation.layers += "/" + GasSpaceText(unit, pane - 1) + "/";
-        notation.layers += ShortestNumberText(unit.GlassThickness[pane]);
+        notation.layers += PaneText(unit, pane);
     }
     for (int surface = 0; surface < 2 * unit.PaneCount; ++surface) {
         if (IsCoated(unit, surface)) {

@@ -15,8 +15,9 @@ struct UnitNotation {
 };
 
 // Writes the notation that reads back to the same unit: numbers as their shortest exact texts,
-// "A" for air, another gas as its symbol with its percentage unless that is 100, and a coating
-// for every surface whose emissivity is not the clear-glass value. Air mixed with air is air,
-// so an air space is written "A" whatever fraction it holds. The position options as
-// WritePositionOptions gives them.
+// a laminate as its plies ("6+1.52PVB+6"), "A" for air, another gas as its symbol with its
+// percentage unless that is 100, a blend as each gas with its percentage in the order Ar, Kr,
+// Xe, SF6, and a coating for every surface whose emissivity is not the clear-glass value. Air
+// mixed with air is air, so an air space is written "A" whatever fraction it holds. The
+// options after the layers as WritePositionOptions gives them.
 UnitNotation WriteUnitNotation(const GlazingUnit& unit);

@@ -1,5 +1,8 @@
 #include "text/position_options.h"
 
+#include <algorithm>
+#include <array>
+#include <cctype>
 #include <vector>
 
 #include "text/number_parse.h"
@@ -10,6 +13,13 @@
 namespace {
 
 constexpr std::string_view kFullStop = ".";
+
+bool EqualsIgnoringCase(std::string_view text, std::string_view upper) {
+    return text.size() == upper.size() &&
+           std::equal(upper.begin(), upper.end(), text.begin(), [](char u, char t) {
+               return u == std::toupper(static_cast<unsigned char>(t));
+           });
+}
 constexpr std::string_view kStandardFilm = "standard";
 constexpr std::string_view kComputedFilm = "computed";
 constexpr std::size_t kConditionValues = 5;
@@ -37,6 +47,32 @@ std::string ReadConditions(std::string_view text, CustomConditions& conditions) 
         if (!value) return refusal;
         *targets[i] = *value;
     }
+    return {};
+}
+
+// "PVB=0.20": the kind by name in either case, and its conductivity.
+std::string ReadInterlayer(std::string_view text, std::array<double, kInterlayerKindCount>& of,
+                           std::array<bool, kInterlayerKindCount>& given) {
+    const std::size_t equals = text.find('=');
+    const std::string_view name = text.substr(0, equals == std::string_view::npos ? 0 : equals);
+    int kind = 0;
+    while (kind < kInterlayerKindCount && !EqualsIgnoringCase(name, kInterlayerNames[kind])) {
+        ++kind;
+    }
+    const std::optional<double> value =
+        equals == std::string_view::npos || kind == kInterlayerKindCount
+            ? std::nullopt
+            : TryParseNumber(text.substr(equals + 1), kFullStop);
+    if (!value) {
+        return std::string(kInterlayerOption) + " " + QuotedText(text) +
+               " is not KIND=CONDUCTIVITY with KIND PVB, SGP or EVA (e.g. --interlayer "
+               "PVB=0.20)";
+    }
+    if (given[kind]) {
+        return std::string(kInterlayerOption) + " " + kInterlayerNames[kind] + " is given twice";
+    }
+    given[kind] = true;
+    of[kind] = *value;
     return {};
 }
 
@@ -71,6 +107,12 @@ std::string ReadPositionOptions(const PositionOptions& options, PositionAndCondi
         if (!error.empty()) return error;
         position.conditions = conditions;
     }
+    std::array<bool, kInterlayerKindCount> given{};
+    for (const std::string& interlayer : options.interlayers) {
+        const std::string error =
+            ReadInterlayer(interlayer, position.interlayerConductivity, given);
+        if (!error.empty()) return error;
+    }
     return {};
 }
 
@@ -86,6 +128,12 @@ PositionOptions WritePositionOptions(const GlazingUnit& unit) {
         options.conditions = Number(c.IndoorTemperature) + "," + Number(c.OutdoorTemperature) +
                              "," + indoor + "," + Number(c.OutdoorConvectiveCoefficient) + "," +
                              Number(c.RoomEmissivity);
+    }
+    for (int kind = 0; kind < kInterlayerKindCount; ++kind) {
+        const double conductivity = unit.InterlayerConductivity[kind];
+        if (conductivity == kTypicalInterlayerConductivity_W_per_mK[kind]) continue;
+        options.interlayers.push_back(std::string(kInterlayerNames[kind]) + "=" +
+                                      Number(conductivity));
     }
     return options;
 }

@@ -2,6 +2,7 @@
 
 #include <cstddef>
 
+#include "text/pane_notation.h"
 #include "text/significant_figures.h"
 
 namespace {
@@ -54,6 +55,11 @@ std::string RefusalText(const UnitRefusal& refusal, std::string_view decimalSepa
         const ValueName name = NameOf(*refusal.value);
         english += name.english;
         chinese += name.chinese;
+        if (refusal.laminate) {
+            const std::string plies = LaminateText(*refusal.laminate);
+            english += ", the laminate " + plies;
+            chinese += "（夹层玻璃 " + plies + "）";
+        }
         if (refusal.bound) {
             const std::string mm =
                 FormatSignificant(refusal.bound->mm, kWorkingBoundFigures, decimalSeparator) +

@@ -53,7 +53,7 @@ bool HasNotes(const UnitResults& results) {
     for (int id = 0; id < kStandardCount; ++id) {
         if (!results.HasValue(id)) return true;
     }
-    return false;
+    return !results.customNoValueReason.empty();
 }
 
 std::string CsvCells(const std::vector<std::string>& cells) {
@@ -98,6 +98,9 @@ std::string ResultTable(const UnitResults& results, std::string_view decimalSepa
     if (results.custom) {
         table +=
             Padded(kCustomResultName) + FixedDecimals(*results.custom, decimalSeparator) + "\n";
+    } else if (!results.customNoValueReason.empty()) {
+        table += Padded(kCustomResultName) + kNotComputableText + " (" +
+                 results.customNoValueReason + ")\n";
     }
     table += "\n";
     const auto labels = Labels(results, decimalSeparator);
@@ -113,6 +116,8 @@ std::string ResultTable(const UnitResults& results, std::string_view decimalSepa
         }
         if (results.customMakeUp) {
             table += "\n" + MakeUpTableBlock(*results.customMakeUp, decimalSeparator);
+        } else if (!results.customNoValueReason.empty()) {
+            table += "\n" + std::string(kCustomResultName) + ": no value\n";
         }
     }
     return table;
@@ -125,6 +130,8 @@ std::string ResultJson(const UnitResults& results, std::string_view decimalSepar
     }
     if (results.custom) {
         json += JsonString(kCustomResultName) + ":" + ShortestNumberText(*results.custom) + ",";
+    } else if (!results.customNoValueReason.empty()) {
+        json += JsonString(kCustomResultName) + ":null,";
     }
     json += "\"clipboard\":" + JsonString(MachineClipboard(results)) + ",\"labels\":[";
     const auto labels = Labels(results, decimalSeparator);
@@ -142,6 +149,10 @@ std::string ResultJson(const UnitResults& results, std::string_view decimalSepar
                     JsonString(results.noValueReason[id]);
             first = false;
         }
+        if (!results.customNoValueReason.empty()) {
+            json += (first ? "" : ",") + JsonString(kCustomResultName) + ":" +
+                    JsonString(results.customNoValueReason);
+        }
         json += "}";
     }
     if (results.makeUp) {
@@ -153,6 +164,8 @@ std::string ResultJson(const UnitResults& results, std::string_view decimalSepar
         }
         if (results.customMakeUp) {
             json += "," + JsonString(kCustomResultName) + ":" + MakeUpJson(*results.customMakeUp);
+        } else if (!results.customNoValueReason.empty()) {
+            json += "," + JsonString(kCustomResultName) + ":null";
         }
         json += "}";
     }

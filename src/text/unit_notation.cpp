@@ -6,6 +6,7 @@
 #include <optional>
 
 #include "text/number_parse.h"
+#include "text/pane_notation.h"
 #include "text/quoted_text.h"
 #include "text/split_text.h"
 
@@ -47,15 +48,18 @@ std::optional<double> ReadNumber(std::string_view text) {
 
 std::string GasSpaceFormError(std::size_t index, std::string_view text) {
     return "gas space " + std::to_string(index + 1) + ": " + QuotedText(text) +
-           " is not a width in mm followed by A, Air, Ar, Kr, Xe or SF6 (e.g. 12A, 16Ar90)";
+           " is not a width in mm followed by A, Air, or Ar, Kr, Xe, SF6 with their percentages "
+           "(e.g. 12A, 16Ar90, 16Ar60Kr30)";
 }
 
-// "16Ar90": the width runs up to the first letter that can start a gas symbol ("e" cannot, so
-// an exponent stays with the number), the percentage follows the symbol.
+constexpr std::string_view kSymbolStarts = "AaKkXxSs";
+
+// "16Ar60Kr30": the width runs up to the first letter that can start a gas symbol ("e" cannot,
+// so an exponent stays with the number), each symbol's percentage up to the next symbol.
 std::optional<GasSpaceDescription> ReadGasSpace(std::string_view text, std::string& error,
                                                 std::size_t index) {
     text = Trimmed(text);
-    const std::size_t symbolStart = text.find_first_of("AaKkXxSs");
+    const std::size_t symbolStart = text.find_first_of(kSymbolStarts);
     const std::optional<double> width = symbolStart == std::string_view::npos
                                             ? std::nullopt
                                             : ReadNumber(text.substr(0, symbolStart));
@@ -63,25 +67,44 @@ std::optional<GasSpaceDescription> ReadGasSpace(std::string_view text, std::stri
         error = GasSpaceFormError(index, text);
         return std::nullopt;
     }
-    const std::string_view filling = text.substr(symbolStart);
-    for (const GasSymbol& symbol : kGasSymbols) {
-        if (!StartsWithIgnoringCase(filling, symbol.symbol)) continue;
-        std::string_view percentage = filling.substr(symbol.symbol.size());
-        GasSpaceDescription space{*width, symbol.gas, 100.0};
-        if (percentage.empty()) return space;
-        if (symbol.gas == Air) {
-            error = "gas space " + std::to_string(index + 1) + ": air takes no percentage, got " +
-                    QuotedText(text);
+    const std::string name = "gas space " + std::to_string(index + 1);
+    GasSpaceDescription space{*width, {}};
+    bool everyPercentage = true;
+    for (std::string_view filling = text.substr(symbolStart); !filling.empty();) {
+        const auto symbol = std::find_if(
+            kGasSymbols.begin(), kGasSymbols.end(),
+            [&](const GasSymbol& known) { return StartsWithIgnoringCase(filling, known.symbol); });
+        if (symbol == kGasSymbols.end()) {
+            error = GasSpaceFormError(index, text);
             return std::nullopt;
         }
-        if (percentage.back() == '%') percentage.remove_suffix(1);
-        const std::optional<double> fraction = ReadNumber(percentage);
-        if (!fraction) break;
-        space.fractionPercent = *fraction;
-        return space;
+        filling.remove_prefix(symbol->symbol.size());
+        const std::size_t next = std::min(filling.find_first_of(kSymbolStarts), filling.size());
+        std::string_view percentage = filling.substr(0, next);
+        filling.remove_prefix(next);
+        GasShare share{symbol->gas, 100.0};
+        if (percentage.empty()) {
+            everyPercentage = false;
+        } else if (symbol->gas == Air) {
+            error = name + ": air takes no percentage, got " + QuotedText(text);
+            return std::nullopt;
+        } else {
+            if (percentage.back() == '%') percentage.remove_suffix(1);
+            const std::optional<double> fraction = ReadNumber(percentage);
+            if (!fraction) {
+                error = GasSpaceFormError(index, text);
+                return std::nullopt;
+            }
+            share.percent = *fraction;
+        }
+        space.gases.push_back(share);
     }
-    error = GasSpaceFormError(index, text);
-    return std::nullopt;
+    if (space.gases.size() > 1 && !everyPercentage) {
+        error = name + ": in a blend every gas carries its percentage (e.g. 16Ar60Kr30), got " +
+                QuotedText(text);
+        return std::nullopt;
+    }
+    return space;
 }
 
 // "S=E" with S a surface number from 1 and E the emissivity.
@@ -124,13 +147,13 @@ UnitReading ReadUnitNotation(std::string_view notation, const std::vector<std::s
     UnitDescription description;
     for (std::size_t i = 0; i < layers.size(); ++i) {
         if (i % 2 == 0) {
-            const std::optional<double> thickness = ReadNumber(layers[i]);
-            if (!thickness) {
+            const std::optional<PaneDescription> pane = ReadPaneText(Trimmed(layers[i]));
+            if (!pane) {
                 refused.error = "pane " + std::to_string(i / 2 + 1) + ": " + QuotedText(layers[i]) +
-                                " is not a thickness in mm";
+                                " is not a thickness in mm or a laminate (e.g. 6+1.52PVB+6)";
                 return refused;
             }
-            description.paneThicknessMm.push_back(*thickness);
+            description.panes.push_back(*pane);
         } else {
             const std::optional<GasSpaceDescription> space =
                 ReadGasSpace(layers[i], refused.error, i / 2);
@@ -138,11 +161,10 @@ UnitReading ReadUnitNotation(std::string_view notation, const std::vector<std::s
             description.gasSpaces.push_back(*space);
         }
     }
-    if (description.paneThicknessMm.size() > static_cast<std::size_t>(kMaxPanes)) {
+    if (description.panes.size() > static_cast<std::size_t>(kMaxPanes)) {
         return BuildUnit(description);  // refuses the pane count with the common message
     }
-    description.surfaceEmissivity.assign(2 * description.paneThicknessMm.size(),
-                                         kClearGlassEmissivity);
+    description.surfaceEmissivity.assign(2 * description.panes.size(), kClearGlassEmissivity);
     std::vector<bool> coated(description.surfaceEmissivity.size(), false);
     for (const std::string& coating : coatings) {
         refused.error = ApplyCoating(coating, description.surfaceEmissivity, coated);

@@ -72,6 +72,8 @@ Reply TextsInEachUnit(const UnitResults& results, std::string_view decimalSepara
         if (results.custom) {
             texts["custom"] =
                 FixedDecimals(*results.custom * unit.perWattPerSquareMetreKelvin, decimalSeparator);
+        } else if (!results.customNoValueReason.empty()) {
+            texts["custom"] = kNotComputableText;
         }
         units[std::string(unit.name)] = texts;
     }
@@ -134,6 +136,10 @@ std::string ComputeReply(std::string_view unitLine, std::string_view decimalSepa
     if (results.custom) {
         reply["custom"] = {{"value", *results.custom},
                            {"fixed4", FixedDecimals(*results.custom, decimalSeparator)}};
+    } else if (!results.customNoValueReason.empty()) {
+        reply["custom"] = {{"value", nullptr},
+                           {"fixed4", kNotComputableText},
+                           {"note", results.customNoValueReason}};
     }
     return ReplyText(reply);
 }

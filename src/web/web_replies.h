@@ -22,7 +22,8 @@ std::string WriteNotationReply(std::string_view unitLine);
 // clipboard text with the given decimal separator, and the unit's notation (with its --tilt,
 // --indoor-film and --conditions). A standard without a value at the unit's tilt has null and
 // "n/a", and its reason in "notes":{standard: reason}, present only then. A unit with own
-// conditions adds "custom":{"value": U, "fixed4": text}. "units":{unit name: {"fixed4":...,
+// conditions adds "custom":{"value": U, "fixed4": text}, or {"value": null, "fixed4": "n/a",
+// "note": reason} where the detailed family has no value for it. "units":{unit name: {"fixed4":...,
 // "labels":..., "custom": text}} has the same texts converted to each unit a U-value can be
 // shown in.
 std::string ComputeReply(std::string_view unitLine, std::string_view decimalSeparator);

@@ -24,6 +24,26 @@ void ExpectSameUnit(const GlazingUnit& actual, const GlazingUnit& expected) {
     EXPECT_EQ(std::memcmp(actual.SurfaceEmissivity, expected.SurfaceEmissivity,
                           sizeof expected.SurfaceEmissivity),
               0);
+    EXPECT_EQ(std::memcmp(actual.FurtherGasType, expected.FurtherGasType,
+                          sizeof expected.FurtherGasType),
+              0);
+    EXPECT_EQ(std::memcmp(actual.FurtherGasFraction, expected.FurtherGasFraction,
+                          sizeof expected.FurtherGasFraction),
+              0);
+    for (int p = 0; p < kMaxPanes; ++p) {
+        const Laminate& a = actual.PaneLaminate[p];
+        const Laminate& e = expected.PaneLaminate[p];
+        EXPECT_EQ(a.InterlayerCount, e.InterlayerCount) << p;
+        EXPECT_EQ(std::memcmp(a.GlassPlyThickness, e.GlassPlyThickness, sizeof e.GlassPlyThickness),
+                  0);
+        EXPECT_EQ(std::memcmp(a.InterlayerType, e.InterlayerType, sizeof e.InterlayerType), 0);
+        EXPECT_EQ(std::memcmp(a.InterlayerThickness, e.InterlayerThickness,
+                              sizeof e.InterlayerThickness),
+                  0);
+    }
+    EXPECT_EQ(std::memcmp(actual.InterlayerConductivity, expected.InterlayerConductivity,
+                          sizeof expected.InterlayerConductivity),
+              0);
 }
 
 struct WrittenCase {
@@ -66,6 +86,22 @@ INSTANTIATE_TEST_SUITE_P(
                     R"({"width":12,"gas":"sf6","fraction":99.5}],)"
                     R"("emissivity":[1,0.837,0.837,0.837,0.837,0.837,0.837,0.837,0.837,0.013]})",
                     "3/9Ar90/4/10Kr/5/11Xe0/6/12SF699.5/7 --coat 1=1 --coat 10=0.013"},
+        WrittenCase{"blends_in_gas_order_whatever_the_line_gives",
+                    R"({"panes":[6,6,6,6],"gaps":[{"width":16,"gas":{"krypton":30,"argon":60}},)"
+                    R"({"width":14,"gas":{"Xenon":10,"krypton":90}},)"
+                    R"({"width":12,"gas":{"sf6":5,"xenon":0.5,"argon":94.5}}],)"
+                    R"("emissivity":[0.837,0.04,0.837,0.837,0.837,0.837,0.837,0.837]})",
+                    "6/16Ar60Kr30/6/14Kr90Xe10/6/12Ar94.5Xe0.5SF65/6 --coat 2=0.04"},
+        WrittenCase{"laminates_and_own_interlayers",
+                    R"({"panes":["6+1.52PVB+6",4,"4+0.76pvb+4+0.76SGP+4.5","8+1.52SGP+8"],)"
+                    R"("gaps":[{"width":16,"gas":"argon","fraction":90},{"width":12,"gas":"air"},)"
+                    R"({"width":12,"gas":"air"}],"interlayer_conductivity":{"PVB":0.2,"eva":1},)"
+                    R"("emissivity":[0.837,0.04,0.837,0.837,0.837,0.837,0.837,0.837]})",
+                    "6+1.52PVB+6/16Ar90/4/12A/4+0.76PVB+4+0.76SGP+4.5/12A/8+1.52SGP+8 "
+                    "--coat 2=0.04 --interlayer PVB=0.2 --interlayer EVA=1"},
+        WrittenCase{"laminate_with_plies_in_exponents",
+                    R"({"panes":["1e+300+1e-05EVA+2"],"gaps":[],"emissivity":[0.837,0.837]})",
+                    "1e+300+1e-05EVA+2"},
         WrittenCase{"numbers_that_need_every_digit",
                     R"({"panes":[0.30000000000000004,6],"gaps":[{"width":1e-05,"gas":"air"}],)"
                     R"("emissivity":[0.837,0.04000000000000001,0.8370000000000001,0.837]})",
@@ -107,7 +143,17 @@ INSTANTIATE_TEST_SUITE_P(
                         "--coat needs SURFACE=EMISSIVITY (e.g. --coat 2=0.04)"},
         RefusedLineCase{"two_coatings_after_one_option", "6/12A/6 --coat 2=0.04 3=0.1",
                         "'3=0.1' is not --coat SURFACE=EMISSIVITY (e.g. --coat 2=0.04)"},
-        RefusedLineCase{"empty", "", "pane 1: '' is not a thickness in mm"},
+        RefusedLineCase{"empty", "",
+                        "pane 1: '' is not a thickness in mm or a laminate (e.g. 6+1.52PVB+6)"},
+        RefusedLineCase{"interlayer_without_value", "6/12A/6 --interlayer",
+                        "--interlayer needs KIND=CONDUCTIVITY (e.g. --interlayer PVB=0.20)"},
+        RefusedLineCase{"interlayer_twice", "6/12A/6 --interlayer PVB=0.2 --interlayer=pvb=0.3",
+                        "--interlayer PVB is given twice"},
+        RefusedLineCase{"interlayer_unknown", "6/12A/6 --interlayer TPU=0.2",
+                        "--interlayer 'TPU=0.2' is not KIND=CONDUCTIVITY with KIND PVB, SGP or "
+                        "EVA (e.g. --interlayer PVB=0.20)"},
+        RefusedLineCase{"interlayer_not_above_zero", "6/12A/6 --interlayer SGP=-0.1",
+                        "interlayer SGP: conductivity must be above 0 W/(m·K), got -0.1"},
         RefusedLineCase{"layers_with_a_bad_coating", "6/12A/6 --coat 9=0.04",
                         "coating '9=0.04': a unit of 2 panes has surfaces 1 to 4"}),
     [](const testing::TestParamInfo<RefusedLineCase>& info) { return info.param.name; });

@@ -112,6 +112,30 @@ INSTANTIATE_TEST_SUITE_P(
                      {}}),
     [](const testing::TestParamInfo<NotationCase>& info) { return info.param.name; });
 
+TEST(ValidNotation, BlendsAndLaminatesAreStoredInTheirOrder) {
+    const UnitReading reading = ReadUnitNotation("6+1.52pvb+6/16Kr30Ar60/4+0.38EVA+4.5", {});
+    ASSERT_TRUE(reading.ok()) << reading.error;
+    const GlazingUnit& unit = reading.unit;
+    EXPECT_EQ(unit.GasType[0], Argon);
+    EXPECT_EQ(unit.GasFraction[0], 60);
+    EXPECT_EQ(unit.FurtherGasType[0][0], Krypton);
+    EXPECT_EQ(unit.FurtherGasFraction[0][0], 30);
+    EXPECT_EQ(unit.FurtherGasFraction[0][1], 0);
+    EXPECT_EQ(unit.GlassThickness[0], 6 + 1.52 + 6);
+    EXPECT_EQ(unit.GlassThickness[1], 4 + 0.38 + 4.5);
+    const Laminate& outer = unit.PaneLaminate[0];
+    EXPECT_EQ(outer.InterlayerCount, 1);
+    EXPECT_EQ(outer.InterlayerType[0], PVB);
+    EXPECT_EQ(outer.InterlayerThickness[0], 1.52);
+    EXPECT_EQ(unit.PaneLaminate[1].InterlayerType[0], EVA);
+    EXPECT_EQ(unit.PaneLaminate[1].GlassPlyThickness[1], 4.5);
+    // A plain number stays glass, whatever a European designation would read into it.
+    const UnitReading glass = ReadUnitNotation("44.2/12A/6", {});
+    ASSERT_TRUE(glass.ok());
+    EXPECT_EQ(glass.unit.GlassThickness[0], 44.2);
+    EXPECT_FALSE(IsLaminated(glass.unit, 0));
+}
+
 struct RefusedCase {
     const char* name;
     std::string notation;
@@ -157,6 +181,27 @@ INSTANTIATE_TEST_SUITE_P(
         RefusedCase{"emissivity_above_one", "6/12A/6", {"2=1.01"}, "at most 1, got 1.01"},
         RefusedCase{"coating_without_equals", "6/12A/6", {"2:0.04"}, "is not SURFACE=EMISSIVITY"},
         RefusedCase{"coating_without_value", "6/12A/6", {"2="}, "is not SURFACE=EMISSIVITY"},
+        RefusedCase{"blend_gas_twice", "6/16Ar60Kr20Ar10/6", {}, "gas space 1: argon is named twice"},
+        RefusedCase{"blend_without_every_percentage", "6/16ArKr30/6", {},
+                    "gas space 1: in a blend every gas carries its percentage"},
+        RefusedCase{"blend_naming_air", "6/16Ar60A/6", {}, "every gas carries its percentage"},
+        RefusedCase{"blend_above_100", "6/16Ar60Kr30Xe20/6", {},
+                    "gas space 1: the gases of a blend add up to at most 100 %, got 110 %"},
+        RefusedCase{"blend_share_zero", "6/16Ar90Kr0/6", {},
+                    "gas space 1: krypton must be above 0 and at most 100 %, got 0 %"},
+        RefusedCase{"blend_of_four", "6/16Ar40Kr30Xe10SF65/6", {},
+                    "gas space 1: a blend has at most 3 gases, got 4"},
+        RefusedCase{"laminate_ending_in_interlayer", "6+1.52PVB/12A/6", {},
+                    "pane 1: '6+1.52PVB' is not a laminate: glass and interlayers alternate"},
+        RefusedCase{"laminate_two_glass_plies_touching", "6/12A/4+4", {},
+                    "pane 2: '4+4' is not a laminate"},
+        RefusedCase{"laminate_unknown_interlayer", "6+1.52TPU+6/12A/6", {},
+                    "pane 1: '6+1.52TPU+6' is not a thickness in mm or a laminate"},
+        RefusedCase{"laminate_empty_ply", "6++6/12A/6", {}, "is not a thickness in mm or a laminate"},
+        RefusedCase{"laminate_ply_zero", "6+0PVB+6/12A/6", {},
+                    "pane 1: every ply of '6+0PVB+6' must be above 0 mm, got 0 mm"},
+        RefusedCase{"laminate_of_six_glass_plies", "1+1PVB+1+1PVB+1+1PVB+1+1PVB+1+1PVB+1/12A/6", {},
+                    "pane 1: a laminate has at most 5 glass plies"},
         RefusedCase{
             "coating_surface_not_a_number", "6/12A/6", {"two=0.04"}, "is not SURFACE=EMISSIVITY"},
         RefusedCase{
