@@ -33,6 +33,8 @@ struct BatchLineSettings {
     // CSV: the Custom columns. A CSV header is written before any line is read, so a line with
     // own conditions is refused without them rather than losing its Custom result.
     bool customColumns = false;
+    // CSV: the whole window's columns, for the same reason.
+    bool windowColumns = false;
 };
 
 // The make-up columns of a CSV batch fit the largest unit a line may hold; 0 without detail.
