@@ -233,18 +233,22 @@ std::string ComparisonCsvReply(std::string_view notationLines) {
         readings.push_back(ReadNotationLine(notation));
         // As the command line with --conditions: the Custom columns once any unit has its own.
         if (readings.back().ok() && readings.back().unit.Custom) settings.customColumns = true;
+        if (readings.back().ok() && readings.back().unit.Window) settings.windowColumns = true;
     }
     std::string csv =
-        "notation," + CsvHeader(true, DetailPanes(settings), settings.customColumns) + "\n";
+        "notation," +
+        CsvHeader(true, DetailPanes(settings), settings.customColumns, settings.windowColumns) +
+        "\n";
     for (std::size_t i = 0; i < notations.size(); ++i) {
         const std::uint64_t lineNumber = i + 1;
         InputLine line;
         if (readings[i].ok()) line.text = WriteJsonUnit(readings[i].unit);
-        csv += CsvField(notations[i]) + "," +
-               (readings[i].ok() ? EvaluateBatchLine(line, lineNumber, settings).text
-                                 : BatchErrorCsv(lineNumber, readings[i].error,
-                                                 DetailPanes(settings), settings.customColumns)) +
-               "\n";
+        csv +=
+            CsvField(notations[i]) + "," +
+            (readings[i].ok() ? EvaluateBatchLine(line, lineNumber, settings).text
+                              : BatchErrorCsv(lineNumber, readings[i].error, DetailPanes(settings),
+                                              settings.customColumns, settings.windowColumns)) +
+            "\n";
     }
     return ReplyText(Reply{{"csv", csv}});
 }
