@@ -20,6 +20,8 @@ packages=(
     chromium poppler-utils
     # The Python module, its tests and the README's study.
     python3-dev python3-pybind11 python3-pytest python3-pandas
+    # Running the module on a cluster, and its test.
+    python3-dask python3-distributed
 )
 # npm installs the page tests' driver. A Node.js from elsewhere than Debian brings its own npm,
 # which Debian's package would conflict with; only a missing one is installed.
