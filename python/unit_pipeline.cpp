@@ -42,9 +42,23 @@ std::optional<UnitAnswer> UnitPipeline::Take(std::chrono::milliseconds wait) {
         return EvaluateRequest(std::move(slot.request), keys_, detail_);
     }
     std::unique_lock lock(mutex_);
-    if (!answerReady_.wait_for(lock, wait, [&] { return slot.ready; })) return std::nullopt;
+    if (!slot.ready) {
+        // Woken once half the window is ready rather than for every answer: a wake costs the
+        // processor about as much as converting a result.
+        wakeAt_ = taken_ + std::max<std::size_t>(1, std::min(Pending(), slots_.size() / 2));
+        answerReady_.wait_for(lock, wait, [&] { return ReadyUpTo(wakeAt_); });
+        wakeAt_ = 0;
+        if (!slot.ready) return std::nullopt;
+    }
     ++taken_;
     return std::move(slot.answer);
+}
+
+bool UnitPipeline::ReadyUpTo(std::size_t end) const {
+    for (std::size_t n = taken_; n < end; ++n) {
+        if (!slots_[n % slots_.size()].ready) return false;
+    }
+    return true;
 }
 
 void UnitPipeline::Work() {
@@ -60,6 +74,6 @@ void UnitPipeline::Work() {
         lock.lock();
         slot.answer = std::move(answer);
         slot.ready = true;
-        answerReady_.notify_all();
+        if (wakeAt_ != 0 && ReadyUpTo(wakeAt_)) answerReady_.notify_one();
     }
 }

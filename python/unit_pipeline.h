@@ -41,13 +41,16 @@ private:
     };
 
     void Work();
+    // Whether the answers from the oldest not taken up to `end` are all ready; under mutex_.
+    bool ReadyUpTo(std::size_t end) const;
 
     const unsigned jobs_;
     const nlohmann::json keys_;
     const bool detail_;
     std::vector<Slot> slots_;  // unit n in slots_[n % window]
     std::size_t put_ = 0;      // units put so far, guarded by mutex_ ...
-    std::size_t taken_ = 0;    // ... answers taken so far, written by the caller only
+    std::size_t taken_ = 0;    // ... answers taken so far, written by the caller only under it
+    std::size_t wakeAt_ = 0;   // while the caller waits: the answers it waits for; mutex_
     std::size_t next_ = 0;     // the next unit a helper takes, guarded by mutex_
     bool stopping_ = false;    // guarded by mutex_
     std::mutex mutex_;
