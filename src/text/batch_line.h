@@ -1,7 +1,9 @@
 #pragma once
 
 #include <cstdint>
+#include <span>
 #include <string>
+#include <vector>
 
 #include "text/result_output.h"
 #include "text/unit_description.h"
@@ -43,3 +45,9 @@ int DetailPanes(const BatchLineSettings& settings);
 // description goes through here, so that all of them answer alike.
 LineOutcome EvaluateBatchLine(const InputLine& line, std::uint64_t lineNumber,
                               const BatchLineSettings& settings);
+
+// EvaluateBatchLine of each line, numbered on from `firstLineNumber`, with the same outcomes; the
+// units of the lines are evaluated together (EvaluateUnits), which is much faster for many.
+std::vector<LineOutcome> EvaluateBatchLines(std::span<const InputLine> lines,
+                                            std::uint64_t firstLineNumber,
+                                            const BatchLineSettings& settings);
