@@ -8,7 +8,7 @@ of the throughput benchmark and of by-hand checks that a change leaves every out
 Plain: upright units of 1 to 5 panes under the standards' conditions, every gas and fraction,
 coatings on random surfaces (what any implementation of the method reads). --mixed adds what a
 study feeds in besides: tilts, the computed indoor film, own conditions (some that never
-settle), units the engine refuses, and lines that cannot be read.
+settle), whole windows, units the engine refuses, and lines that cannot be read.
 """
 
 import argparse
@@ -47,6 +47,10 @@ def mixed_line(rng):
             "outdoor_convective_W_m2K": 1000 if rng.random() < 0.01 else rng.choice([8, 16, 25]),
             "room_emissivity": rng.choice([0.9, 1.0]),
         }
+    if rng.random() < 0.1:
+        unit["window"] = {"width_mm": rng.choice([600, 1230]), "height_mm": 1480,
+                          "frame_mm": rng.choice([90, 132]), "frame_u_W_m2K": 0.96,
+                          "psi_W_mK": 0.06}
     chance = rng.random()
     if chance < 0.0005:
         unit["panes"][-1] = 200  # the sweeps run away: refused with a bound

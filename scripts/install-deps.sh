@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Installs the Debian packages that building, running and testing need, only those missing.
 # Extra groups on request: --package (the Debian package and its checks), --windows (the
-# cross-compiler and wine).
+# cross-compiler, NSIS for the installer, and wine).
 set -euo pipefail
 
 packages=(
@@ -26,7 +26,7 @@ command -v npm >/dev/null || packages+=(npm)
 for group in "$@"; do
     case "$group" in
         --package) packages+=(dpkg-dev file lintian desktop-file-utils appstream) ;;
-        --windows) packages+=(g++-mingw-w64-x86-64-posix wine wine64) ;;
+        --windows) packages+=(g++-mingw-w64-x86-64-posix nsis wine wine64) ;;
         *) echo "install-deps.sh: unknown group $group" >&2 && exit 2 ;;
     esac
 done

@@ -45,7 +45,7 @@ bool UnitSteps::StartNextStandard() {
     stage_ = Stage::Custom;
     if (!refusing_.empty()) {
         results_.refusal = ExplainRefusal(unit_, std::move(refusing_));
-        stage_ = Stage::Done;
+        Finish();
     }
     return false;
 }
@@ -62,7 +62,7 @@ void UnitSteps::RecordStandard(StandardId id) {
 // After the six, so that adding conditions changes none of them.
 bool UnitSteps::StartCustom() {
     if (!unit_.Custom || last_ != kEvaluationOrder.back()) {
-        stage_ = Stage::Done;
+        Finish();
         return false;
     }
     if (engine_.StartCustomCalculate()) return true;
@@ -71,13 +71,21 @@ bool UnitSteps::StartCustom() {
 }
 
 void UnitSteps::RecordCustom() {
-    stage_ = Stage::Done;
-    if (!engine_.HasValidResult()) {
+    if (engine_.HasValidResult()) {
+        results_.custom = engine_.Unit.UValue;
+        if (results_.makeUp) results_.customMakeUp = MakeUpOfLastResult(engine_);
+    } else {
         results_.error =
             "the unit cannot be computed under the custom conditions: the surface "
             "temperatures do not settle (lower film coefficients would help)";
-        return;
     }
-    results_.custom = engine_.Unit.UValue;
-    if (results_.makeUp) results_.customMakeUp = MakeUpOfLastResult(engine_);
+    Finish();
+}
+
+// Last, the whole window's U from the values above, when the unit has a window.
+void UnitSteps::Finish() {
+    stage_ = Stage::Done;
+    if (last_ == kEvaluationOrder.back() && results_.ok() && unit_.Window) {
+        results_.window = EvaluateWholeWindow(*unit_.Window, results_.uValue);
+    }
 }

@@ -7,9 +7,10 @@
 
 // One unit's evaluation on an engine of its own, zeroed as a freshly opened window: the standards
 // in the evaluation order up to `last`, then the unit's own conditions when `last` ends the
-// order. It pauses wherever a detailed solve waits for its sweeps, so that the sweeps of several
-// units can run interleaved; each unit's order, and the radiosities each of its detailed solves
-// leaves to the next, stay exactly as in an evaluation alone.
+// order, and last the whole window's U when the unit has a window. It pauses wherever a detailed
+// solve waits for its sweeps, so that the sweeps of several units can run interleaved; each unit's
+// order, and the radiosities each of its detailed solves leaves to the next, stay exactly as in an
+// evaluation alone.
 class UnitSteps {
 public:
     UnitSteps(const GlazingUnit& unit, ResultDetail detail, StandardId last, UnitResults& results);
@@ -29,6 +30,7 @@ private:
     void RecordStandard(StandardId id);
     bool StartCustom();
     void RecordCustom();
+    void Finish();
 
     const GlazingUnit& unit_;
     UValueEngine engine_;

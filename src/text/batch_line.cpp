@@ -20,31 +20,29 @@ LineOutcome Refused(std::uint64_t lineNumber, std::string reason,
         reason = std::string(WholeCharactersPrefix(reason, kMaxReasonBytes)) + "...";
     }
     const bool csv = settings.format == OutputFormat::Csv;
-    return {csv ? BatchErrorCsv(lineNumber, reason, DetailPanes(settings), settings.customColumns)
+    return {csv ? BatchErrorCsv(lineNumber, reason, DetailPanes(settings), settings.customColumns,
+                                settings.windowColumns)
                 : ErrorJson(lineNumber, reason),
             true};
 }
 
-// The outcome of a line refused before its unit is evaluated, or none with `unit` read.
-std::optional<LineOutcome> ReadLine(const InputLine& line, std::uint64_t lineNumber,
-                                    const BatchLineSettings& settings, GlazingUnit& unit) {
-    if (line.tooLong) {
-        return Refused(lineNumber,
-                       "line longer than " + std::to_string(settings.maxLineBytes) + " bytes",
-                       settings);
-    }
-    if (line.text.find_first_not_of(" \t") == std::string::npos) {
-        return Refused(lineNumber, "empty line", settings);
-    }
-    UnitReading reading = ReadJsonUnit(line.text, settings.defaults);
+// The outcome of a unit refused before it is evaluated, or none.
+std::optional<LineOutcome> RefusedUnread(const UnitReading& reading, std::uint64_t lineNumber,
+                                         const BatchLineSettings& settings) {
     if (!reading.ok()) return Refused(lineNumber, reading.error, settings);
-    if (settings.format == OutputFormat::Csv && reading.unit.Custom && !settings.customColumns) {
+    const bool csv = settings.format == OutputFormat::Csv;
+    if (csv && reading.unit.Custom && !settings.customColumns) {
         return Refused(lineNumber,
                        "\"conditions\" in a CSV batch need --conditions on the command line, "
                        "which adds the Custom columns",
                        settings);
     }
-    unit = std::move(reading.unit);
+    if (csv && reading.unit.Window && !settings.windowColumns) {
+        return Refused(lineNumber,
+                       "\"window\" in a CSV batch needs --window on the command line, which adds "
+                       "the window's columns",
+                       settings);
+    }
     return std::nullopt;
 }
 
@@ -54,11 +52,26 @@ LineOutcome ResultsOutcome(const UnitResults& results, std::uint64_t lineNumber,
         return Refused(lineNumber, ResultsErrorText(results, settings.decimalSeparator), settings);
     }
     if (settings.format == OutputFormat::Csv) {
-        return {BatchResultCsv(lineNumber, results, settings.decimalSeparator,
-                               DetailPanes(settings), settings.customColumns),
-                false};
+        return {
+            BatchResultCsv(lineNumber, results, settings.decimalSeparator, DetailPanes(settings),
+                           settings.customColumns, settings.windowColumns),
+            false};
     }
     return {ResultJson(results, settings.decimalSeparator), false};
+}
+
+UnitReading Unreadable(std::string why) {
+    UnitReading reading;
+    reading.error = std::move(why);
+    return reading;
+}
+
+UnitReading ReadLine(const InputLine& line, const BatchLineSettings& settings) {
+    if (line.tooLong) {
+        return Unreadable("line longer than " + std::to_string(settings.maxLineBytes) + " bytes");
+    }
+    if (line.text.find_first_not_of(" \t") == std::string::npos) return Unreadable("empty line");
+    return ReadJsonUnit(line.text, settings.defaults);
 }
 
 }  // namespace
@@ -67,21 +80,39 @@ int DetailPanes(const BatchLineSettings& settings) {
     return settings.detail ? kMaxPanes : 0;
 }
 
+LineOutcome EvaluateBatchLine(const InputLine& line, std::uint64_t lineNumber,
+                              const BatchLineSettings& settings) {
+    return std::move(EvaluateBatchLines({&line, 1}, lineNumber, settings).front());
+}
+
+LineOutcome EvaluateReadUnit(const UnitReading& reading, std::uint64_t lineNumber,
+                             const BatchLineSettings& settings) {
+    return std::move(EvaluateReadUnits({&reading, 1}, lineNumber, settings).front());
+}
+
 std::vector<LineOutcome> EvaluateBatchLines(std::span<const InputLine> lines,
                                             std::uint64_t firstLineNumber,
                                             const BatchLineSettings& settings) {
-    std::vector<LineOutcome> outcomes(lines.size());
+    std::vector<UnitReading> readings;
+    readings.reserve(lines.size());
+    for (const InputLine& line : lines) readings.push_back(ReadLine(line, settings));
+    return EvaluateReadUnits(readings, firstLineNumber, settings);
+}
+
+std::vector<LineOutcome> EvaluateReadUnits(std::span<const UnitReading> readings,
+                                           std::uint64_t firstLineNumber,
+                                           const BatchLineSettings& settings) {
+    std::vector<LineOutcome> outcomes(readings.size());
     std::vector<GlazingUnit> units;
     std::vector<std::size_t> unitLines;  // where each unit's outcome goes
-    units.reserve(lines.size());
-    unitLines.reserve(lines.size());
-    for (std::size_t i = 0; i < lines.size(); ++i) {
-        GlazingUnit unit;
+    units.reserve(readings.size());
+    unitLines.reserve(readings.size());
+    for (std::size_t i = 0; i < readings.size(); ++i) {
         if (std::optional<LineOutcome> refused =
-                ReadLine(lines[i], firstLineNumber + i, settings, unit)) {
+                RefusedUnread(readings[i], firstLineNumber + i, settings)) {
             outcomes[i] = std::move(*refused);
         } else {
-            units.push_back(std::move(unit));
+            units.push_back(readings[i].unit);
             unitLines.push_back(i);
         }
     }
@@ -93,9 +124,4 @@ std::vector<LineOutcome> EvaluateBatchLines(std::span<const InputLine> lines,
         outcomes[i] = ResultsOutcome(results[u], firstLineNumber + i, settings);
     }
     return outcomes;
-}
-
-LineOutcome EvaluateBatchLine(const InputLine& line, std::uint64_t lineNumber,
-                              const BatchLineSettings& settings) {
-    return std::move(EvaluateBatchLines({&line, 1}, lineNumber, settings).front());
 }

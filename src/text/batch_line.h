@@ -35,6 +35,8 @@ struct BatchLineSettings {
     // CSV: the Custom columns. A CSV header is written before any line is read, so a line with
     // own conditions is refused without them rather than losing its Custom result.
     bool customColumns = false;
+    // CSV: the whole window's columns, for the same reason.
+    bool windowColumns = false;
 };
 
 // The make-up columns of a CSV batch fit the largest unit a line may hold; 0 without detail.
@@ -46,8 +48,17 @@ int DetailPanes(const BatchLineSettings& settings);
 LineOutcome EvaluateBatchLine(const InputLine& line, std::uint64_t lineNumber,
                               const BatchLineSettings& settings);
 
-// EvaluateBatchLine of each line, numbered on from `firstLineNumber`, with the same outcomes; the
-// units of the lines are evaluated together (EvaluateUnits), which is much faster for many.
+// The same from a unit already read, from a parsed line or a notation, so that a front end
+// holding its units as values rather than text answers exactly as the batch does.
+LineOutcome EvaluateReadUnit(const UnitReading& reading, std::uint64_t lineNumber,
+                             const BatchLineSettings& settings);
+
+// The two above for many lines or units, numbered on from `firstLineNumber`, with the same
+// outcomes in the same order. Their units are evaluated together (EvaluateUnits), which takes
+// far less time than one by one: the way for every front end that evaluates many.
 std::vector<LineOutcome> EvaluateBatchLines(std::span<const InputLine> lines,
                                             std::uint64_t firstLineNumber,
                                             const BatchLineSettings& settings);
+std::vector<LineOutcome> EvaluateReadUnits(std::span<const UnitReading> readings,
+                                           std::uint64_t firstLineNumber,
+                                           const BatchLineSettings& settings);

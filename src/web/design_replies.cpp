@@ -117,18 +117,23 @@ std::string GapWidthReply(std::string_view unitLine, std::string_view standard,
     const ChartGas* chartGas = ChartGasNamed(gas);
     if (!chartGas) return ErrorReply("the chart has no gas '" + std::string(gas) + "'");
     if (reading.unit.PaneCount < 2) return ErrorReply("a single pane has no gas space");
-    Reply widths = Reply::array();
-    Reply uValues = Reply::array();
-    GlazingUnit unit = reading.unit;
+    // The chart's units together, so that their sweeps interleave.
+    std::vector<GlazingUnit> units;
     for (int width = kChartNarrowestMm; width <= kChartWidestMm; ++width) {
+        GlazingUnit& unit = units.emplace_back(reading.unit);
         for (int k = 0; k + 1 < unit.PaneCount; ++k) {
             unit.GapWidth[k] = width;
             unit.GasType[k] = chartGas->kind;
             unit.GasFraction[k] = chartGas->fractionPercent;
         }
-        const std::optional<double> uValue = EvaluateStandard(unit, static_cast<StandardId>(id));
-        widths.push_back(width);
-        uValues.push_back(uValue ? Reply(*uValue) : Reply(nullptr));
+    }
+    std::vector<std::optional<double>> chartValues(units.size());
+    EvaluateStandardOfUnits(units, static_cast<StandardId>(id), chartValues);
+    Reply widths = Reply::array();
+    Reply uValues = Reply::array();
+    for (std::size_t i = 0; i < units.size(); ++i) {
+        widths.push_back(kChartNarrowestMm + static_cast<int>(i));
+        uValues.push_back(chartValues[i] ? Reply(*chartValues[i]) : Reply(nullptr));
     }
     return ReplyText(Reply{{"standard", kStandardNames[id]},
                            {"gas", chartGas->name},
@@ -153,18 +158,22 @@ std::string ComparisonCsvReply(std::string_view notationLines) {
         readings.push_back(ReadNotationLine(notation));
         // As the command line with --conditions: the Custom columns once any unit has its own.
         if (readings.back().ok() && readings.back().unit.Custom) settings.customColumns = true;
+        if (readings.back().ok() && readings.back().unit.Window) settings.windowColumns = true;
     }
     std::string csv =
-        "notation," + CsvHeader(true, DetailPanes(settings), settings.customColumns) + "\n";
+        "notation," +
+        CsvHeader(true, DetailPanes(settings), settings.customColumns, settings.windowColumns) +
+        "\n";
     for (std::size_t i = 0; i < notations.size(); ++i) {
         const std::uint64_t lineNumber = i + 1;
         InputLine line;
         if (readings[i].ok()) line.text = WriteJsonUnit(readings[i].unit);
-        csv += CsvField(notations[i]) + "," +
-               (readings[i].ok() ? EvaluateBatchLine(line, lineNumber, settings).text
-                                 : BatchErrorCsv(lineNumber, readings[i].error,
-                                                 DetailPanes(settings), settings.customColumns)) +
-               "\n";
+        csv +=
+            CsvField(notations[i]) + "," +
+            (readings[i].ok() ? EvaluateBatchLine(line, lineNumber, settings).text
+                              : BatchErrorCsv(lineNumber, readings[i].error, DetailPanes(settings),
+                                              settings.customColumns, settings.windowColumns)) +
+            "\n";
     }
     return ReplyText(Reply{{"csv", csv}});
 }
