@@ -70,7 +70,7 @@ def _real(argument, value):
     raise _type_error(argument, "a real number", value)
 
 
-def _keys(tilt, indoor_film, conditions):
+def _keys(tilt, indoor_film, conditions, window):
     """The keyword arguments given, as the batch line's keys of the same names."""
     keys = {}
     if tilt is not None:
@@ -79,10 +79,11 @@ def _keys(tilt, indoor_film, conditions):
         if not isinstance(indoor_film, str):
             raise _type_error("indoor_film", "a str", indoor_film)
         keys["indoor_film"] = indoor_film
-    if conditions is not None:
-        if not isinstance(conditions, dict):
-            raise _type_error("conditions", "a dict", conditions)
-        keys["conditions"] = conditions
+    for name, value in (("conditions", conditions), ("window", window)):
+        if value is not None:
+            if not isinstance(value, dict):
+                raise _type_error(name, "a dict", value)
+            keys[name] = value
     return keys
 
 
@@ -103,7 +104,8 @@ def _jobs(jobs):
     return count
 
 
-def evaluate(unit, *, tilt=None, indoor_film=None, conditions=None, detail=False):
+def evaluate(unit, *, tilt=None, indoor_film=None, conditions=None, window=None,
+             detail=False):
     """Evaluates one unit by all six standards.
 
     unit: the notation tavrilo-calc reads ("6/16Ar90/6 --coat 2=0.04"), or a dict in the
@@ -115,6 +117,11 @@ def evaluate(unit, *, tilt=None, indoor_film=None, conditions=None, detail=False
     outdoor_C, indoor_convective_W_m2K (a number or "computed"),
     outdoor_convective_W_m2K and room_emissivity. None leaves what the unit or the
     standards say.
+    window: when not None, the batch line's "window": the whole window around the glass,
+    a dict with width_mm, height_mm, frame_mm (a number, or a dict of left, right, top
+    and bottom), frame_u_W_m2K, psi_W_mK and optionally mullions, transoms and bar_mm.
+    The result then holds "window" with the glass and frame areas, the glass perimeter,
+    the frame fraction, "Uw EN ISO 10077-1" and "K JGJ/T 151".
     detail: also return what each result is made of, under "detail".
 
     Returns the batch output line as a dict: a float per standard (None where a standard
@@ -131,13 +138,13 @@ def evaluate(unit, *, tilt=None, indoor_film=None, conditions=None, detail=False
     >>> result["labels"]
     ['K = 1.45', 'U = 1.13', 'U = 1.22', 'U = 1.45']
     """
-    keys = _keys(tilt, indoor_film, conditions)
+    keys = _keys(tilt, indoor_film, conditions, window)
     return _core.evaluate(unit, keys, _flag("detail", detail))
 
 
 def evaluate_iter(units, *, jobs=None, tilt=None, indoor_film=None, conditions=None,
-                  detail=False, progress=None):
-    """Evaluates units on several threads and yields their results in order, as they come.
+                  window=None, detail=False, progress=None):
+    """Evaluates units on several threads; an iterator of their results in order, as they come.
 
     The form for large studies: it reads the units as it goes and holds only a few of them
     and their results at a time, so that any number of units, from a generator or a file,
@@ -145,13 +152,15 @@ def evaluate_iter(units, *, jobs=None, tilt=None, indoor_film=None, conditions=N
 
     units: any iterable of units, each a notation str or a dict as evaluate() takes them.
     jobs: the number of threads (1 to 1024); None means one per core.
-    tilt, indoor_film, conditions, detail: as evaluate() takes them, for every unit.
+    tilt, indoor_film, conditions, window, detail: as evaluate() takes them, for every
+    unit.
     progress: None, or a function called with the number of results yielded so far, about
     twice a second and once at the end.
 
-    Yields each unit's result dict as evaluate() gives it, or {"error": message} in the
+    Gives each unit's result dict as evaluate() gives it, or {"error": message} in the
     place of a unit that cannot be read or computed, the message being tavrilo-calc's.
     Raises TypeError for an item that is neither str nor dict, when it comes to it.
+    close() stops it early; so does dropping it.
     Ctrl-C stops it within a moment with KeyboardInterrupt.
 
     >>> import tavrilo
@@ -165,44 +174,36 @@ def evaluate_iter(units, *, jobs=None, tilt=None, indoor_film=None, conditions=N
     if progress is not None and not callable(progress):
         raise _type_error("progress", "callable or None", progress)
     count = _jobs(jobs)
-    keys = _keys(tilt, indoor_film, conditions)
-    pipeline = _core.Pipeline(count, count * _UNITS_PER_JOB, keys, _flag("detail", detail))
-    results = _stream(iter(units), pipeline)
+    keys = _keys(tilt, indoor_film, conditions, window)
+    results = _core.Stream(iter(units), count, count * _UNITS_PER_JOB, keys,
+                           _flag("detail", detail))
     return results if progress is None else _reported(results, progress)
-
-
-def _stream(units, pipeline):
-    try:
-        for index, unit in enumerate(units):
-            pipeline.put(unit, index)
-            if pipeline.pending == pipeline.window:
-                yield pipeline.take()
-        while pipeline.pending:
-            yield pipeline.take()
-    finally:
-        pipeline.close()
 
 
 def _reported(results, progress):
     done = 0
     reported = time.monotonic()
-    for result in results:
-        yield result
-        done += 1
-        now = time.monotonic()
-        if now - reported >= _PROGRESS_INTERVAL_S:
-            reported = now
-            progress(done)
+    try:
+        for result in results:
+            yield result
+            done += 1
+            now = time.monotonic()
+            if now - reported >= _PROGRESS_INTERVAL_S:
+                reported = now
+                progress(done)
+    finally:
+        results.close()
     progress(done)
 
 
 def evaluate_many(units, *, jobs=None, tilt=None, indoor_film=None, conditions=None,
-                  detail=False, progress=None):
+                  window=None, detail=False, progress=None):
     """Evaluates many units on several threads, as tavrilo-calc --batch does.
 
     units: any iterable of units, each a notation str or a dict as evaluate() takes them.
     jobs: the number of threads (1 to 1024); None means one per core.
-    tilt, indoor_film, conditions, detail: as evaluate() takes them, for every unit.
+    tilt, indoor_film, conditions, window, detail: as evaluate() takes them, for every
+    unit.
     progress: as evaluate_iter() takes it.
 
     Returns a list in the order of the units: each unit's result dict as evaluate() gives
@@ -217,7 +218,8 @@ def evaluate_many(units, *, jobs=None, tilt=None, indoor_film=None, conditions=N
     [False, True]
     """
     return list(evaluate_iter(units, jobs=jobs, tilt=tilt, indoor_film=indoor_film,
-                              conditions=conditions, detail=detail, progress=progress))
+                              conditions=conditions, window=window, detail=detail,
+                              progress=progress))
 
 
 def parse_notation(text):

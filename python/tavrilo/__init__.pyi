@@ -18,6 +18,7 @@ def evaluate(
     tilt: Real | None = None,
     indoor_film: str | None = None,
     conditions: dict[str, Any] | None = None,
+    window: dict[str, Any] | None = None,
     detail: bool = False,
 ) -> dict[str, Any]:
     """Evaluates one unit by all six standards, as tavrilo-calc --batch does."""
@@ -29,6 +30,7 @@ def evaluate_many(
     tilt: Real | None = None,
     indoor_film: str | None = None,
     conditions: dict[str, Any] | None = None,
+    window: dict[str, Any] | None = None,
     detail: bool = False,
     progress: Callable[[int], object] | None = None,
 ) -> list[dict[str, Any]]:
@@ -41,6 +43,7 @@ def evaluate_iter(
     tilt: Real | None = None,
     indoor_film: str | None = None,
     conditions: dict[str, Any] | None = None,
+    window: dict[str, Any] | None = None,
     detail: bool = False,
     progress: Callable[[int], object] | None = None,
 ) -> Iterator[dict[str, Any]]:

@@ -8,6 +8,7 @@
 #include "calc/cavity_convection.h"
 #include "calc/computability.h"
 #include "calc/indoor_convection.h"
+#include "calc/sweep_cycle.h"
 #include "calc/uvalue_engine.h"
 #include "gas/mixture_gas.h"
 
@@ -131,6 +132,7 @@ void UValueEngine::StartSweeps() {
         }
     }
     for (int j = 0; j < n; ++j) L.AbsorbedSolar[j] = bc.SolarIrradiance;
+    sweepCycle_ = {};
     for (int j = 0; j < n; ++j) {
         L.GlassResistance[j] = 0.001 * L.GlassThickness[j] / kGlassConductivity_W_per_mK;
     }
@@ -153,6 +155,10 @@ void UValueEngine::SweepConductances() {
     double* jf = L.FrontRadiosity;
     double* jb = L.BackRadiosity;
     double* h = L.ConvectiveConductance;
+    if (SkipRepeatedSweeps) {
+        LastIteration.Sweeps +=
+            sweepCycle_.SkippableSweeps(LastIteration.Sweeps, kMaxSweeps, tf, tb, jf, n);
+    }
 
     // Gauss–Seidel over the radiosities: the front of pane j sees the back of pane j−1 as
     // just updated, the back of pane j sees the front of pane j+1 as the last sweep left it.

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "calc/layer_system.h"
+#include "calc/sweep_cycle.h"
 #include "model/boundary_conditions.h"
 #include "model/glazing_unit.h"
 
@@ -39,6 +40,10 @@ public:
     LayerSystem Layers;
     BoundaryConditions Conditions;
     IterationRecord LastIteration;
+    // The detailed solves skip the whole periods of a cycle their sweeps fall into (SweepCycle):
+    // the same results and sweep counts, sooner where a solve would otherwise repeat itself up
+    // to the sweep limit; it costs a comparison a sweep elsewhere.
+    bool SkipRepeatedSweeps = false;
 
     void LoadDefaults();
 
@@ -90,4 +95,5 @@ private:
     void MarkNotComputable();
 
     GasSpaceTerms gasSpaceTerms_[kMaxGasSpaces] = {};
+    SweepCycle sweepCycle_;
 };
