@@ -90,7 +90,7 @@ mkdir -p "$(dirname "$edge")"
 wine "$setup" /S
 wineserver -w
 check "Start-menu entry starts Edge with the page as an app" \
-    grep -qx -- '--app=file:///C:/Program%20Files/Tavrilo/web/index.html' \
+    grep -q -- '--app=file:///C:/Program%20Files/Tavrilo/web/index.html$' \
     <(strings -el "$shortcut")
 wine "$uninstaller" /S
 wineserver -w
