@@ -1,7 +1,7 @@
-// "Keep" and the comparison table: units pinned side by side with their six U-values and each
-// detailed standard's condensation limit, each a link that opens it, removable one by one; kept
-// in the browser's local storage so that a reload finds them, and exported as the command line's
-// CSV, each row after its notation.
+// "Keep" and the comparison table: units pinned side by side with their six U-values, the whole
+// window's two when a unit has a window, and each detailed standard's condensation limit, each a
+// link that opens it, removable one by one; kept in the browser's local storage so that a reload
+// finds them, and exported as the command line's CSV, each row after its notation.
 (function (web) {
   "use strict";
 
@@ -48,7 +48,10 @@
     return node;
   }
 
-  function row(notation, standards, detailed) {
+  // The whole window's results, as columns of the table once any kept unit has a window.
+  const windowMethods = ["Uw EN ISO 10077-1", "K JGJ/T 151"];
+
+  function row(notation, standards, detailed, windowColumns) {
     const found = figuresOf(notation);
     const tr = document.createElement("tr");
     tr.dataset.notation = notation;
@@ -58,8 +61,10 @@
     link.append(Object.assign(document.createElement("code"), { textContent: notation }));
     name.append(link);
     tr.append(name);
-    const fixed4 = found ? web.uUnit.shown(found.results).fixed4 : {};
+    const shown = found ? web.uUnit.shown(found.results) : {};
+    const fixed4 = shown.fixed4 ?? {};
     for (const standard of standards) tr.append(cell("td", fixed4[standard] ?? "–", { standard }));
+    for (const method of windowColumns) tr.append(cell("td", shown.window?.fixed4[method] ?? "–", { method }));
     const limits = found ? found.makeUp.standards : [];
     for (const standard of detailed) {
       const limit = limits.find((s) => s.standard === standard)?.condensationLimit;
@@ -97,6 +102,12 @@
     const head = document.createElement("tr");
     head.append(cell("th", "Unit 组合"));
     for (const standard of standards) head.append(cell("th", standard));
+    const windowColumns = kept.some((notation) => figuresOf(notation)?.results.window) ? windowMethods : [];
+    for (const method of windowColumns) {
+      const th = cell("th", `${method} `);
+      th.append(Object.assign(document.createElement("small"), { textContent: "Whole window 整窗" }));
+      head.append(th);
+    }
     for (const standard of detailed) {
       const th = cell("th", `${standard} `);
       th.append(Object.assign(document.createElement("small"), { textContent: "RH limit 结露界限" }));
@@ -105,7 +116,7 @@
     head.append(cell("th", ""));
     for (const th of head.children) th.scope = "col";
     table.tHead.replaceChildren(head);
-    table.tBodies[0].replaceChildren(...kept.map((notation) => row(notation, standards, detailed)));
+    table.tBodies[0].replaceChildren(...kept.map((notation) => row(notation, standards, detailed, windowColumns)));
   }
 
   function keep(notation) {
