@@ -39,6 +39,7 @@
   // which one is missing.
   function markStale(lastValidNotation) {
     web.results.markStale(lastValidNotation);
+    web.windowPanel.markStale(lastValidNotation !== null);
     if (lastValidNotation !== null) web.copy.allow("stale");
     else web.copy.allow(shown.clipboard === "" ? "incomplete" : null);
   }

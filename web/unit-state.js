@@ -56,14 +56,14 @@
   function windowOf(state) {
     const { frame, mullions, transoms, bar_mm, ...rest } = state.window;
     const even = frameSides.every((side) => frame[side] === frame.left);
-    const window = {
+    const opening = {
       width_mm: rest.width_mm,
       height_mm: rest.height_mm,
       frame_mm: even ? frame.left : { ...frame },
       frame_u_W_m2K: rest.frame_u_W_m2K,
       psi_W_mK: rest.psi_W_mK,
     };
-    return mullions + transoms > 0 ? { ...window, mullions, transoms, bar_mm } : window;
+    return mullions + transoms > 0 ? { ...opening, mullions, transoms, bar_mm } : opening;
   }
 
   // The batch-line form of the unit that the state shows.
@@ -108,9 +108,9 @@
     }
     next.hasWindow = unit.window !== undefined;
     if (next.hasWindow) {
-      const { frame_mm, ...window } = unit.window;
+      const { frame_mm, ...rest } = unit.window;
       const frame = typeof frame_mm === "number" ? Object.fromEntries(frameSides.map((side) => [side, frame_mm])) : frame_mm;
-      next.window = { ...next.window, mullions: 0, transoms: 0, ...window, frame };
+      next.window = { ...next.window, mullions: 0, transoms: 0, ...rest, frame };
     }
     return next;
   }

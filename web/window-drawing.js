@@ -7,7 +7,7 @@
   const widest = 320;
   const narrowest = 260;
   const tallest = 360; // the drawing of a tall window, in pixels
-  const margin = { left: 8, top: 8, right: 56, bottom: 40 }; // room for the dimensions
+  const margin = { left: 8, top: 8, right: 72, bottom: 40 }; // room for the dimensions
 
   function element(name, attributes, text) {
     const node = document.createElementNS(svgNs, name);
@@ -35,20 +35,20 @@
     return group;
   }
 
-  // `window` is the batch line's "window" of the unit, `figures` the engine's reply for it.
-  function draw(host, window, figures) {
+  // `opening` is the batch line's "window" of the unit, `figures` the engine's reply for it.
+  function draw(host, opening, figures) {
     const width = Math.round(Math.min(widest, Math.max(narrowest, host.clientWidth || widest)));
     const roomX = width - margin.left - margin.right;
-    const scale = Math.min(roomX / window.width_mm, tallest / window.height_mm);
-    const w = window.width_mm * scale;
-    const h = window.height_mm * scale;
+    const scale = Math.min(roomX / opening.width_mm, tallest / opening.height_mm);
+    const w = opening.width_mm * scale;
+    const h = opening.height_mm * scale;
     const height = Math.ceil(margin.top + h + margin.bottom);
-    const frame = typeof window.frame_mm === "number"
-      ? { left: window.frame_mm, top: window.frame_mm }
-      : window.frame_mm;
-    const bar = window.bar_mm ?? 0;
-    const columns = (window.mullions ?? 0) + 1;
-    const rows = (window.transoms ?? 0) + 1;
+    const frame = typeof opening.frame_mm === "number"
+      ? { left: opening.frame_mm, top: opening.frame_mm }
+      : opening.frame_mm;
+    const bar = opening.bar_mm ?? 0;
+    const columns = (opening.mullions ?? 0) + 1;
+    const rows = (opening.transoms ?? 0) + 1;
     const fieldW = figures.field_width_mm;
     const fieldH = figures.field_height_mm;
 
@@ -58,7 +58,7 @@
       height,
       class: "window-svg",
       role: "img",
-      "aria-label": `Window ${mm(window.width_mm)} × ${mm(window.height_mm)} mm, ${columns * rows} glass fields of ${mm(fieldW)} × ${mm(fieldH)} mm 整窗`,
+      "aria-label": `Window ${mm(opening.width_mm)} × ${mm(opening.height_mm)} mm, ${columns * rows} glass fields of ${mm(fieldW)} × ${mm(fieldH)} mm 整窗`,
     });
     const x0 = margin.left;
     const y0 = margin.top;
@@ -81,8 +81,8 @@
         "dominant-baseline": "middle",
       }, fieldText));
     }
-    svg.append(dimension(x0, y0 + h + 14, x0 + w, y0 + h + 14, `${mm(window.width_mm)} mm`, false));
-    svg.append(dimension(x0 + w + 14, y0, x0 + w + 14, y0 + h, mm(window.height_mm), true));
+    svg.append(dimension(x0, y0 + h + 14, x0 + w, y0 + h + 14, `${mm(opening.width_mm)} mm`, false));
+    svg.append(dimension(x0 + w + 14, y0, x0 + w + 14, y0 + h, `${mm(opening.height_mm)} mm`, true));
     host.replaceChildren(svg);
   }
 

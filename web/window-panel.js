@@ -56,8 +56,8 @@
     }
   }
 
-  function showFigures(window, figures) {
-    web.windowDrawing.draw(byId("window-drawing"), window, figures);
+  function showFigures(opening, figures) {
+    web.windowDrawing.draw(byId("window-drawing"), opening, figures);
     for (const dd of document.querySelectorAll("#whole-window dd[data-field]")) {
       const unit = dd.dataset.unit ? ` ${dd.dataset.unit}` : "";
       put(dd, "textContent", `${figure(figures[dd.dataset.field])}${unit}`);
@@ -110,5 +110,10 @@
     form.addEventListener("submit", (event) => event.preventDefault());
   }
 
-  web.windowPanel = { init, show };
+  // Crosses out the figures while they are those of the last valid unit, not of the fields.
+  function markStale(stale) {
+    byId("whole-window").classList.toggle("stale", stale);
+  }
+
+  web.windowPanel = { init, show, markStale };
 })((window.TavriloWeb = window.TavriloWeb || {}));
