@@ -15,10 +15,13 @@ packages=(
     # The web calculator: the engine compiled to WebAssembly, and Node for its tests.
     clang-14 lld-14 wasi-libc libc++-14-dev-wasm32 libc++abi-14-dev-wasm32 libclang-rt-14-dev-wasm32
     nodejs
-    # The page's end-to-end tests run in Debian's Chromium.
-    chromium
+    # The page's end-to-end tests run in Debian's Chromium; pdftoppm turns its printed sheets
+    # into pictures to look at.
+    chromium poppler-utils
     # The Python module, its tests and the README's study.
     python3-dev python3-pybind11 python3-pytest python3-pandas
+    # Running the module on a cluster, and its test.
+    python3-dask python3-distributed
 )
 # npm installs the page tests' driver. A Node.js from elsewhere than Debian brings its own npm,
 # which Debian's package would conflict with; only a missing one is installed.

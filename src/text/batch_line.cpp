@@ -39,7 +39,11 @@ LineOutcome EvaluateBatchLine(const InputLine& line, std::uint64_t lineNumber,
     if (line.text.find_first_not_of(" \t") == std::string::npos) {
         return Refused(lineNumber, "empty line", settings);
     }
-    const UnitReading reading = ReadJsonUnit(line.text, settings.defaults);
+    return EvaluateReadUnit(ReadJsonUnit(line.text, settings.defaults), lineNumber, settings);
+}
+
+LineOutcome EvaluateReadUnit(const UnitReading& reading, std::uint64_t lineNumber,
+                             const BatchLineSettings& settings) {
     if (!reading.ok()) return Refused(lineNumber, reading.error, settings);
     const bool csv = settings.format == OutputFormat::Csv;
     if (csv && reading.unit.Custom && !settings.customColumns) {

@@ -45,3 +45,8 @@ int DetailPanes(const BatchLineSettings& settings);
 // description goes through here, so that all of them answer alike.
 LineOutcome EvaluateBatchLine(const InputLine& line, std::uint64_t lineNumber,
                               const BatchLineSettings& settings);
+
+// The same from a unit already read, from a parsed line or a notation, so that a front end
+// holding its units as values rather than text answers exactly as the batch does.
+LineOutcome EvaluateReadUnit(const UnitReading& reading, std::uint64_t lineNumber,
+                             const BatchLineSettings& settings);

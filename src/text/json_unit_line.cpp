@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <cctype>
+#include <cmath>
 #include <initializer_list>
 #include <nlohmann/json.hpp>
 #include <string>
@@ -43,6 +44,11 @@ constexpr int kNumberOverflowId = 406;
 std::string Quoted(const json& value) {
     if (value.is_array()) return "an array";
     if (value.is_object()) return "an object";
+    // Only a line built from another language's values holds these; named as Python does.
+    if (value.is_number_float() && !std::isfinite(value.get<double>())) {
+        const double number = value.get<double>();
+        return std::isnan(number) ? "nan" : number > 0 ? "inf" : "-inf";
+    }
     std::string text = value.dump();
     if (text.size() <= kQuotedValueLimit) return text;
     return std::string(WholeCharactersPrefix(text, kQuotedValueLimit)) + "...";
@@ -154,7 +160,9 @@ private:
     }
 
     bool Number(const json& value, const std::string& path, double& number) {
-        if (!value.is_number()) return Refuse(path + " is not a finite number: " + Quoted(value));
+        if (!value.is_number() || !std::isfinite(value.get<double>())) {
+            return Refuse(path + " is not a finite number: " + Quoted(value));
+        }
         number = value.get<double>();
         return true;
     }
@@ -286,8 +294,9 @@ private:
             return Refuse(
                 "conditions.indoor_convective_W_m2K must be a number or \"computed\", got " +
                 Quoted(*indoor));
-        } else {
-            conditions.IndoorConvectiveCoefficient = indoor->get<double>();
+        } else if (!Number(*indoor, "conditions.indoor_convective_W_m2K",
+                           conditions.IndoorConvectiveCoefficient)) {
+            return false;
         }
         return number("outdoor_convective_W_m2K", conditions.OutdoorConvectiveCoefficient) &&
                number("room_emissivity", conditions.RoomEmissivity);
@@ -339,9 +348,14 @@ UnitReading ReadJsonUnit(std::string_view line, const PositionAndConditions& def
         refused.error = documentReader.reason;
         return refused;
     }
+    return ReadParsedJsonUnit(document, defaults);
+}
+
+UnitReading ReadParsedJsonUnit(const json& line, const PositionAndConditions& defaults) {
     DescriptionReader descriptionReader;
-    const UnitDescription description = descriptionReader.Read(document, defaults);
+    const UnitDescription description = descriptionReader.Read(line, defaults);
     if (!descriptionReader.error.empty()) {
+        UnitReading refused;
         refused.error = descriptionReader.error;
         return refused;
     }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <nlohmann/json_fwd.hpp>
 #include <string>
 #include <string_view>
 
@@ -20,6 +21,9 @@
 // "right", "top" and "bottom"), "frame_u_W_m2K", "psi_W_mK" and optionally "mullions",
 // "transoms" and "bar_mm".
 UnitReading ReadJsonUnit(std::string_view line, const PositionAndConditions& defaults = {});
+// The same for a line already parsed, such as one built from another language's values.
+UnitReading ReadParsedJsonUnit(const nlohmann::json& line,
+                               const PositionAndConditions& defaults = {});
 
 // The unit's batch line in that form, gas names in lower case and numbers as their shortest
 // exact texts, so that ReadJsonUnit gives the same unit back; "tilt", "indoor_film" and
