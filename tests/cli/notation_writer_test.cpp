@@ -24,9 +24,9 @@ void ExpectSameUnit(const GlazingUnit& actual, const GlazingUnit& expected) {
     EXPECT_EQ(std::memcmp(actual.SurfaceEmissivity, expected.SurfaceEmissivity,
                           sizeof expected.SurfaceEmissivity),
               0);
-    EXPECT_EQ(std::memcmp(actual.FurtherGasType, expected.FurtherGasType,
-                          sizeof expected.FurtherGasType),
-              0);
+    EXPECT_EQ(
+        std::memcmp(actual.FurtherGasType, expected.FurtherGasType, sizeof expected.FurtherGasType),
+        0);
     EXPECT_EQ(std::memcmp(actual.FurtherGasFraction, expected.FurtherGasFraction,
                           sizeof expected.FurtherGasFraction),
               0);
@@ -37,9 +37,9 @@ void ExpectSameUnit(const GlazingUnit& actual, const GlazingUnit& expected) {
         EXPECT_EQ(std::memcmp(a.GlassPlyThickness, e.GlassPlyThickness, sizeof e.GlassPlyThickness),
                   0);
         EXPECT_EQ(std::memcmp(a.InterlayerType, e.InterlayerType, sizeof e.InterlayerType), 0);
-        EXPECT_EQ(std::memcmp(a.InterlayerThickness, e.InterlayerThickness,
-                              sizeof e.InterlayerThickness),
-                  0);
+        EXPECT_EQ(
+            std::memcmp(a.InterlayerThickness, e.InterlayerThickness, sizeof e.InterlayerThickness),
+            0);
     }
     EXPECT_EQ(std::memcmp(actual.InterlayerConductivity, expected.InterlayerConductivity,
                           sizeof expected.InterlayerConductivity),
