@@ -43,7 +43,7 @@ UnitError.__doc__ = "A unit that cannot be read or computed; the message is tavr
 _MAX_JOBS = 1024
 # Units in flight per thread in evaluate_many and evaluate_iter: enough that no thread waits
 # for one slow unit, few enough that memory stays small.
-_UNITS_PER_JOB = 16
+_UNITS_PER_JOB = 64
 # How often evaluate_iter's progress callback is called at most.
 _PROGRESS_INTERVAL_S = 0.5
 
