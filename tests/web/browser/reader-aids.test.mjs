@@ -79,6 +79,12 @@ describe("keyboard and screen readers", () => {
     await page.close();
   });
 
+  it("offers the command line's CSV alone where the language writes a decimal point", async () => {
+    const page = await openPage(browser);
+    assert.equal(await page.$eval("#export-csv-comma", (b) => b.getClientRects().length), 0);
+    await page.close();
+  });
+
   it("gives each chart its figures in words and names the make-up and comparison tables", async () => {
     const page = await openPage(browser, { fragment: fragmentOf(kept[1]) });
     await page.waitForSelector("#gap-chart[data-state=done]", { timeout: 20000 });
@@ -166,7 +172,24 @@ describe("keyboard and screen readers", () => {
   });
 });
 
-describe("a refused humidity in a German browser", () => {
+// Fields of a CSV after RFC 4180, record by record.
+function csvRecords(csv) {
+  const records = [];
+  let fields = [];
+  let field = "";
+  let quoted = false;
+  for (let i = 0; i < csv.length; i++) {
+    const c = csv[i];
+    if (quoted && c === '"' && csv[i + 1] === '"') field += csv[++i];
+    else if (c === '"') quoted = !quoted;
+    else if (!quoted && c === ",") { fields.push(field); field = ""; }
+    else if (!quoted && c === "\n") { fields.push(field); records.push(fields); fields = []; field = ""; }
+    else field += c;
+  }
+  return records;
+}
+
+describe("a German browser", () => {
   let browser;
   before(async () => {
     browser = await launch({ language: "de-DE" });
@@ -188,6 +211,19 @@ describe("a refused humidity in a German browser", () => {
     await typeHumidity(page, "60,5");
     assert.equal(await stale(), null);
     assert.match(await page.$eval("#mist-note", (n) => n.textContent), /^At 60,5 % RH/);
+    await page.close();
+  });
+
+  it("offers the comparison for spreadsheets that read semicolons and decimal commas", async () => {
+    const page = await openPage(browser);
+    await keepAll(page, [kept[0], `${kept[1]} --conditions 20,-10,computed,20,0.9`]);
+    assert.equal(await page.$eval("#export-csv-comma", (b) => b.getClientRects().length > 0 && !b.disabled), true);
+    const [plain, comma] = await page.evaluate(() => [window.tavrilo.comparisonCsv(false), window.tavrilo.comparisonCsv(true)]);
+    const quote = (field) => (/[;"\n]/.test(field) ? `"${field.replaceAll('"', '""')}"` : field);
+    const expected = csvRecords(plain).map((fields) => fields.map((field) =>
+      (/^-?\d+(\.\d+)?(e[-+]?\d+)?$/i.test(field) ? field.replace(".", ",") : quote(field))).join(";") + "\n").join("");
+    assert.equal(comma, expected);
+    assert.match(comma, /;1,\d{4,}/);
     await page.close();
   });
 });
