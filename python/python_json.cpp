@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <cstdint>
+#include <unordered_map>
 #include <utility>
 #include <variant>
 #include <vector>
@@ -180,7 +181,7 @@ public:
     bool binary(json::binary_t& /*value*/) { return false; }
     bool start_object(std::size_t /*size*/) { return Open(py::dict()); }
     bool key(std::string& name) {
-        keys_.emplace_back(name);
+        keys_.push_back(KeyOf(name));
         return true;
     }
     bool end_object() { return Close(); }
@@ -195,6 +196,23 @@ public:
     py::object Result() { return std::move(result_); }
 
 private:
+    // The core's output has a few dozen keys: each is made once, interned, and shared by every
+    // result after, which saves making and hashing them again for each result.
+    static py::str KeyOf(const std::string& name) {
+        static std::unordered_map<std::string, PyObject*> made;  // never released
+        constexpr std::size_t kMaxKeys = 512;
+        const auto known = made.find(name);
+        if (known != made.end()) return py::reinterpret_borrow<py::str>(known->second);
+        py::str key(name);
+        if (made.size() < kMaxKeys) {
+            PyObject* interned = key.release().ptr();
+            PyUnicode_InternInPlace(&interned);
+            made.emplace(name, interned);
+            return py::reinterpret_borrow<py::str>(interned);
+        }
+        return key;
+    }
+
     bool Add(py::object value) {
         if (open_.empty()) {
             result_ = std::move(value);
