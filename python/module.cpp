@@ -107,7 +107,7 @@ public:
         } catch (const py::error_already_set&) {
             Close();  // Ctrl-C or a unit of the wrong type: the helpers stop at once
             throw;
-        } catch (const py::type_error&) {
+        } catch (const py::builtin_exception&) {  // a unit that is not one
             Close();
             throw;
         }
