@@ -59,7 +59,8 @@ describe("keyboard and screen readers", () => {
     assert.match(status.text, new RegExp(`^Kept ${kept[2].replace(/[/.]/g, "\\$&")} at 50 % RH: row 3 of 3`));
     const rowInView = await page.$eval(`tr[data-notation="${kept[2]}"]`, (row) => {
       const box = row.getBoundingClientRect();
-      return box.top >= 0 && box.bottom <= innerHeight;
+      // Scrolled to the nearest edge, it may stand a fraction of a pixel over it.
+      return box.top >= -1 && box.bottom <= innerHeight + 1;
     });
     assert.equal(rowInView, true);
 
