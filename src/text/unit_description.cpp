@@ -1,6 +1,7 @@
 #include "text/unit_description.h"
 
 #include "model/usable_values.h"
+#include "text/field_refusal.h"
 #include "text/shortest_number.h"
 
 namespace {
@@ -27,32 +28,38 @@ std::string CountError(const UnitDescription& description) {
     return {};
 }
 
+// The command line reads its numbers with a full stop.
+constexpr std::string_view kDescriptionSeparator = ".";
+
 std::string ValueError(const UnitDescription& description) {
     for (std::size_t p = 0; p < description.paneThicknessMm.size(); ++p) {
         const double thickness = description.paneThicknessMm[p];
         if (!IsUsableGlassThickness(thickness)) {
-            return "pane " + std::to_string(p + 1) + ": thickness must be above 0 mm, got " +
-                   Quantity(thickness, " mm");
+            return OutOfRangeText({UnitField::GlassThickness, static_cast<int>(p)}, thickness,
+                                  kDescriptionSeparator);
         }
     }
     for (std::size_t k = 0; k < description.gasSpaces.size(); ++k) {
         const GasSpaceDescription& space = description.gasSpaces[k];
-        const std::string name = "gas space " + std::to_string(k + 1);
+        const int index = static_cast<int>(k);
         if (!IsUsableGapWidth(space.widthMm)) {
-            return name + ": width must be above 0 mm, got " + Quantity(space.widthMm, " mm");
+            return OutOfRangeText({UnitField::GapWidth, index}, space.widthMm,
+                                  kDescriptionSeparator);
         }
-        if (!IsGasKind(space.gas)) return name + ": unknown gas code " + std::to_string(space.gas);
+        if (!IsGasKind(space.gas)) {
+            return "gas space " + std::to_string(k + 1) + ": unknown gas code " +
+                   std::to_string(space.gas);
+        }
         if (!IsUsableGasFraction(space.fractionPercent)) {
-            return name + ": fraction must be 0 to 100 %, got " +
-                   Quantity(space.fractionPercent, " %");
+            return OutOfRangeText({UnitField::GasFraction, index}, space.fractionPercent,
+                                  kDescriptionSeparator);
         }
     }
     for (std::size_t s = 0; s < description.surfaceEmissivity.size(); ++s) {
         const double emissivity = description.surfaceEmissivity[s];
         if (!IsUsableEmissivity(emissivity)) {
-            return "surface " + std::to_string(s + 1) +
-                   ": emissivity must be above 0 and at most 1, got " +
-                   ShortestNumberText(emissivity);
+            return OutOfRangeText({UnitField::Emissivity, static_cast<int>(s)}, emissivity,
+                                  kDescriptionSeparator);
         }
     }
     return {};

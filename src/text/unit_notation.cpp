@@ -5,6 +5,7 @@
 #include <cctype>
 #include <optional>
 
+#include "text/field_refusal.h"
 #include "text/number_parse.h"
 #include "text/quoted_text.h"
 #include "text/split_text.h"
@@ -126,8 +127,8 @@ UnitReading ReadUnitNotation(std::string_view notation, const std::vector<std::s
         if (i % 2 == 0) {
             const std::optional<double> thickness = ReadNumber(layers[i]);
             if (!thickness) {
-                refused.error = "pane " + std::to_string(i / 2 + 1) + ": " + QuotedText(layers[i]) +
-                                " is not a thickness in mm";
+                refused.error = NotANumberText({UnitField::GlassThickness, static_cast<int>(i / 2)},
+                                               Trimmed(layers[i]));
                 return refused;
             }
             description.paneThicknessMm.push_back(*thickness);
