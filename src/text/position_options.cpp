@@ -71,7 +71,7 @@ std::string ReadPositionOptions(const PositionOptions& options, PositionAndCondi
         if (!error.empty()) return error;
         position.conditions = conditions;
     }
-    return {};
+    return ReadWindowOptions(options.window, position.window);
 }
 
 PositionOptions WritePositionOptions(const GlazingUnit& unit) {
@@ -87,5 +87,6 @@ PositionOptions WritePositionOptions(const GlazingUnit& unit) {
                              "," + indoor + "," + Number(c.OutdoorConvectiveCoefficient) + "," +
                              Number(c.RoomEmissivity);
     }
+    options.window = WriteWindowOptions(unit.Window);
     return options;
 }

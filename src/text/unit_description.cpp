@@ -3,6 +3,7 @@
 #include "model/usable_values.h"
 #include "text/field_refusal.h"
 #include "text/shortest_number.h"
+#include "text/whole_window_check.h"
 
 namespace {
 
@@ -99,7 +100,11 @@ std::string PositionError(const PositionAndConditions& position) {
         return "tilt must be 0 to 180 degrees from horizontal, got " +
                ShortestNumberText(position.tiltDegrees);
     }
-    return position.conditions ? ConditionsError(*position.conditions) : std::string();
+    if (position.conditions) {
+        std::string error = ConditionsError(*position.conditions);
+        if (!error.empty()) return error;
+    }
+    return position.window ? WholeWindowError(*position.window) : std::string();
 }
 
 }  // namespace
@@ -128,5 +133,6 @@ UnitReading BuildUnit(const UnitDescription& description) {
     unit.Tilt = description.position.tiltDegrees;
     unit.IndoorFilmMode = description.position.indoorFilm;
     unit.Custom = description.position.conditions;
+    unit.Window = description.position.window;
     return reading;
 }

@@ -21,6 +21,7 @@ struct PositionAndConditions {
     double tiltDegrees = kVerticalTilt;
     IndoorFilm indoorFilm = IndoorFilm::Standard;
     std::optional<CustomConditions> conditions;
+    std::optional<WholeWindow> window;  // the window the unit is glazed into
 };
 
 struct UnitDescription {
@@ -45,5 +46,5 @@ struct UnitReading {
 // widths of 0 or below, emissivities outside (0, 1], fractions outside 0..100, unknown gases,
 // a tilt outside 0..180 degrees, own conditions with air temperatures outside −100..100 °C or
 // equal to each other, film coefficients outside (0, 1000] W/(m²·K) or a room emissivity
-// outside (0, 1], and anything not finite.
+// outside (0, 1], a window that WholeWindowError refuses, and anything not finite.
 UnitReading BuildUnit(const UnitDescription& description);
