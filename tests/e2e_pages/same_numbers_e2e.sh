@@ -57,7 +57,7 @@ calc_clipboard() {
 
 main_structure=(102 16)      # PanelStructure, 8,3 188x27
 main_gap1_bar=(102 108)      # PanelA1, 8,93 188x30
-main_design_tools=(500 351)  # ButtonDesignTools, 463,326 74x50
+main_design_tools=(101 383)  # ButtonDesignTools, 7,366 188x34
 triple=(263 246)             # RadioButton3, 81,236 365x21
 quadruple=(263 296)          # RadioButton4, 81,286 365x21
 argon90=(135 146)            # RadioButton21, 81,136 109x21

@@ -494,7 +494,8 @@ void MainPageTest::focusableLabelsDrawLikePlainLabels() {
 
     QLabel plain(focusable->text(), focusable->parentWidget());
     plain.setGeometry(QRect(QPoint(0, 0), focusable->size()));
-    plain.setStyleSheet(focusable->styleSheet());
+    // The results' style is scoped to ClickLabel, so that their tooltips keep the page's font.
+    plain.setStyleSheet(QString(focusable->styleSheet()).replace("ClickLabel", "QLabel"));
     plain.setAlignment(focusable->alignment());
     plain.setFrameShape(focusable->frameShape());
     plain.setFrameShadow(focusable->frameShadow());
