@@ -2,6 +2,7 @@
 """The Python module's figures, measured side by side in one run; not a test: run it by hand.
 
     PYTHONPATH=build/python python3 bench/python_batch.py rate [--units 20000] [--jobs 1 2]
+        [--repeat 3]
     PYTHONPATH=build/python python3 bench/python_batch.py memory [--units 1000000]
     PYTHONPATH=build/python python3 bench/python_batch.py interrupt
     PYTHONPATH=build/python python3 bench/python_batch.py dask [--units 20000]
@@ -43,26 +44,42 @@ def rate(arguments):
     units = varied_units(arguments.units)
     with tempfile.NamedTemporaryFile("w", suffix=".jsonl", delete=False) as batch:
         batch.writelines(json.dumps(unit) + "\n" for unit in units)
+
+    def calc(jobs):
+        before = os.times()
+        wall, _, done = timed(lambda: subprocess.run(
+            [arguments.calc, "--batch", batch.name, "--jobs", str(jobs)],
+            capture_output=True, text=True, env={**os.environ, "LC_ALL": "C"}, check=False))
+        after = os.times()
+        cpu = (after.children_user - before.children_user
+               + after.children_system - before.children_system)
+        lines = [json.loads(line) for line in done.stdout.splitlines()]
+        return wall, cpu, [{"error": e["error"]} if "error" in e else e for e in lines]
+
     try:
         for jobs in arguments.jobs:
-            before = os.times()
-            calc_wall, _, done = timed(lambda: subprocess.run(
-                [arguments.calc, "--batch", batch.name, "--jobs", str(jobs)],
-                capture_output=True, text=True, env={**os.environ, "LC_ALL": "C"}, check=False))
-            after = os.times()
-            calc_cpu = (after.children_user - before.children_user
-                        + after.children_system - before.children_system)
-            module_wall, module_cpu, results = timed(
-                lambda: tavrilo.evaluate_many(units, jobs=jobs))
-            expected = [json.loads(line) for line in done.stdout.splitlines()]
-            expected = [{"error": e["error"]} if "error" in e else e for e in expected]
-            print(f"{len(units)} units, {jobs} jobs, results equal: {expected == results}")
-            for name, wall, cpu in (("tavrilo-calc --batch", calc_wall, calc_cpu),
-                                    ("tavrilo.evaluate_many", module_wall, module_cpu)):
+            # Taken in turns and the best of each kept: on a shared machine the load changes
+            # from one run to the next.
+            runs = {"tavrilo-calc --batch": [], "tavrilo.evaluate_many": []}
+            for _ in range(arguments.repeat):
+                runs["tavrilo-calc --batch"].append(calc(jobs))
+                runs["tavrilo.evaluate_many"].append(
+                    timed(lambda: tavrilo.evaluate_many(units, jobs=jobs)))
+            same = all(r[2] == runs["tavrilo-calc --batch"][0][2] for r in
+                       runs["tavrilo.evaluate_many"])
+            print(f"{len(units)} units, {jobs} jobs, best of {arguments.repeat}, "
+                  f"results equal: {same}")
+            best = {}
+            for name, measured in runs.items():
+                wall = min(m[0] for m in measured)
+                cpu = min(m[1] for m in measured)
+                best[name] = wall, cpu
                 print(f"  {name:22s} {wall:7.3f} s {len(units) / wall:7.0f} units/s   "
                       f"processor {cpu:7.3f} s")
+            (calc_wall, calc_cpu), (module_wall, module_cpu) = best.values()
             print(f"  module: {100 * calc_wall / module_wall:.1f} % of the command line's rate, "
-                  f"{100 * calc_cpu / module_cpu:.1f} % per processor second")
+                  f"{100 * calc_cpu / module_cpu:.1f} % per processor second; "
+                  f"load average {os.getloadavg()[0]:.1f}")
     finally:
         os.unlink(batch.name)
 
@@ -126,6 +143,7 @@ def main():
     parser.add_argument("figure", choices=["rate", "memory", "interrupt", "dask"])
     parser.add_argument("--units", type=int)
     parser.add_argument("--jobs", type=int, nargs="+", default=[1, 2])
+    parser.add_argument("--repeat", type=int, default=3)
     parser.add_argument("--calc", default="build/src/cli/tavrilo-calc")
     arguments = parser.parse_args()
     if arguments.units is None:

@@ -85,57 +85,78 @@ py::object Evaluate(py::handle unit, const py::dict& keywords, bool detail) {
     return ResultOf(answer);
 }
 
-// The pipeline as Python sees it: units put in, answers taken out in order; a refused unit's
-// answer is {"error": message}.
-class Pipeline {
+// The results of a stream of units as a Python iterator: it reads the units from a Python
+// iterator a window ahead of the result it gives, in their order; a refused unit's result is
+// {"error": message}.
+class Stream {
 public:
-    Pipeline(unsigned jobs, std::size_t window, const py::dict& keywords, bool detail)
-        : pipeline_(std::make_unique<UnitPipeline>(jobs, window, KeysOf(keywords), detail)) {}
+    Stream(py::iterator units, unsigned jobs, std::size_t window, const py::dict& keywords,
+           bool detail)
+        : units_(std::move(units)),
+          pipeline_(std::make_unique<UnitPipeline>(jobs, window, KeysOf(keywords), detail)) {}
 
-    void Put(py::handle unit, std::size_t index) {
-        const std::string argument = "units[" + std::to_string(index) + "]";
-        UnitRequest request = RequestOf(unit, argument.c_str());
-        Open().Put(std::move(request));
-    }
-
-    std::size_t Pending() const { return pipeline_ ? pipeline_->Pending() : 0; }
-    std::size_t Window() const { return pipeline_ ? pipeline_->Window() : 0; }
-
-    py::object Take() {
-        UnitPipeline& pipeline = Open();
-        if (pipeline.Pending() == 0) throw py::value_error("no unit to take");
-        for (;;) {
-            std::optional<UnitAnswer> answer;
-            {
-                py::gil_scoped_release unlocked;
-                answer = pipeline.Take(kSignalPollInterval);
+    py::object Next() {
+        if (!pipeline_) throw py::stop_iteration();
+        try {
+            Fill();
+            if (pipeline_->Pending() == 0) {
+                Close();
+                throw py::stop_iteration();
             }
-            if (answer) {
-                if (!answer->refused) return JsonTextToPython(answer->text);
-                py::dict refused;
-                refused["error"] = py::str(answer->text);
-                return refused;
-            }
-            if (PyErr_CheckSignals() != 0) throw py::error_already_set();
+            return Take();
+        } catch (const py::error_already_set&) {
+            Close();  // Ctrl-C or a unit of the wrong type: the helpers stop at once
+            throw;
+        } catch (const py::builtin_exception&) {  // a unit that is not one
+            Close();
+            throw;
         }
     }
 
     // Stops the helpers (after the unit each is on) and drops what was not taken.
     void Close() {
         if (!pipeline_) return;
-        {
-            py::gil_scoped_release unlocked;
-            pipeline_.reset();
-        }
+        py::gil_scoped_release unlocked;
+        pipeline_.reset();
     }
 
 private:
-    UnitPipeline& Open() {
-        if (!pipeline_) throw py::value_error("the pipeline is closed");
-        return *pipeline_;
+    void Fill() {
+        while (!exhausted_ && pipeline_->Pending() < pipeline_->Window()) {
+            PyObject* unit = PyIter_Next(units_.ptr());
+            if (unit == nullptr) {
+                if (PyErr_Occurred()) throw py::error_already_set();
+                exhausted_ = true;
+                return;
+            }
+            const py::object owned = py::reinterpret_steal<py::object>(unit);
+            const std::string argument = "units[" + std::to_string(read_++) + "]";
+            pipeline_->Put(RequestOf(owned, argument.c_str()));
+        }
     }
 
-    std::unique_ptr<UnitPipeline> pipeline_;
+    py::object Take() {
+        for (;;) {
+            std::optional<UnitAnswer> answer;
+            {
+                py::gil_scoped_release unlocked;
+                answer = pipeline_->Take(kSignalPollInterval);
+            }
+            // Also between answers: the caller may have evaluated many units itself.
+            if (PyErr_CheckSignals() != 0) throw py::error_already_set();
+            if (answer) {
+                if (!answer->refused) return JsonTextToPython(answer->text);
+                py::dict refused;
+                refused["error"] = py::str(answer->text);
+                return refused;
+            }
+        }
+    }
+
+    py::iterator units_;
+    std::unique_ptr<UnitPipeline> pipeline_;  // none once closed
+    std::size_t read_ = 0;
+    bool exhausted_ = false;
 };
 
 py::object ParseNotation(py::handle text) {
@@ -166,12 +187,11 @@ PYBIND11_MODULE(_core, m) {
     m.def("evaluate", &Evaluate, py::arg("unit"), py::arg("keys"), py::arg("detail"));
     m.def("parse_notation", &ParseNotation, py::arg("text"));
     m.def("notation", &Notation, py::arg("unit_dict"));
-    py::class_<Pipeline>(m, "Pipeline")
-        .def(py::init<unsigned, std::size_t, const py::dict&, bool>(), py::arg("jobs"),
-             py::arg("window"), py::arg("keys"), py::arg("detail"))
-        .def("put", &Pipeline::Put, py::arg("unit"), py::arg("index"))
-        .def_property_readonly("pending", &Pipeline::Pending)
-        .def_property_readonly("window", &Pipeline::Window)
-        .def("take", &Pipeline::Take)
-        .def("close", &Pipeline::Close);
+    py::class_<Stream>(m, "Stream")
+        .def(py::init<py::iterator, unsigned, std::size_t, const py::dict&, bool>(),
+             py::arg("units"), py::arg("jobs"), py::arg("window"), py::arg("keys"),
+             py::arg("detail"))
+        .def("__iter__", [](py::object self) { return self; })
+        .def("__next__", &Stream::Next)
+        .def("close", &Stream::Close);
 }

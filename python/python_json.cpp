@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <cstdint>
+#include <unordered_map>
 #include <utility>
 #include <variant>
 #include <vector>
@@ -20,6 +21,8 @@ namespace {
 
 // As the batch quotes a value in a message: the first 40 characters, then "...".
 constexpr std::size_t kQuotedDigits = 40;
+// Far deeper than any unit nests; a list that holds itself stops here, not at the stack's end.
+constexpr int kMaxDepth = 64;
 
 std::string TypeName(py::handle value) {
     return py::str(py::type::handle_of(value).attr("__name__"));
@@ -28,7 +31,7 @@ std::string TypeName(py::handle value) {
 // A value that cannot be converted, and where it sits: the keys and indices from the argument
 // down to it, gathered while the conversion unwinds so that good values cost nothing.
 struct Fault {
-    enum class Kind { WrongType, KeyType, TooLarge } kind;
+    enum class Kind { WrongType, KeyType, TooLarge, TooDeep } kind;
     std::string what;  // the type's name, or the number's digits
     std::vector<std::variant<std::string, std::size_t>> steps;  // innermost first
 
@@ -88,12 +91,16 @@ json IntegerOf(py::handle value) {
     return rounded;
 }
 
-json Convert(py::handle value) {
+json Convert(py::handle value, int depth) {
     if (value.is_none()) return nullptr;
     if (PyBool_Check(value.ptr())) return value.ptr() == Py_True;
     if (PyFloat_Check(value.ptr())) return PyFloat_AS_DOUBLE(value.ptr());
     if (PyLong_Check(value.ptr())) return IntegerOf(value);
     if (PyUnicode_Check(value.ptr())) return TextOf(value);
+    if ((PyDict_Check(value.ptr()) || PyList_Check(value.ptr()) || PyTuple_Check(value.ptr())) &&
+        depth >= kMaxDepth) {
+        throw Fault{Fault::Kind::TooDeep, {}, {}};
+    }
     if (PyDict_Check(value.ptr())) {
         json object = json::object();
         PyObject* key = nullptr;
@@ -103,7 +110,7 @@ json Convert(py::handle value) {
             if (!PyUnicode_Check(key)) throw Fault{Fault::Kind::KeyType, TypeName(key), {}};
             std::string name = TextOf(key);
             try {
-                object[name] = Convert(item);
+                object[name] = Convert(item, depth + 1);
             } catch (Fault& fault) {
                 fault.steps.emplace_back(std::move(name));
                 throw;
@@ -118,7 +125,7 @@ json Convert(py::handle value) {
         array.get_ref<json::array_t&>().reserve(static_cast<std::size_t>(size));
         for (Py_ssize_t i = 0; i < size; ++i) {
             try {
-                array.push_back(Convert(items[i]));
+                array.push_back(Convert(items[i], depth + 1));
             } catch (Fault& fault) {
                 fault.steps.emplace_back(static_cast<std::size_t>(i));
                 throw;
@@ -144,7 +151,7 @@ json Convert(py::handle value) {
 
 json FromPython(py::handle value, const char* argument) {
     try {
-        return Convert(value);
+        return Convert(value, 0);
     } catch (const Fault& fault) {
         const std::string at = fault.steps.empty() ? "" : " at " + fault.PythonPath(argument);
         switch (fault.kind) {
@@ -157,6 +164,10 @@ json FromPython(py::handle value, const char* argument) {
                 throw py::type_error("argument '" + std::string(argument) +
                                      "' has a key of type '" + fault.what + "'" + at +
                                      "; the keys of a unit are str");
+            case Fault::Kind::TooDeep:
+                throw py::value_error("argument '" + std::string(argument) +
+                                      "' nests deeper than " + std::to_string(kMaxDepth) +
+                                      " levels");
             case Fault::Kind::TooLarge:
                 break;
         }
@@ -180,7 +191,7 @@ public:
     bool binary(json::binary_t& /*value*/) { return false; }
     bool start_object(std::size_t /*size*/) { return Open(py::dict()); }
     bool key(std::string& name) {
-        keys_.emplace_back(name);
+        keys_.push_back(KeyOf(name));
         return true;
     }
     bool end_object() { return Close(); }
@@ -195,6 +206,23 @@ public:
     py::object Result() { return std::move(result_); }
 
 private:
+    // The core's output has a few dozen keys: each is made once, interned, and shared by every
+    // result after, which saves making and hashing them again for each result.
+    static py::str KeyOf(const std::string& name) {
+        static std::unordered_map<std::string, PyObject*> made;  // never released
+        constexpr std::size_t kMaxKeys = 512;
+        const auto known = made.find(name);
+        if (known != made.end()) return py::reinterpret_borrow<py::str>(known->second);
+        py::str key(name);
+        if (made.size() < kMaxKeys) {
+            PyObject* interned = key.release().ptr();
+            PyUnicode_InternInPlace(&interned);
+            made.emplace(name, interned);
+            return py::reinterpret_borrow<py::str>(interned);
+        }
+        return key;
+    }
+
     bool Add(py::object value) {
         if (open_.empty()) {
             result_ = std::move(value);

@@ -26,9 +26,9 @@ void UnitPipeline::Put(UnitRequest request) {
         slot.ready = false;
         ++put_;
     }
-    // One helper more for each unit waiting beyond those they work on, up to `jobs`; none
-    // while a single unit waits.
-    if (Pending() > 1 && helpers_.size() < std::min<std::size_t>(jobs_, Pending())) {
+    // The caller is one of the `jobs` threads: one helper more for each unit waiting beyond
+    // the caller's and the helpers' own, up to jobs - 1; none while a single unit waits.
+    if (helpers_.size() + 1 < std::min<std::size_t>(jobs_, Pending())) {
         helpers_.emplace_back([this] { Work(); });
     }
     unitPut_.notify_one();
@@ -36,12 +36,14 @@ void UnitPipeline::Put(UnitRequest request) {
 
 std::optional<UnitAnswer> UnitPipeline::Take(std::chrono::milliseconds wait) {
     Slot& slot = slots_[taken_ % slots_.size()];
-    if (helpers_.empty()) {
-        // The only unit put, and no helper to take it.
-        next_ = ++taken_;
-        return EvaluateRequest(std::move(slot.request), keys_, detail_);
-    }
     std::unique_lock lock(mutex_);
+    // Rather than wait, the caller evaluates a unit no helper has taken yet: on one job it
+    // evaluates every unit itself, and no thread hands units to another. One unit at a time,
+    // so that the caller looks at its signals between them.
+    if (!slot.ready && next_ < put_) {
+        Evaluate(slots_[next_++ % slots_.size()], lock);
+        if (!slot.ready) return std::nullopt;
+    }
     if (!slot.ready) {
         // Woken once half the window is ready rather than for every answer: a wake costs the
         // processor about as much as converting a result.
@@ -52,6 +54,18 @@ std::optional<UnitAnswer> UnitPipeline::Take(std::chrono::milliseconds wait) {
     }
     ++taken_;
     return std::move(slot.answer);
+}
+
+void UnitPipeline::Evaluate(Slot& slot, std::unique_lock<std::mutex>& lock) {
+    lock.unlock();
+    // A slot's request is written before put_ counts it and read by the one thread that took
+    // it from next_; its answer is written by that thread and read by the caller after
+    // `ready` says so.
+    UnitAnswer answer = EvaluateRequest(std::move(slot.request), keys_, detail_);
+    lock.lock();
+    slot.answer = std::move(answer);
+    slot.ready = true;
+    if (wakeAt_ != 0 && ReadyUpTo(wakeAt_)) answerReady_.notify_one();
 }
 
 bool UnitPipeline::ReadyUpTo(std::size_t end) const {
@@ -66,14 +80,6 @@ void UnitPipeline::Work() {
     for (;;) {
         unitPut_.wait(lock, [&] { return stopping_ || next_ < put_; });
         if (stopping_) return;
-        Slot& slot = slots_[next_++ % slots_.size()];
-        lock.unlock();
-        // A slot's request is written before put_ counts it and read by one helper after; its
-        // answer is written by that helper and read by the caller after `ready` says so.
-        UnitAnswer answer = EvaluateRequest(std::move(slot.request), keys_, detail_);
-        lock.lock();
-        slot.answer = std::move(answer);
-        slot.ready = true;
-        if (wakeAt_ != 0 && ReadyUpTo(wakeAt_)) answerReady_.notify_one();
+        Evaluate(slots_[next_++ % slots_.size()], lock);
     }
 }

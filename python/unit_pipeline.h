@@ -10,12 +10,11 @@
 
 #include "unit_requests.h"
 
-// Evaluates units on helper threads while the caller hands them over one by one and takes the
-// answers in order, so that the caller's conversions overlap the engine's work. At most
-// `window` units are in it at once, so that a stream of any length takes bounded memory. The
-// helpers start as units wait, up to `jobs`: a single unit is evaluated by the caller's own
-// thread when it takes the answer, without a thread started. Only the caller's thread calls
-// Put, Pending and Take.
+// Evaluates units on `jobs` threads, the caller's one of them, while the caller hands them over
+// one by one and takes the answers in order. At most `window` units are in it at once, so that
+// a stream of any length takes bounded memory. The helpers start as units wait, up to
+// jobs - 1: on one job, or for a single unit, the caller evaluates as it takes the answers,
+// and no thread is started. Only the caller's thread calls Put, Pending and Take.
 class UnitPipeline {
 public:
     UnitPipeline(unsigned jobs, std::size_t window, nlohmann::json keys, bool detail);
@@ -29,8 +28,8 @@ public:
     void Put(UnitRequest request);
     std::size_t Pending() const { return put_ - taken_; }
     std::size_t Window() const { return slots_.size(); }
-    // The answer to the oldest unit not yet taken, once it is ready within `wait`; needs
-    // Pending() above 0.
+    // The answer to the oldest unit not yet taken, once it is ready within `wait` or after the
+    // caller evaluated one unit itself; needs Pending() above 0.
     std::optional<UnitAnswer> Take(std::chrono::milliseconds wait);
 
 private:
@@ -41,6 +40,8 @@ private:
     };
 
     void Work();
+    // Evaluates the slot's unit with `lock` released, then publishes its answer.
+    void Evaluate(Slot& slot, std::unique_lock<std::mutex>& lock);
     // Whether the answers from the oldest not taken up to `end` are all ready; under mutex_.
     bool ReadyUpTo(std::size_t end) const;
 

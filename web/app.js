@@ -14,6 +14,7 @@
     temperature: "此值无法使用：气温必须在 −100 到 100 °C 之间，且室内外气温不能相同。",
     coefficient: "此值无法使用：对流换热系数必须大于 0 且不大于 1000。",
     roomEmissivity: "此值无法使用：室内环境发射率必须大于 0 且不大于 1。",
+    window: "此值无法使用：请按提示修改整窗的尺寸、框宽、梃或热工参数。",
     notation: "无法读取此标记。",
     // The engine's refusal of a unit names the value to change in both languages already.
     unit: "",
@@ -39,6 +40,7 @@
   // which one is missing.
   function markStale(lastValidNotation) {
     web.results.markStale(lastValidNotation);
+    web.windowPanel.markStale(lastValidNotation !== null);
     if (lastValidNotation !== null) web.copy.allow("stale");
     else web.copy.allow(shown.clipboard === "" ? "incomplete" : null);
   }
@@ -88,13 +90,14 @@
     web.printSheet.showNotation(results.notation);
     web.plausibility.show(web.unitState.unitOf(state));
     if (how === "done") web.fragment.write(results.notation, web.makeUpPanel.humidity());
-    const pending = document.querySelector('#unit-form [aria-invalid="true"]');
+    const pending = document.querySelector('#unit-form [aria-invalid="true"], #window-form [aria-invalid="true"]');
     markStale(pending ? results.notation : null);
     if (changeStart !== null) {
       performance.measure("tavrilo:change-to-results", { start: changeStart, end: performance.now() });
       changeStart = null;
     }
     const unit = web.unitState.unitOf(state);
+    web.windowPanel.show(state, unit, web.uUnit.shown(results), how === "linked");
     web.makeUpPanel.show(unit);
     web.sheetDetails.showUnit(unit, state.clearEmissivity);
     web.printSheet.showUnitConditions(unit);
@@ -147,11 +150,13 @@
     notation: (text) => showNotation(text, "done"),
     refused: refusedText,
   });
+  web.windowPanel.init({ edit, refused: refusedText });
   // The design tools set themselves up before the first results, which they follow; they
   // compute nothing until those are painted.
   const conditions = engine.conditions();
   web.uUnit.init(engine.uValueUnits(), () => {
     web.results.show(web.uUnit.shown(shown));
+    web.windowPanel.show(state, web.unitState.unitOf(state), web.uUnit.shown(shown));
     web.gapChart.redraw();
     web.comparison.render();
   });

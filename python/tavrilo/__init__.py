@@ -144,7 +144,7 @@ def evaluate(unit, *, tilt=None, indoor_film=None, conditions=None, window=None,
 
 def evaluate_iter(units, *, jobs=None, tilt=None, indoor_film=None, conditions=None,
                   window=None, detail=False, progress=None):
-    """Evaluates units on several threads and yields their results in order, as they come.
+    """Evaluates units on several threads; an iterator of their results in order, as they come.
 
     The form for large studies: it reads the units as it goes and holds only a few of them
     and their results at a time, so that any number of units, from a generator or a file,
@@ -157,9 +157,10 @@ def evaluate_iter(units, *, jobs=None, tilt=None, indoor_film=None, conditions=N
     progress: None, or a function called with the number of results yielded so far, about
     twice a second and once at the end.
 
-    Yields each unit's result dict as evaluate() gives it, or {"error": message} in the
+    Gives each unit's result dict as evaluate() gives it, or {"error": message} in the
     place of a unit that cannot be read or computed, the message being tavrilo-calc's.
     Raises TypeError for an item that is neither str nor dict, when it comes to it.
+    close() stops it early; so does dropping it.
     Ctrl-C stops it within a moment with KeyboardInterrupt.
 
     >>> import tavrilo
@@ -174,33 +175,24 @@ def evaluate_iter(units, *, jobs=None, tilt=None, indoor_film=None, conditions=N
         raise _type_error("progress", "callable or None", progress)
     count = _jobs(jobs)
     keys = _keys(tilt, indoor_film, conditions, window)
-    pipeline = _core.Pipeline(count, count * _UNITS_PER_JOB, keys, _flag("detail", detail))
-    results = _stream(iter(units), pipeline)
+    results = _core.Stream(iter(units), count, count * _UNITS_PER_JOB, keys,
+                           _flag("detail", detail))
     return results if progress is None else _reported(results, progress)
-
-
-def _stream(units, pipeline):
-    try:
-        for index, unit in enumerate(units):
-            pipeline.put(unit, index)
-            if pipeline.pending == pipeline.window:
-                yield pipeline.take()
-        while pipeline.pending:
-            yield pipeline.take()
-    finally:
-        pipeline.close()
 
 
 def _reported(results, progress):
     done = 0
     reported = time.monotonic()
-    for result in results:
-        yield result
-        done += 1
-        now = time.monotonic()
-        if now - reported >= _PROGRESS_INTERVAL_S:
-            reported = now
-            progress(done)
+    try:
+        for result in results:
+            yield result
+            done += 1
+            now = time.monotonic()
+            if now - reported >= _PROGRESS_INTERVAL_S:
+                reported = now
+                progress(done)
+    finally:
+        results.close()
     progress(done)
 
 

@@ -14,6 +14,7 @@
 #include "text/result_texts.h"
 #include "text/u_value_unit.h"
 #include "web/reply_text.h"
+#include "web/window_reply.h"
 
 namespace {
 
@@ -72,6 +73,11 @@ Reply TextsInEachUnit(const UnitResults& results, std::string_view decimalSepara
         if (results.custom) {
             texts["custom"] =
                 FixedDecimals(*results.custom * unit.perWattPerSquareMetreKelvin, decimalSeparator);
+        }
+        if (results.window) {
+            const Reply window =
+                WholeWindowReply(results, decimalSeparator, unit.perWattPerSquareMetreKelvin);
+            texts["window"] = {{"fixed4", window["fixed4"]}, {"labels", window["labels"]}};
         }
         units[std::string(unit.name)] = texts;
     }
@@ -135,6 +141,7 @@ std::string ComputeReply(std::string_view unitLine, std::string_view decimalSepa
         reply["custom"] = {{"value", *results.custom},
                            {"fixed4", FixedDecimals(*results.custom, decimalSeparator)}};
     }
+    if (results.window) reply["window"] = WholeWindowReply(results, decimalSeparator);
     return ReplyText(reply);
 }
 

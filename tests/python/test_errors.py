@@ -187,3 +187,14 @@ def test_jobs_outside_the_command_line_s_range_are_refused(jobs):
         tavrilo.evaluate_many([GOOD], jobs=jobs)
     with pytest.raises(ValueError, match="jobs"):
         tavrilo.evaluate_iter([GOOD], jobs=jobs)
+
+
+def test_a_unit_that_nests_without_end_is_refused():
+    endless = []
+    endless.append(endless)
+    deep = [6]
+    for _ in range(100000):
+        deep = [deep]
+    for panes in (endless, deep):
+        with pytest.raises(ValueError, match="^argument 'unit' nests deeper than 64 levels$"):
+            tavrilo.evaluate(dict(GOOD, panes=panes))
