@@ -107,7 +107,9 @@ INSTANTIATE_TEST_SUITE_P(
                         "--coat needs SURFACE=EMISSIVITY (e.g. --coat 2=0.04)"},
         RefusedLineCase{"two_coatings_after_one_option", "6/12A/6 --coat 2=0.04 3=0.1",
                         "'3=0.1' is not --coat SURFACE=EMISSIVITY (e.g. --coat 2=0.04)"},
-        RefusedLineCase{"empty", "", "pane 1: '' is not a thickness in mm"},
+        RefusedLineCase{"empty", "",
+                        "pane 1: '' is not a thickness in mm; thickness must be above 0 mm "
+                        "(第 1 片玻璃：'' 不是以 mm 为单位的厚度；玻璃厚度必须大于 0 mm)"},
         RefusedLineCase{"layers_with_a_bad_coating", "6/12A/6 --coat 9=0.04",
                         "coating '9=0.04': a unit of 2 panes has surfaces 1 to 4"}),
     [](const testing::TestParamInfo<RefusedLineCase>& info) { return info.param.name; });
