@@ -192,7 +192,7 @@
     showNotation(notation, "linked");
   });
 
-  window.tavrilo = { evaluate: (line) => engine.evaluate(line), comparisonCsv: () => web.comparison.csv() };
+  window.tavrilo = { evaluate: (line) => engine.evaluate(line), comparisonCsv: (decimalComma) => web.comparison.csv(decimalComma) };
 
   // What the first results do not need waits until they are painted (or a moment, in a tab
   // that is not shown and paints nothing).

@@ -128,6 +128,7 @@
     byId("compare-caption").hidden = kept.length === 0;
     table.hidden = kept.length === 0;
     byId("export-csv").disabled = kept.length === 0;
+    byId("export-csv-comma").disabled = kept.length === 0;
     if (kept.length === 0) {
       table.tBodies[0].replaceChildren();
       showScrollHint();
@@ -165,15 +166,17 @@
     byId("keep-status").textContent = `Kept ${entry.notation} at ${web.numbers.short(entry.humidity)} % RH: row ${index + 1} of ${kept.length} in "Side by side". 已加入对比。`;
   }
 
-  // The CSV the export saves: the batch's CSV with its make-up columns, each row after its notation.
-  function csv() {
-    return engine.comparisonCsv(kept.map((entry) => entry.notation)).csv;
+  // The CSV the export saves: the batch's CSV with its make-up columns, each row after its
+  // notation; `decimalComma` gives it for spreadsheets that take ";" and a decimal comma.
+  function csv(decimalComma = false) {
+    const reply = engine.comparisonCsv(kept.map((entry) => entry.notation));
+    return decimalComma ? reply.decimalCommaCsv : reply.csv;
   }
 
-  function exportCsv() {
+  function exportCsv(decimalComma) {
     const link = document.createElement("a");
-    link.href = URL.createObjectURL(new Blob([csv()], { type: "text/csv;charset=utf-8" }));
-    link.download = "tavrilo-comparison.csv";
+    link.href = URL.createObjectURL(new Blob([csv(decimalComma)], { type: "text/csv;charset=utf-8" }));
+    link.download = decimalComma ? "tavrilo-comparison-decimal-comma.csv" : "tavrilo-comparison.csv";
     link.click();
     setTimeout(() => URL.revokeObjectURL(link.href));
   }
@@ -183,7 +186,10 @@
     engine = theEngine;
     kept = load();
     document.querySelector('button[data-action="keep"]').addEventListener("click", () => keep(current()));
-    byId("export-csv").addEventListener("click", exportCsv);
+    byId("export-csv").addEventListener("click", () => exportCsv(false));
+    // A language that writes a decimal comma has spreadsheets that read one.
+    byId("export-csv-comma").hidden = web.numbers.decimalSeparator !== ",";
+    byId("export-csv-comma").addEventListener("click", () => exportCsv(true));
     new ResizeObserver(showScrollHint).observe(byId("compare-scroll"));
     // Each kept unit is computed again: not before the first results are on screen.
     web.chartSvg.afterPaint(render);

@@ -222,9 +222,10 @@ bool UValueEngine::SweepTemperatures() {
     for (int j = 0; j < n; ++j) {
         const double front = tb[j] - (q[j] - L.AbsorbedSolar[j] / 2.0) * L.GlassResistance[j];
         const double back = front + (q[j + 1] + L.AbsorbedSolar[j] / 2.0) * L.GlassResistance[j];
-        converged = converged & (std::fabs(front - tf[j]) <= kToleranceT_K) &
-                    (std::fabs(back - tb[j]) <= kToleranceT_K);
-        finite = finite & std::isfinite(front) & std::isfinite(back);
+        converged &= std::fabs(front - tf[j]) <= kToleranceT_K;
+        converged &= std::fabs(back - tb[j]) <= kToleranceT_K;
+        finite &= std::isfinite(front);
+        finite &= std::isfinite(back);
         tf[j] = front;
         tb[j] = back;
     }

@@ -1,6 +1,7 @@
 #include "calc/unit_evaluation.h"
 
 #include <array>
+#include <cstdlib>
 #include <optional>
 #include <stdexcept>
 #include <string>
@@ -17,11 +18,16 @@ namespace {
 // wait.
 constexpr std::size_t kLanes = 4;
 
+// A caller's mistake, never the user's: where the build has no exceptions (WebAssembly) it
+// stops rather than write past the results.
 void CheckSameSize(std::size_t units, std::size_t results) {
-    if (units != results) {
-        throw std::invalid_argument("evaluating " + std::to_string(units) + " units into " +
-                                    std::to_string(results) + " results");
-    }
+    if (units == results) return;
+#if defined(__cpp_exceptions)
+    throw std::invalid_argument("evaluating " + std::to_string(units) + " units into " +
+                                std::to_string(results) + " results");
+#else
+    std::abort();
+#endif
 }
 
 // A unit that settles leaves its lane to the next.
