@@ -3,12 +3,13 @@
 (async function (web) {
   "use strict";
 
-  // The Chinese line beside a refused value; the English line is the engine's own message.
+  // The Chinese line beside a refused value; the English line is the engine's own message. The
+  // engine words the refusals of a pane, gas space or surface in both languages itself.
   const chineseRule = {
-    thickness: "此值无法使用：玻璃厚度必须大于 0 mm。",
-    width: "此值无法使用：气体间隔层厚度必须大于 0 mm。",
-    fraction: "此值无法使用：气体比例必须在 0 到 100 之间。",
-    emissivity: "此值无法使用：校正辐射率必须大于 0 且不大于 1。",
+    thickness: "",
+    width: "",
+    fraction: "",
+    emissivity: "",
     tilt: "此值无法使用：倾角必须在 0 到 180 度之间。",
     temperature: "此值无法使用：气温必须在 −100 到 100 °C 之间，且室内外气温不能相同。",
     coefficient: "此值无法使用：对流换热系数必须大于 0 且不大于 1000。",
