@@ -124,10 +124,7 @@ std::string ValueError(const UnitDescription& description) {
             return OutOfRangeText({UnitField::GapWidth, index}, space.widthMm,
                                   kDescriptionSeparator);
         }
-        if (!IsGasKind(space.gas)) {
-            return "gas space " + std::to_string(k + 1) + ": unknown gas code " +
-                   std::to_string(space.gas);
-        }
+        const std::string name = "gas space " + std::to_string(k + 1);
         std::string error = FillingError(space.gases, name, k);
         if (!error.empty()) return error;
     }

@@ -230,8 +230,7 @@ INSTANTIATE_TEST_SUITE_P(
                     "6+1.52TPU+6/12A/6",
                     {},
                     "pane 1: '6+1.52TPU+6' is not a laminate of glass and interlayers"},
-        RefusedCase{
-            "laminate_empty_ply", "6++6/12A/6", {}, "is not a thickness in mm or a laminate"},
+        RefusedCase{"laminate_empty_ply", "6++6/12A/6", {}, "is not a laminate of glass"},
         RefusedCase{"laminate_ply_zero",
                     "6+0PVB+6/12A/6",
                     {},
