@@ -7,7 +7,9 @@
   const chineseRule = {
     thickness: "此值无法使用：玻璃厚度必须大于 0 mm。",
     width: "此值无法使用：气体间隔层厚度必须大于 0 mm。",
-    fraction: "此值无法使用：气体比例必须在 0 到 100 之间。",
+    fraction: "此值无法使用：气体比例必须在 0 到 100 之间；混合气体中每种气体须大于 0，合计不超过 100，且不能重复。",
+    ply: "此值无法使用：夹层玻璃每层的厚度必须大于 0 mm。",
+    interlayer: "此值无法使用：胶片导热系数必须大于 0。",
     emissivity: "此值无法使用：校正辐射率必须大于 0 且不大于 1。",
     tilt: "此值无法使用：倾角必须在 0 到 180 度之间。",
     temperature: "此值无法使用：气温必须在 −100 到 100 °C 之间，且室内外气温不能相同。",
@@ -25,6 +27,7 @@
     web.results.showFailure(error);
     return;
   }
+  web.layers.init(engine);
   const blank = engine.readNotation("6").unit;
   let state = web.unitState.create(blank);
   let shown = null; // the engine's results for the unit on screen
@@ -140,7 +143,7 @@
     publish(candidate, results, how);
   }
 
-  web.form.init(state.clearEmissivity, {
+  web.form.init(state.clearEmissivity, engine.laminates(), {
     edit,
     notation: (text) => showNotation(text, "done"),
     refused: refusedText,
