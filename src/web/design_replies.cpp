@@ -6,6 +6,7 @@
 
 #include "calc/condensation.h"
 #include "calc/unit_evaluation.h"
+#include "model/gas_filling.h"
 #include "text/batch_line.h"
 #include "text/json_unit_line.h"
 #include "text/make_up_figures.h"
@@ -101,7 +102,8 @@ std::string MakeUpReply(std::string_view unitLine, std::string_view decimalSepar
     if (!results.ok()) return ErrorReply(ResultsErrorText(results, "."));
     Reply standards = Reply::array();
     for (const StandardId id : kEvaluationOrder) {
-        if (!IsDetailedStandard(id)) continue;
+        // A unit a detailed standard has no gas properties for has no make-up by it.
+        if (!IsDetailedStandard(id) || !results.HasValue(id)) continue;
         standards.push_back(StandardTexts((*results.makeUp)[id], decimalSeparator, *humidity));
     }
     return "{\"batch\":" + ResultJson(results, ".") + ",\"standards\":" + ReplyText(standards) +
@@ -123,8 +125,7 @@ std::string GapWidthReply(std::string_view unitLine, std::string_view standard,
     for (int width = kChartNarrowestMm; width <= kChartWidestMm; ++width) {
         for (int k = 0; k + 1 < unit.PaneCount; ++k) {
             unit.GapWidth[k] = width;
-            unit.GasType[k] = chartGas->kind;
-            unit.GasFraction[k] = chartGas->fractionPercent;
+            SetSingleGas(unit, k, chartGas->kind, chartGas->fractionPercent);
         }
         const std::optional<double> uValue = EvaluateStandard(unit, static_cast<StandardId>(id));
         widths.push_back(width);
