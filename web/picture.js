@@ -215,9 +215,11 @@
     const centre = layout.top + unitHeight / 2;
     const filling = gases.length === 0 ? gasSymbol.air : gases.map(({ gas, percent }) => `${gasSymbol[gas]} ${web.numbers.short(percent)}%`).join(" ");
     const across = textWidth(filling, 14) + 8 <= part.width;
+    // A blend along a narrow space is made smaller until it fits the height of the unit.
+    const along = Math.min(14, (14 * (unitHeight - 12)) / textWidth(filling, 14));
     group.append(element("text", across
       ? { x: middle, y: centre + 5, "text-anchor": "middle", class: "filling" }
-      : { x: middle, y: centre, "text-anchor": "middle", "dominant-baseline": "central", class: "filling", transform: `rotate(-90 ${middle} ${centre})` }, filling));
+      : { x: middle, y: centre, "text-anchor": "middle", "dominant-baseline": "central", class: "filling", style: `font-size: ${along.toFixed(1)}px`, transform: `rotate(-90 ${middle} ${centre})` }, filling));
     group.append(labelText(part.millimetres, layout.millimetreY + part.millimetres.row * rowHeight));
     svg.append(group);
   }
