@@ -1,84 +1,154 @@
 #!/usr/bin/env python3
-"""Units per second of tavrilo.evaluate_many against tavrilo-calc --batch on the same varied
-units with the same number of threads, in one run. Not a test: run it by hand.
+"""The Python module's figures, measured side by side in one run; not a test: run it by hand.
 
-    PYTHONPATH=build/python python3 bench/python_batch.py [--units 20000] [--jobs 2]
-        [--calc build/src/cli/tavrilo-calc]
+    PYTHONPATH=build/python python3 bench/python_batch.py rate [--units 20000] [--jobs 1 2]
+        [--repeat 3]
+    PYTHONPATH=build/python python3 bench/python_batch.py memory [--units 1000000]
+    PYTHONPATH=build/python python3 bench/python_batch.py interrupt
+    PYTHONPATH=build/python python3 bench/python_batch.py dask [--units 20000]
+
+rate: units per second of evaluate_many against tavrilo-calc --batch (--calc, default
+build/src/cli/tavrilo-calc) on the same varied units with the same number of threads, wall and
+processor time. memory: the peak resident memory of a stream of units through evaluate_iter.
+interrupt: how long evaluate_many(jobs=2) takes to raise KeyboardInterrupt after SIGINT.
+dask: evaluate_many alone against a LocalCluster of 1 and 2 worker processes.
 """
 
 import argparse
+import itertools
 import json
 import os
-import random
+import pathlib
+import resource
+import signal
 import subprocess
+import sys
 import tempfile
+import threading
 import time
 
 import tavrilo
 
-GASES = ["air", "argon", "krypton", "xenon", "sf6"]
+sys.path.insert(0, str(pathlib.Path(__file__).resolve().parents[1] / "tests" / "python"))
+from units import varied_units  # noqa: E402
 
 
-def varied_units(count, seed=15):
-    """One to five panes, every gas and fraction, coatings on random surfaces."""
-    rng = random.Random(seed)
-    units = []
-    for _ in range(count):
-        panes = rng.randint(1, 5)
-        emissivity = [0.837] * (2 * panes)
-        for surface in rng.sample(range(2 * panes), rng.randint(0, panes)):
-            emissivity[surface] = round(rng.uniform(0.01, 0.3), 3)
-        units.append({
-            "panes": [round(rng.uniform(3, 12), 1) for _ in range(panes)],
-            "gaps": [{"width": rng.randint(6, 24), "gas": rng.choice(GASES),
-                      "fraction": rng.choice([100, 90, 80, 50])} for _ in range(panes - 1)],
-            "emissivity": emissivity,
-        })
-    return units
+def timed(call):
+    """The wall and processor seconds of call(), and what it returned."""
+    wall, processor = time.perf_counter(), time.process_time()
+    result = call()
+    return time.perf_counter() - wall, time.process_time() - processor, result
+
+
+def rate(arguments):
+    units = varied_units(arguments.units)
+    with tempfile.NamedTemporaryFile("w", suffix=".jsonl", delete=False) as batch:
+        batch.writelines(json.dumps(unit) + "\n" for unit in units)
+
+    def calc(jobs):
+        before = os.times()
+        wall, _, done = timed(lambda: subprocess.run(
+            [arguments.calc, "--batch", batch.name, "--jobs", str(jobs)],
+            capture_output=True, text=True, env={**os.environ, "LC_ALL": "C"}, check=False))
+        after = os.times()
+        cpu = (after.children_user - before.children_user
+               + after.children_system - before.children_system)
+        lines = [json.loads(line) for line in done.stdout.splitlines()]
+        return wall, cpu, [{"error": e["error"]} if "error" in e else e for e in lines]
+
+    try:
+        for jobs in arguments.jobs:
+            # Taken in turns and the best of each kept: on a shared machine the load changes
+            # from one run to the next.
+            runs = {"tavrilo-calc --batch": [], "tavrilo.evaluate_many": []}
+            for _ in range(arguments.repeat):
+                runs["tavrilo-calc --batch"].append(calc(jobs))
+                runs["tavrilo.evaluate_many"].append(
+                    timed(lambda: tavrilo.evaluate_many(units, jobs=jobs)))
+            same = all(r[2] == runs["tavrilo-calc --batch"][0][2] for r in
+                       runs["tavrilo.evaluate_many"])
+            print(f"{len(units)} units, {jobs} jobs, best of {arguments.repeat}, "
+                  f"results equal: {same}")
+            best = {}
+            for name, measured in runs.items():
+                wall = min(m[0] for m in measured)
+                cpu = min(m[1] for m in measured)
+                best[name] = wall, cpu
+                print(f"  {name:22s} {wall:7.3f} s {len(units) / wall:7.0f} units/s   "
+                      f"processor {cpu:7.3f} s")
+            (calc_wall, calc_cpu), (module_wall, module_cpu) = best.values()
+            print(f"  module: {100 * calc_wall / module_wall:.1f} % of the command line's rate, "
+                  f"{100 * calc_cpu / module_cpu:.1f} % per processor second; "
+                  f"load average {os.getloadavg()[0]:.1f}")
+    finally:
+        os.unlink(batch.name)
+
+
+def memory(arguments):
+    # A stream: the units are made as they are read, so only the module's own memory counts.
+    def stream():
+        while True:
+            yield from varied_units(1000, seed=next(seeds))
+    seeds = itertools.count()
+    units = itertools.islice(stream(), arguments.units)
+    start = resource.getrusage(resource.RUSAGE_SELF).ru_maxrss
+    wall, _, count = timed(lambda: sum(1 for _ in tavrilo.evaluate_iter(units, jobs=2)))
+    peak = resource.getrusage(resource.RUSAGE_SELF).ru_maxrss
+    print(f"{count} units through evaluate_iter(jobs=2) in {wall:.1f} s: peak RSS {peak / 1024:.1f} "
+          f"MB ({start / 1024:.1f} MB before)")
+
+
+def interrupt(_arguments):
+    units = varied_units(1000) * 500
+    started = threading.Event()
+
+    def send():
+        started.wait()
+        time.sleep(5)
+        sent.append(time.perf_counter())
+        os.kill(os.getpid(), signal.SIGINT)
+    sent = []
+    threading.Thread(target=send, daemon=True).start()
+    try:
+        started.set()
+        tavrilo.evaluate_many(units, jobs=2)
+        print("not interrupted")
+    except KeyboardInterrupt:
+        print(f"KeyboardInterrupt {1000 * (time.perf_counter() - sent[0]):.0f} ms after SIGINT, "
+              f"5 s into evaluate_many(jobs=2) of {len(units)} units")
+
+
+def dask(arguments):
+    import dask.bag
+    import distributed
+    units = varied_units(arguments.units)
+    wall, _, expected = timed(lambda: tavrilo.evaluate_many(units, jobs=1))
+    print(f"evaluate_many(jobs=1) alone: {len(units) / wall:7.0f} units/s")
+    wall, _, _ = timed(lambda: tavrilo.evaluate_many(units, jobs=2))
+    print(f"evaluate_many(jobs=2) alone: {len(units) / wall:7.0f} units/s")
+    os.environ["PYTHONPATH"] = os.pathsep.join(p for p in sys.path if p)
+    for workers in (1, 2):
+        with distributed.LocalCluster(n_workers=workers, threads_per_worker=1,
+                                      dashboard_address=None) as cluster, \
+                distributed.Client(cluster):
+            units_bag = dask.bag.from_sequence(units, npartitions=8 * workers)
+            wall, _, results = timed(
+                lambda: units_bag.map_partitions(tavrilo.evaluate_many, jobs=1).compute())
+            print(f"LocalCluster, {workers} worker processes: {len(units) / wall:7.0f} units/s, "
+                  f"results equal: {results == expected}")
 
 
 def main():
     parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
-    parser.add_argument("--units", type=int, default=20000)
-    parser.add_argument("--jobs", type=int, default=2)
+    parser.add_argument("figure", choices=["rate", "memory", "interrupt", "dask"])
+    parser.add_argument("--units", type=int)
+    parser.add_argument("--jobs", type=int, nargs="+", default=[1, 2])
+    parser.add_argument("--repeat", type=int, default=3)
     parser.add_argument("--calc", default="build/src/cli/tavrilo-calc")
     arguments = parser.parse_args()
-
-    units = varied_units(arguments.units)
-    with tempfile.NamedTemporaryFile("w", suffix=".jsonl", delete=False) as batch:
-        batch.writelines(json.dumps(unit) + "\n" for unit in units)
-    try:
-        start = time.perf_counter()
-        before = os.times()
-        done = subprocess.run([arguments.calc, "--batch", batch.name, "--jobs",
-                               str(arguments.jobs)], capture_output=True, text=True,
-                              env={**os.environ, "LC_ALL": "C"}, check=False)
-        calc_seconds = time.perf_counter() - start
-        after = os.times()
-        calc_cpu = (after.children_user - before.children_user
-                    + after.children_system - before.children_system)
-    finally:
-        os.unlink(batch.name)
-
-    start = time.perf_counter()
-    before = time.process_time()
-    results = tavrilo.evaluate_many(units, jobs=arguments.jobs)
-    module_cpu = time.process_time() - before
-    module_seconds = time.perf_counter() - start
-
-    expected = [json.loads(line) for line in done.stdout.splitlines()]
-    expected = [{"error": e["error"]} if "error" in e else e for e in expected]
-    same = expected == results
-    calc_rate = len(units) / calc_seconds
-    module_rate = len(units) / module_seconds
-    print(f"{len(units)} units, {arguments.jobs} jobs, results equal: {same}")
-    # Processor time as well: on a shared machine it depends less on what else runs.
-    print(f"tavrilo-calc --batch:   {calc_seconds:7.3f} s  {calc_rate:7.0f} units/s   "
-          f"processor {calc_cpu:7.3f} s")
-    print(f"tavrilo.evaluate_many:  {module_seconds:7.3f} s  {module_rate:7.0f} units/s   "
-          f"processor {module_cpu:7.3f} s")
-    print(f"rate of the module: {100 * module_rate / calc_rate:.1f} % of the command line's; "
-          f"per processor second {100 * calc_cpu / module_cpu:.1f} %")
+    if arguments.units is None:
+        arguments.units = 1000000 if arguments.figure == "memory" else 20000
+    globals()[arguments.figure](arguments)
 
 
 if __name__ == "__main__":

@@ -1,9 +1,14 @@
 #include "python_json.h"
 
-#include <limits>
+#include <cmath>
+#include <cstdint>
+#include <unordered_map>
+#include <utility>
+#include <variant>
+#include <vector>
 
 namespace py = pybind11;
-using Json = nlohmann::ordered_json;
+using nlohmann::json;
 
 std::string TextOf(py::handle text) {
     Py_ssize_t size = 0;
@@ -12,95 +17,246 @@ std::string TextOf(py::handle text) {
     return std::string(bytes, static_cast<std::size_t>(size));
 }
 
-py::object ToPython(const Json& json) {
-    switch (json.type()) {
-        case Json::value_t::object: {
-            py::dict dict;
-            for (const auto& [key, value] : json.items()) dict[py::str(key)] = ToPython(value);
-            return dict;
-        }
-        case Json::value_t::array: {
-            py::list list(json.size());
-            for (std::size_t i = 0; i < json.size(); ++i) list[i] = ToPython(json[i]);
-            return list;
-        }
-        case Json::value_t::string:
-            return py::str(json.get_ref<const std::string&>());
-        case Json::value_t::boolean:
-            return py::bool_(json.get<bool>());
-        case Json::value_t::number_integer:
-            return py::int_(json.get<std::int64_t>());
-        case Json::value_t::number_unsigned:
-            return py::int_(json.get<std::uint64_t>());
-        case Json::value_t::number_float:
-            return py::float_(json.get<double>());
-        default:
-            return py::none();
-    }
-}
-
 namespace {
 
-// An integer beyond 64 bits as a double; beyond any double as an infinity, which the line's
-// reader refuses as a number that is not finite.
-double BigIntegerOf(py::handle value, int sign) {
-    const double number = PyLong_AsDouble(value.ptr());
-    if (number == -1.0 && PyErr_Occurred()) {
-        PyErr_Clear();
-        return sign * std::numeric_limits<double>::infinity();
-    }
-    return number;
-}
+// As the batch quotes a value in a message: the first 40 characters, then "...".
+constexpr std::size_t kQuotedDigits = 40;
+// Far deeper than any unit nests; a list that holds itself stops here, not at the stack's end.
+constexpr int kMaxDepth = 64;
 
 std::string TypeName(py::handle value) {
     return py::str(py::type::handle_of(value).attr("__name__"));
 }
 
-[[noreturn]] void Refuse(py::handle value, const std::string& argument) {
-    throw py::type_error("argument '" + argument + "' holds a value of type '" + TypeName(value) +
-                         "'; a unit holds only dict, list, str, int, float, bool and None");
+// A value that cannot be converted, and where it sits: the keys and indices from the argument
+// down to it, gathered while the conversion unwinds so that good values cost nothing.
+struct Fault {
+    enum class Kind { WrongType, KeyType, TooLarge, TooDeep } kind;
+    std::string what;  // the type's name, or the number's digits
+    std::vector<std::variant<std::string, std::size_t>> steps;  // innermost first
+
+    // Python's subscripts from the argument: units[3]['gaps'][0]['width'].
+    std::string PythonPath(const std::string& argument) const {
+        std::string path = argument;
+        for (auto step = steps.rbegin(); step != steps.rend(); ++step) {
+            if (const auto* key = std::get_if<std::string>(&*step)) {
+                path += "['" + *key + "']";
+            } else {
+                path += "[" + std::to_string(std::get<std::size_t>(*step)) + "]";
+            }
+        }
+        return path;
+    }
+
+    // The batch's words for a field: gaps[0].width.
+    std::string FieldPath() const {
+        std::string path;
+        for (auto step = steps.rbegin(); step != steps.rend(); ++step) {
+            if (const auto* key = std::get_if<std::string>(&*step)) {
+                path += (path.empty() ? "" : ".") + *key;
+            } else {
+                path += "[" + std::to_string(std::get<std::size_t>(*step)) + "]";
+            }
+        }
+        return path;
+    }
+};
+
+std::string DigitsOf(py::handle integer) {
+    PyObject* text = PyObject_Str(integer.ptr());
+    if (text == nullptr) {  // beyond the interpreter's limit on digits
+        PyErr_Clear();
+        const auto bits = py::cast<std::size_t>(integer.attr("bit_length")());
+        return "an integer of " + std::to_string(bits) + " bits";
+    }
+    std::string digits = TextOf(text);
+    Py_DECREF(text);
+    if (digits.size() > kQuotedDigits) digits = digits.substr(0, kQuotedDigits) + "...";
+    return digits;
 }
 
-}  // namespace
-
-Json FromPython(py::handle value, const std::string& argument) {
-    if (value.is_none()) return nullptr;
-    if (PyBool_Check(value.ptr())) return value.ptr() == Py_True;
-    if (PyFloat_Check(value.ptr())) return PyFloat_AS_DOUBLE(value.ptr());
-    if (PyLong_Check(value.ptr())) {
-        int overflow = 0;
-        const long long number = PyLong_AsLongLongAndOverflow(value.ptr(), &overflow);
-        if (overflow != 0) return BigIntegerOf(value, overflow);
+json IntegerOf(py::handle value) {
+    int overflow = 0;
+    const long long number = PyLong_AsLongLongAndOverflow(value.ptr(), &overflow);
+    if (overflow == 0) {
         if (number == -1 && PyErr_Occurred()) throw py::error_already_set();
         return number;
     }
+    // Beyond 64 bits as the nearest double, as a JSON reader takes such a number.
+    const double rounded = PyLong_AsDouble(value.ptr());
+    if (rounded == -1.0 && PyErr_Occurred()) {
+        PyErr_Clear();
+        throw Fault{Fault::Kind::TooLarge, DigitsOf(value), {}};
+    }
+    return rounded;
+}
+
+json Convert(py::handle value, int depth) {
+    if (value.is_none()) return nullptr;
+    if (PyBool_Check(value.ptr())) return value.ptr() == Py_True;
+    if (PyFloat_Check(value.ptr())) return PyFloat_AS_DOUBLE(value.ptr());
+    if (PyLong_Check(value.ptr())) return IntegerOf(value);
     if (PyUnicode_Check(value.ptr())) return TextOf(value);
+    if ((PyDict_Check(value.ptr()) || PyList_Check(value.ptr()) || PyTuple_Check(value.ptr())) &&
+        depth >= kMaxDepth) {
+        throw Fault{Fault::Kind::TooDeep, {}, {}};
+    }
     if (PyDict_Check(value.ptr())) {
-        Json object = Json::object();
-        for (const auto& [key, item] : py::reinterpret_borrow<py::dict>(value)) {
-            if (!PyUnicode_Check(key.ptr())) {
-                throw py::type_error("argument '" + argument + "' has a key of type '" +
-                                     TypeName(key) + "'; the keys of a unit are str");
+        json object = json::object();
+        PyObject* key = nullptr;
+        PyObject* item = nullptr;
+        Py_ssize_t position = 0;
+        while (PyDict_Next(value.ptr(), &position, &key, &item)) {
+            if (!PyUnicode_Check(key)) throw Fault{Fault::Kind::KeyType, TypeName(key), {}};
+            std::string name = TextOf(key);
+            try {
+                object[name] = Convert(item, depth + 1);
+            } catch (Fault& fault) {
+                fault.steps.emplace_back(std::move(name));
+                throw;
             }
-            object[TextOf(key)] = FromPython(item, argument);
         }
         return object;
     }
     if (PyList_Check(value.ptr()) || PyTuple_Check(value.ptr())) {
-        Json array = Json::array();
-        for (const py::handle item : value) array.push_back(FromPython(item, argument));
+        const Py_ssize_t size = PySequence_Fast_GET_SIZE(value.ptr());
+        PyObject** items = PySequence_Fast_ITEMS(value.ptr());
+        json array = json::array();
+        array.get_ref<json::array_t&>().reserve(static_cast<std::size_t>(size));
+        for (Py_ssize_t i = 0; i < size; ++i) {
+            try {
+                array.push_back(Convert(items[i], depth + 1));
+            } catch (Fault& fault) {
+                fault.steps.emplace_back(static_cast<std::size_t>(i));
+                throw;
+            }
+        }
         return array;
     }
-    // Numbers of other kinds, such as numpy's, as the int or float they stand for; other objects
-    // that have the methods without being numbers (an array) are refused.
+    // Numbers of other kinds as the int or float they stand for; objects that have the methods
+    // without being one number (an array) are refused.
     if (PyIndex_Check(value.ptr())) {
         const py::object integer = py::reinterpret_steal<py::object>(PyNumber_Index(value.ptr()));
-        if (integer) return FromPython(integer, argument);
+        if (integer) return IntegerOf(integer);
         PyErr_Clear();
     } else if (PyObject_HasAttrString(value.ptr(), "__float__")) {
         const double number = PyFloat_AsDouble(value.ptr());
         if (!(number == -1.0 && PyErr_Occurred())) return number;
         PyErr_Clear();
     }
-    Refuse(value, argument);
+    throw Fault{Fault::Kind::WrongType, TypeName(value), {}};
+}
+
+}  // namespace
+
+json FromPython(py::handle value, const char* argument) {
+    try {
+        return Convert(value, 0);
+    } catch (const Fault& fault) {
+        const std::string at = fault.steps.empty() ? "" : " at " + fault.PythonPath(argument);
+        switch (fault.kind) {
+            case Fault::Kind::WrongType:
+                throw py::type_error("argument '" + std::string(argument) +
+                                     "' holds a value of type '" + fault.what + "'" + at +
+                                     "; a unit holds only dict, list, tuple, str, int, float, "
+                                     "other real numbers, bool and None");
+            case Fault::Kind::KeyType:
+                throw py::type_error("argument '" + std::string(argument) +
+                                     "' has a key of type '" + fault.what + "'" + at +
+                                     "; the keys of a unit are str");
+            case Fault::Kind::TooDeep:
+                throw py::value_error("argument '" + std::string(argument) +
+                                      "' nests deeper than " + std::to_string(kMaxDepth) +
+                                      " levels");
+            case Fault::Kind::TooLarge:
+                break;
+        }
+        const std::string field = fault.steps.empty() ? argument : fault.FieldPath();
+        throw NumberTooLarge(field + " is not a finite number: " + fault.what +
+                             " is too large for a double");
+    }
+}
+
+namespace {
+
+// Builds Python objects straight from the parser's events, without a tree in between.
+class PythonBuilder {
+public:
+    bool null() { return Add(py::none()); }
+    bool boolean(bool value) { return Add(py::bool_(value)); }
+    bool number_integer(std::int64_t value) { return Add(py::int_(value)); }
+    bool number_unsigned(std::uint64_t value) { return Add(py::int_(value)); }
+    bool number_float(double value, const std::string& /*text*/) { return Add(py::float_(value)); }
+    bool string(std::string& value) { return Add(py::str(value)); }
+    bool binary(json::binary_t& /*value*/) { return false; }
+    bool start_object(std::size_t /*size*/) { return Open(py::dict()); }
+    bool key(std::string& name) {
+        keys_.push_back(KeyOf(name));
+        return true;
+    }
+    bool end_object() { return Close(); }
+    bool start_array(std::size_t /*size*/) { return Open(py::list()); }
+    bool end_array() { return Close(); }
+    bool parse_error(std::size_t /*position*/, const std::string& /*token*/,
+                     const json::exception& error) {
+        throw std::logic_error(std::string("the core wrote JSON that does not read back: ") +
+                               error.what());
+    }
+
+    py::object Result() { return std::move(result_); }
+
+private:
+    // The core's output has a few dozen keys: each is made once, interned, and shared by every
+    // result after, which saves making and hashing them again for each result.
+    static py::str KeyOf(const std::string& name) {
+        static std::unordered_map<std::string, PyObject*> made;  // never released
+        constexpr std::size_t kMaxKeys = 512;
+        const auto known = made.find(name);
+        if (known != made.end()) return py::reinterpret_borrow<py::str>(known->second);
+        py::str key(name);
+        if (made.size() < kMaxKeys) {
+            PyObject* interned = key.release().ptr();
+            PyUnicode_InternInPlace(&interned);
+            made.emplace(name, interned);
+            return py::reinterpret_borrow<py::str>(interned);
+        }
+        return key;
+    }
+
+    bool Add(py::object value) {
+        if (open_.empty()) {
+            result_ = std::move(value);
+        } else if (PyDict_Check(open_.back().ptr())) {
+            if (PyDict_SetItem(open_.back().ptr(), keys_.back().ptr(), value.ptr()) != 0) {
+                throw py::error_already_set();
+            }
+            keys_.pop_back();
+        } else if (PyList_Append(open_.back().ptr(), value.ptr()) != 0) {
+            throw py::error_already_set();
+        }
+        return true;
+    }
+
+    bool Open(py::object container) {
+        open_.push_back(std::move(container));
+        return true;
+    }
+
+    bool Close() {
+        py::object done = std::move(open_.back());
+        open_.pop_back();
+        return Add(std::move(done));
+    }
+
+    std::vector<py::object> open_;
+    std::vector<py::str> keys_;
+    py::object result_;
+};
+
+}  // namespace
+
+py::object JsonTextToPython(std::string_view text) {
+    PythonBuilder builder;
+    json::sax_parse(text, &builder);
+    return builder.Result();
 }

@@ -3,55 +3,83 @@
 #include <algorithm>
 #include <utility>
 
-UnitPipeline::UnitPipeline(std::size_t count, bool detail, unsigned jobs)
-    : detail_(detail), requests_(count), answers_(count), ready_(count, 0) {
-    const std::size_t helperCount = std::min<std::size_t>(std::max(jobs, 1u), count);
-    for (std::size_t t = 0; t < helperCount; ++t) helpers_.emplace_back([this] { Work(); });
-}
+UnitPipeline::UnitPipeline(unsigned jobs, std::size_t window, nlohmann::json keys, bool detail)
+    : jobs_(std::max(jobs, 1u)),
+      keys_(std::move(keys)),
+      detail_(detail),
+      slots_(std::max<std::size_t>(window, 1)) {}
 
 UnitPipeline::~UnitPipeline() {
     {
         const std::lock_guard lock(mutex_);
         stopping_ = true;
     }
-    requestPut_.notify_all();
+    unitPut_.notify_all();
     helpers_.clear();  // joins
 }
 
-void UnitPipeline::Put(std::size_t index, UnitRequest request) {
+void UnitPipeline::Put(UnitRequest request) {
     {
         const std::lock_guard lock(mutex_);
-        requests_[index] = std::move(request);
-        published_ = index + 1;
+        Slot& slot = slots_[put_ % slots_.size()];
+        slot.request = std::move(request);
+        slot.ready = false;
+        ++put_;
     }
-    requestPut_.notify_one();
+    // The caller is one of the `jobs` threads: one helper more for each unit waiting beyond
+    // the caller's and the helpers' own, up to jobs - 1; none while a single unit waits.
+    if (helpers_.size() + 1 < std::min<std::size_t>(jobs_, Pending())) {
+        helpers_.emplace_back([this] { Work(); });
+    }
+    unitPut_.notify_one();
 }
 
-bool UnitPipeline::Ready(std::size_t index) {
-    const std::lock_guard lock(mutex_);
-    return ready_[index] != 0;
-}
-
-UnitAnswer UnitPipeline::Take(std::size_t index) {
+std::optional<UnitAnswer> UnitPipeline::Take(std::chrono::milliseconds wait) {
+    Slot& slot = slots_[taken_ % slots_.size()];
     std::unique_lock lock(mutex_);
-    answerReady_.wait(lock, [&] { return ready_[index] != 0; });
-    return std::move(answers_[index]);
+    // Rather than wait, the caller evaluates a unit no helper has taken yet: on one job it
+    // evaluates every unit itself, and no thread hands units to another. One unit at a time,
+    // so that the caller looks at its signals between them.
+    if (!slot.ready && next_ < put_) {
+        Evaluate(slots_[next_++ % slots_.size()], lock);
+        if (!slot.ready) return std::nullopt;
+    }
+    if (!slot.ready) {
+        // Woken once half the window is ready rather than for every answer: a wake costs the
+        // processor about as much as converting a result.
+        wakeAt_ = taken_ + std::max<std::size_t>(1, std::min(Pending(), slots_.size() / 2));
+        answerReady_.wait_for(lock, wait, [&] { return ReadyUpTo(wakeAt_); });
+        wakeAt_ = 0;
+        if (!slot.ready) return std::nullopt;
+    }
+    ++taken_;
+    return std::move(slot.answer);
+}
+
+void UnitPipeline::Evaluate(Slot& slot, std::unique_lock<std::mutex>& lock) {
+    lock.unlock();
+    // A slot's request is written before put_ counts it and read by the one thread that took
+    // it from next_; its answer is written by that thread and read by the caller after
+    // `ready` says so.
+    UnitAnswer answer = EvaluateRequest(std::move(slot.request), keys_, detail_);
+    lock.lock();
+    slot.answer = std::move(answer);
+    slot.ready = true;
+    if (wakeAt_ != 0 && ReadyUpTo(wakeAt_)) answerReady_.notify_one();
+}
+
+bool UnitPipeline::ReadyUpTo(std::size_t end) const {
+    for (std::size_t n = taken_; n < end; ++n) {
+        if (!slots_[n % slots_.size()].ready) return false;
+    }
+    return true;
 }
 
 void UnitPipeline::Work() {
-    const std::size_t count = requests_.size();
     std::unique_lock lock(mutex_);
     for (;;) {
-        requestPut_.wait(lock, [&] { return stopping_ || next_ < published_ || next_ >= count; });
-        if (stopping_ || next_ >= count) return;
-        const std::size_t index = next_++;
-        lock.unlock();
-        // Each request is written before it is published and read only after; the answers'
-        // slots are each written by one helper and read after ready_ says so.
-        UnitAnswer answer = EvaluateRequest(requests_[index], detail_);
-        lock.lock();
-        answers_[index] = std::move(answer);
-        ready_[index] = 1;
-        answerReady_.notify_all();
+        unitPut_.wait(lock, [&] { return stopping_ || next_ < put_; });
+        if (stopping_) return;
+        Evaluate(slots_[next_++ % slots_.size()], lock);
     }
 }

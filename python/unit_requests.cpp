@@ -1,73 +1,55 @@
 #include "unit_requests.h"
 
+#include <utility>
+
 #include "text/batch_line.h"
 #include "text/json_unit_line.h"
 #include "text/notation_line.h"
 
 namespace {
 
-using Json = nlohmann::ordered_json;
+using nlohmann::json;
 
-// Texts that came from Python are valid UTF-8, but a message may quote bytes of a line.
-std::string Dumped(const Json& json) {
-    return json.dump(-1, ' ', false, Json::error_handler_t::replace);
+UnitAnswer Refused(std::string message) {
+    return {std::move(message), true};
 }
 
-UnitAnswer Refused(std::string error) {
-    UnitAnswer answer;
-    answer.error = std::move(error);
-    return answer;
-}
-
-// The batch line for the request: a notation is read into the batch line's form, and the keys
-// given beside it are added to that.
-std::optional<std::string> BatchLineText(const UnitRequest& request, std::string& error) {
-    if (!request.notation) return Dumped(request.line);
-    const UnitReading reading = ReadNotationLine(*request.notation);
-    if (!reading.ok()) {
-        error = reading.error;
-        return std::nullopt;
+// The unit as the batch line reads it, the keys given beside it in place of its own.
+UnitReading ReadRequest(UnitRequest& request, const json& keys) {
+    if (!request.notation) {
+        for (const auto& [key, value] : keys.items()) request.line[key] = value;
+        return ReadParsedJsonUnit(request.line);
     }
-    std::string line = WriteJsonUnit(reading.unit);
-    if (request.line.empty()) return line;
-    Json object = Json::parse(line);
-    object.update(request.line);
-    return Dumped(object);
+    UnitReading reading = ReadNotationLine(*request.notation);
+    if (!reading.ok() || keys.empty()) return reading;
+    json line = json::parse(WriteJsonUnit(reading.unit));
+    for (const auto& [key, value] : keys.items()) line[key] = value;
+    return ReadParsedJsonUnit(line);
 }
 
 }  // namespace
 
-UnitAnswer EvaluateRequest(const UnitRequest& request, bool detail) {
-    std::string error;
-    const std::optional<std::string> text = BatchLineText(request, error);
-    if (!text) return Refused(error);
-    // As the batch's line reader hands a line over: one beyond the limit keeps only its mark.
-    InputLine line;
-    line.tooLong = text->size() > kMaxBatchLineBytes;
-    if (!line.tooLong) line.text = *text;
+UnitAnswer EvaluateRequest(UnitRequest request, const json& keys, bool detail) {
+    if (!request.refusal.empty()) return Refused(std::move(request.refusal));
+    const UnitReading reading = ReadRequest(request, keys);
+    // A notation that cannot be read is refused with the reader's message, as on the command
+    // line; everything else as the batch refuses its line.
+    if (request.notation && !reading.ok()) return Refused(reading.error);
     BatchLineSettings settings;
-    settings.maxLineBytes = kMaxBatchLineBytes;
     settings.detail = detail;
-    const LineOutcome outcome = EvaluateBatchLine(line, 1, settings);
-    Json output = Json::parse(outcome.text);
-    if (outcome.failed) return Refused(output.at("error").get<std::string>());
-    UnitAnswer answer;
-    answer.result = std::move(output);
-    return answer;
+    LineOutcome outcome = EvaluateReadUnit(reading, 1, settings);
+    if (outcome.failed) return Refused(json::parse(outcome.text).at("error").get<std::string>());
+    return {std::move(outcome.text), false};
 }
 
 UnitAnswer NotationToLine(const std::string& notation) {
     const UnitReading reading = ReadNotationLine(notation);
     if (!reading.ok()) return Refused(reading.error);
-    UnitAnswer answer;
-    answer.result = Json::parse(WriteJsonUnit(reading.unit));
-    return answer;
+    return {WriteJsonUnit(reading.unit), false};
 }
 
-UnitAnswer LineToNotation(const nlohmann::ordered_json& line) {
-    const UnitReading reading = ReadJsonUnit(Dumped(line));
+UnitAnswer LineToNotation(const json& line) {
+    const UnitReading reading = ReadParsedJsonUnit(line);
     if (!reading.ok()) return Refused(reading.error);
-    UnitAnswer answer;
-    answer.result = NotationLineText(WriteUnitNotation(reading.unit));
-    return answer;
+    return {NotationLineText(WriteUnitNotation(reading.unit)), false};
 }

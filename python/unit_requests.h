@@ -3,28 +3,27 @@
 #include <nlohmann/json.hpp>
 #include <optional>
 #include <string>
-#include <vector>
 
 // What the module hands to the core for one unit, already free of Python objects so that it can
 // be evaluated without the interpreter's lock.
 struct UnitRequest {
     std::optional<std::string> notation;  // the unit as a notation line, or
-    nlohmann::ordered_json line;          // the batch line's object (keys to add to a notation)
+    nlohmann::json line;                  // the batch line's parsed object
+    std::string refusal;                  // why the unit is refused before it is read
 };
 
-// The batch line's output object, or the message a refused line carries.
+// The batch's output line for a unit, or the message it was refused with.
 struct UnitAnswer {
-    nlohmann::ordered_json result;
-    std::string error;
-
-    bool ok() const { return error.empty(); }
+    std::string text;
+    bool refused = false;
 };
 
-// Evaluates one unit through the batch line, as tavrilo-calc --batch does.
-UnitAnswer EvaluateRequest(const UnitRequest& request, bool detail);
+// Evaluates one unit as tavrilo-calc --batch evaluates its line. `keys` (an object) takes the
+// place of the unit's keys of the same names, for a notation as for a line.
+UnitAnswer EvaluateRequest(UnitRequest request, const nlohmann::json& keys, bool detail);
 
-// The notation line's unit in the batch line's form, or why it cannot be read.
+// The notation line's unit as the batch line's JSON text, or why it cannot be read.
 UnitAnswer NotationToLine(const std::string& notation);
 
 // The batch line's unit as a notation line, or why it cannot be read.
-UnitAnswer LineToNotation(const nlohmann::ordered_json& line);
+UnitAnswer LineToNotation(const nlohmann::json& line);

@@ -1,6 +1,9 @@
 #!/usr/bin/env bash
 # Cross-compiles the command-line calculator for 64-bit Windows with MinGW-w64, statically
-# linked so that it runs alone, and writes it to dist/tavrilo-calc.exe.
+# linked so that it runs alone, and writes it to dist/tavrilo-calc.exe; then packs it with the
+# browser page that scripts/build-web.sh builds into dist/tavrilo-setup-<version>.exe, an
+# installer made by Debian's NSIS from packaging/tavrilo.nsi. The installer's path is the last
+# line of the output.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -23,3 +26,10 @@ cmake --build build-windows -j"$(nproc)" --target tavrilo-calc
 mkdir -p dist
 x86_64-w64-mingw32-strip -o dist/tavrilo-calc.exe build-windows/src/cli/tavrilo-calc.exe
 echo dist/tavrilo-calc.exe
+
+bash scripts/build-web.sh
+version=$(sed -n 's/^project(Tavrilo VERSION \([0-9.]*\).*/\1/p' CMakeLists.txt)
+setup=dist/tavrilo-setup-$version.exe
+makensis -V2 -WX -DVERSION="$version" -DCALC="$PWD/dist/tavrilo-calc.exe" -DSITE="$PWD/build/web" \
+    -DOUTFILE="$PWD/$setup" packaging/tavrilo.nsi
+echo "$setup"

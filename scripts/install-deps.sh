@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Installs the Debian packages that building, running and testing need, only those missing.
 # Extra groups on request: --package (the Debian package and its checks), --windows (the
-# cross-compiler and wine).
+# cross-compiler, NSIS for the installer, and wine).
 set -euo pipefail
 
 packages=(
@@ -15,10 +15,13 @@ packages=(
     # The web calculator: the engine compiled to WebAssembly, and Node for its tests.
     clang-14 lld-14 wasi-libc libc++-14-dev-wasm32 libc++abi-14-dev-wasm32 libclang-rt-14-dev-wasm32
     nodejs
-    # The page's end-to-end tests run in Debian's Chromium.
-    chromium
+    # The page's end-to-end tests run in Debian's Chromium; pdftoppm turns its printed sheets
+    # into pictures to look at.
+    chromium poppler-utils
     # The Python module, its tests and the README's study.
     python3-dev python3-pybind11 python3-pytest python3-pandas
+    # Running the module on a cluster, and its test.
+    python3-dask python3-distributed
 )
 # npm installs the page tests' driver. A Node.js from elsewhere than Debian brings its own npm,
 # which Debian's package would conflict with; only a missing one is installed.
@@ -26,7 +29,7 @@ command -v npm >/dev/null || packages+=(npm)
 for group in "$@"; do
     case "$group" in
         --package) packages+=(dpkg-dev file lintian desktop-file-utils appstream) ;;
-        --windows) packages+=(g++-mingw-w64-x86-64-posix wine wine64) ;;
+        --windows) packages+=(g++-mingw-w64-x86-64-posix nsis wine wine64) ;;
         *) echo "install-deps.sh: unknown group $group" >&2 && exit 2 ;;
     esac
 done

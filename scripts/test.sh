@@ -2,7 +2,7 @@
 # Builds everything and runs every test: the full build with the window and its end-to-end tests
 # under Xvfb, the web calculator and its tests, a bounded fuzzing run, the engine and command-line
 # tests again under the address and undefined-behaviour sanitizers, then the Debian package and
-# the Windows build.
+# the Windows build and its installer.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -55,6 +55,9 @@ bash tests/package/package_test.sh "$(ls -t dist/tavrilo_*_"$architecture".deb |
     "$(ls -t dist/python3-tavrilo_*_"$architecture".deb | head -n 1)"
 
 # The command-line calculator for Windows: cross-compiled with MinGW-w64 into dist/, then run
-# under wine and compared byte for byte with the Linux build.
+# under wine and compared byte for byte with the Linux build; then its installer, installed and
+# uninstalled silently in a fresh wine prefix.
 bash scripts/build-windows.sh
 bash tests/windows/wine_test.sh build/src/cli/tavrilo-calc dist/tavrilo-calc.exe
+bash tests/windows/installer_test.sh build/src/cli/tavrilo-calc \
+    "$(ls -t dist/tavrilo-setup-*.exe | head -n 1)" build/web

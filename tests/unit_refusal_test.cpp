@@ -91,6 +91,116 @@ INSTANTIATE_TEST_SUITE_P(
             "two_values_to_blame", "6/0.01A/200", ".",
             Refusal(kDetailed, "more than one of its values", kDetailedChinese, "其中多个数值")}));
 
+struct VariedRefusalCase {
+    const char* name;
+    const char* notation;
+    std::vector<std::string> coatings;
+    double tilt;
+    IndoorFilm film;
+    std::string english;  // the message before its Chinese form
+};
+
+class VariedRefusal : public testing::TestWithParam<VariedRefusalCase> {};
+
+// Field units of two to five panes, sloped, with the computed film, every gas: the value and its
+// bound as the search gave them when it ran every trial to its last sweep and bisected down to a
+// ratio of 1.0001. Stopping once both ends round alike and skipping a cycle's repeats must not
+// change a figure.
+TEST_P(VariedRefusal, KeepsTheValueAndBoundOfTheExhaustiveSearch) {
+    const VariedRefusalCase& c = GetParam();
+    GlazingUnit unit = UnitOf(c.notation, c.coatings);
+    unit.Tilt = c.tilt;
+    unit.IndoorFilmMode = c.film;
+    const std::string message = ResultsErrorText(EvaluateUnit(unit), ".");
+    EXPECT_EQ(message.substr(0, message.find(" (")), c.english);
+}
+
+const std::string kAllDetailedChange =
+    "JGJ/T 151, ISO 15099 and NFRC 100 cannot compute this "
+    "unit: change ";
+const std::string kAsItIs = " mm with the rest of the unit as it is";
+
+INSTANTIATE_TEST_SUITE_P(
+    FieldUnits, VariedRefusal,
+    testing::Values(
+        VariedRefusalCase{
+            "outer_pane_of_3000_mm_before_xenon",
+            "3000/12Xe/4",
+            {},
+            90,
+            IndoorFilm::Standard,
+            (kAllDetailedChange + "the thickness of pane 1, which works up to 84.9" + kAsItIs)},
+        VariedRefusalCase{
+            "outer_pane_of_1000_mm_at_20_degrees",
+            "1000/20Xe/8/9A/5",
+            {"4=0.2"},
+            20,
+            IndoorFilm::Standard,
+            (kAllDetailedChange + "the thickness of pane 1, which works up to 87.8" + kAsItIs)},
+        VariedRefusalCase{
+            "fourth_of_five_panes",
+            "12/20A/10/20A/6/20A/1000/16Ar90/5",
+            {},
+            90,
+            IndoorFilm::Standard,
+            (kAllDetailedChange + "the thickness of pane 4, which works up to 180" + kAsItIs)},
+        VariedRefusalCase{
+            "narrow_argon_at_45_degrees",
+            "5/0.05Ar90/10",
+            {},
+            45,
+            IndoorFilm::Standard,
+            (kAllDetailedChange + "the width of gas space 1, which works from 0.0903" + kAsItIs)},
+        VariedRefusalCase{
+            "narrow_xenon",
+            "5/0.01Xe/10",
+            {},
+            90,
+            IndoorFilm::Standard,
+            (kAllDetailedChange + "the width of gas space 1, which works from 0.0273" + kAsItIs)},
+        VariedRefusalCase{
+            "narrow_second_of_two",
+            "5/20Ar90/8/0.02Ar/6",
+            {"5=0.2"},
+            90,
+            IndoorFilm::Standard,
+            (kAllDetailedChange + "the width of gas space 2, which works from 0.102" + kAsItIs)},
+        VariedRefusalCase{
+            "narrow_first_sloped_triple",
+            "6/0.1A/12/20Ar/8",
+            {"5=0.02"},
+            45,
+            IndoorFilm::Standard,
+            (kAllDetailedChange + "the width of gas space 1, which works from 0.187" + kAsItIs)},
+        VariedRefusalCase{
+            "narrow_with_the_computed_film",
+            "8/20Xe/6/0.1A/4",
+            {"4=0.1"},
+            90,
+            IndoorFilm::Computed,
+            (kAllDetailedChange + "the width of gas space 2, which works from 0.109" + kAsItIs)},
+        // The thick pane is not to blame alone: the narrow gas space beside it is, and needs
+        // several millimetres more with the pane as it is.
+        VariedRefusalCase{
+            "gas_space_beside_a_thick_pane",
+            "12/14Kr/6/14Xe/200/0.01A/8/20Ar90/12",
+            {"6=0.2"},
+            90,
+            IndoorFilm::Standard,
+            (kAllDetailedChange + "the width of gas space 3, which works from 6.47" + kAsItIs)},
+        VariedRefusalCase{"no_bound_found",
+                          "12/0.01Xe/6/20Ar/10/9Kr/6",
+                          {"3=0.2"},
+                          90,
+                          IndoorFilm::Standard,
+                          (kAllDetailedChange + "the width of gas space 1")},
+        VariedRefusalCase{"thick_pane_and_narrow_gas_space",
+                          "10/12A/12/0.01A/500/16Ar90/8",
+                          {"7=0.1"},
+                          90,
+                          IndoorFilm::Standard,
+                          (kAllDetailedChange + "more than one of its values")}));
+
 struct BoundCase {
     const char* name;
     const char* notation;

@@ -89,7 +89,7 @@
     web.form.showNotation(results.notation, how === "linked");
     web.printSheet.showNotation(results.notation);
     web.plausibility.show(web.unitState.unitOf(state));
-    if (how === "done") web.fragment.write(results.notation);
+    if (how === "done") web.fragment.write(results.notation, web.makeUpPanel.humidity());
     const pending = document.querySelector('#unit-form [aria-invalid="true"]');
     markStale(pending ? results.notation : null);
     if (changeStart !== null) {
@@ -99,6 +99,7 @@
     const unit = web.unitState.unitOf(state);
     web.makeUpPanel.show(unit);
     web.sheetDetails.showUnit(unit, state.clearEmissivity);
+    web.printSheet.showUnitConditions(unit);
     web.gapChart.follow(unit, results);
   }
 
@@ -156,7 +157,7 @@
     web.gapChart.redraw();
     web.comparison.render();
   });
-  web.makeUpPanel.init(engine);
+  web.makeUpPanel.init(engine, (humidity) => web.fragment.write(shown.notation, humidity, true));
   web.gapChart.init(engine, conditions);
 
   const unitForm = document.getElementById("unit-form");
@@ -168,6 +169,7 @@
   // The first unit: the fragment's, else the default. A fragment that cannot be read still
   // gives a page with results, those of the default unit, marked as not the fragment's.
   const linked = web.fragment.read();
+  web.makeUpPanel.setHumidity(web.fragment.humidity());
   if (linked !== null) showNotation(linked, "linked");
   if (shown === null) {
     showNotation(web.unitState.defaultNotation, "linked");
@@ -178,7 +180,9 @@
   }
   performance.mark("tavrilo:first-results");
   document.documentElement.classList.remove("starting");
-  web.fragment.onNavigate((linkedNotation) => {
+  web.fragment.onNavigate((linkedNotation, linkedHumidity) => {
+    const humidity = linkedHumidity ?? web.makeUpPanel.defaultHumidity;
+    if (humidity !== web.makeUpPanel.humidity()) web.makeUpPanel.setHumidity(humidity);
     const notation = linkedNotation ?? web.unitState.defaultNotation;
     if (notation === document.getElementById("notation").value && notation === shown.notation) return;
     document.getElementById("notation").value = notation;
@@ -196,7 +200,7 @@
   web.copy.init(() => shown.clipboard);
   web.printSheet.init(conditions);
   document.getElementById("engine-version").textContent = `Tavrilo ${engine.version}`;
-  web.comparison.init(engine, () => shown.notation);
+  web.comparison.init(engine, () => ({ notation: shown.notation, humidity: web.makeUpPanel.humidity() }));
   web.sheetDetails.init(engine.version);
   document.documentElement.dataset.ready = "true";
 })((window.TavriloWeb = window.TavriloWeb || {}));

@@ -1,22 +1,27 @@
-// "Keep" and the comparison table: units pinned side by side with their six U-values and each
-// detailed standard's condensation limit, each a link that opens it, removable one by one; kept
-// in the browser's local storage so that a reload finds them, and exported as the command line's
-// CSV, each row after its notation.
+// "Keep" and the comparison table: units pinned side by side with their six U-values (and the
+// Custom one of a unit with its own conditions) and each detailed make-up's condensation limit,
+// with the indoor humidity they were kept at, each a link that opens it, removable one by one;
+// kept in the browser's local storage so that a reload finds them, and exported as the command
+// line's CSV, each row after its notation.
 (function (web) {
   "use strict";
 
   const storageKey = "tavrilo.comparison";
 
   let engine;
-  let kept = []; // notations, in the order kept
+  let kept = []; // { notation, humidity }, in the order kept
   const figures = new Map(); // notation -> the engine's results and make-up texts for it
 
   const byId = (id) => document.getElementById(id);
+  const sameEntry = (a, b) => a.notation === b.notation && a.humidity === b.humidity;
 
+  // Lists stored before the humidity was kept hold bare notations: those were kept at 50 %.
   function load() {
     try {
       const stored = JSON.parse(localStorage.getItem(storageKey) ?? "[]");
-      return Array.isArray(stored) ? stored.filter((notation) => typeof notation === "string") : [];
+      if (!Array.isArray(stored)) return [];
+      return stored.map((entry) => (typeof entry === "string" ? { notation: entry, humidity: web.makeUpPanel.defaultHumidity } : entry))
+        .filter((entry) => typeof entry?.notation === "string" && Number.isFinite(entry.humidity) && entry.humidity > 0 && entry.humidity <= 100);
     } catch {
       return []; // storage refused, or not a list: nothing kept
     }
@@ -48,35 +53,67 @@
     return node;
   }
 
-  function row(notation, standards, detailed) {
+  // After a row goes, the focus moves to the row that takes its place, else to "Keep".
+  function remove(entry) {
+    const at = kept.findIndex((k) => sameEntry(k, entry));
+    kept = kept.filter((k) => !sameEntry(k, entry));
+    save();
+    render();
+    const buttons = byId("compare").querySelectorAll('button[data-action="remove"]');
+    (buttons[Math.min(at, buttons.length - 1)] ?? document.querySelector('button[data-action="keep"]')).focus();
+  }
+
+  function row(entry, columns) {
+    const { notation, humidity } = entry;
     const found = figuresOf(notation);
     const tr = document.createElement("tr");
     tr.dataset.notation = notation;
+    tr.dataset.humidity = String(humidity);
     const name = document.createElement("th");
     name.scope = "row";
-    const link = Object.assign(document.createElement("a"), { href: `#${encodeURIComponent(notation)}` });
+    const link = Object.assign(document.createElement("a"), { href: web.fragment.hashOf(notation, humidity) });
     link.append(Object.assign(document.createElement("code"), { textContent: notation }));
     name.append(link);
     tr.append(name);
-    const fixed4 = found ? web.uUnit.shown(found.results).fixed4 : {};
-    for (const standard of standards) tr.append(cell("td", fixed4[standard] ?? "–", { standard }));
+    const shown = found ? web.uUnit.shown(found.results) : { fixed4: {} };
+    const fixed4 = { ...shown.fixed4, ...(shown.custom ? { Custom: shown.custom.fixed4 } : {}) };
+    for (const standard of columns.values) tr.append(cell("td", fixed4[standard] ?? "–", { standard }));
+    tr.append(cell("td", `${web.numbers.short(humidity)} %`, { humidity: "" }));
     const limits = found ? found.makeUp.standards : [];
-    for (const standard of detailed) {
+    for (const standard of columns.limits) {
       const limit = limits.find((s) => s.standard === standard)?.condensationLimit;
       tr.append(cell("td", limit === undefined ? "–" : `${limit} %`, { limit: standard }));
     }
-    const remove = Object.assign(document.createElement("button"), { type: "button", className: "remove", textContent: "Remove 删除" });
-    remove.dataset.action = "remove";
-    remove.setAttribute("aria-label", `Remove ${notation} 删除`);
-    remove.addEventListener("click", () => {
-      kept = kept.filter((k) => k !== notation);
-      save();
-      render();
-    });
+    const button = Object.assign(document.createElement("button"), { type: "button", className: "remove", textContent: "Remove 删除" });
+    button.dataset.action = "remove";
+    button.setAttribute("aria-label", `Remove ${notation} 删除`);
+    button.addEventListener("click", () => remove(entry));
     const actions = document.createElement("td");
-    actions.append(remove);
+    actions.append(button);
     tr.append(actions);
     return tr;
+  }
+
+  // Every column that some kept unit has a figure for, in the engine's order: the Custom ones
+  // only where a unit has its own conditions.
+  function columnsOf(entries) {
+    const values = [];
+    const limits = [];
+    const add = (list, name) => { if (!list.includes(name)) list.push(name); };
+    for (const { notation } of entries) {
+      const found = figuresOf(notation);
+      if (!found) continue;
+      Object.keys(found.results.values).forEach((name) => add(values, name));
+      if (found.results.custom) add(values, "Custom");
+      found.makeUp.standards.forEach((s) => add(limits, s.standard));
+    }
+    return { values, limits };
+  }
+
+  // A table wider than its place scrolls sideways; on a phone that is not to be guessed.
+  function showScrollHint() {
+    const scroller = byId("compare-scroll");
+    byId("compare-scroll-hint").hidden = kept.length === 0 || scroller.scrollWidth <= scroller.clientWidth + 1;
   }
 
   function render() {
@@ -89,15 +126,15 @@
     byId("export-csv").disabled = kept.length === 0;
     if (kept.length === 0) {
       table.tBodies[0].replaceChildren();
+      showScrollHint();
       return;
     }
-    const first = figuresOf(kept.find((notation) => figuresOf(notation)) ?? "");
-    const standards = first ? Object.keys(first.results.values) : [];
-    const detailed = first ? first.makeUp.standards.map((s) => s.standard) : [];
+    const columns = columnsOf(kept);
     const head = document.createElement("tr");
     head.append(cell("th", "Unit 组合"));
-    for (const standard of standards) head.append(cell("th", standard));
-    for (const standard of detailed) {
+    for (const standard of columns.values) head.append(cell("th", standard));
+    head.append(cell("th", "Indoor RH 室内相对湿度"));
+    for (const standard of columns.limits) {
       const th = cell("th", `${standard} `);
       th.append(Object.assign(document.createElement("small"), { textContent: "RH limit 结露界限" }));
       head.append(th);
@@ -105,18 +142,24 @@
     head.append(cell("th", ""));
     for (const th of head.children) th.scope = "col";
     table.tHead.replaceChildren(head);
-    table.tBodies[0].replaceChildren(...kept.map((notation) => row(notation, standards, detailed)));
+    table.tBodies[0].replaceChildren(...kept.map((entry) => row(entry, columns)));
+    showScrollHint();
   }
 
-  function keep(notation) {
-    if (!kept.includes(notation)) kept.push(notation);
+  // Keeping says so, and shows the row, which may be far below the button.
+  function keep(entry) {
+    if (!kept.some((k) => sameEntry(k, entry))) kept.push(entry);
     save();
     render();
+    const index = kept.findIndex((k) => sameEntry(k, entry));
+    const tr = byId("compare").tBodies[0].rows[index];
+    tr.scrollIntoView({ block: "nearest" });
+    byId("keep-status").textContent = `Kept ${entry.notation} at ${web.numbers.short(entry.humidity)} % RH: row ${index + 1} of ${kept.length} in "Side by side". 已加入对比。`;
   }
 
   // The CSV the export saves: the batch's CSV with its make-up columns, each row after its notation.
   function csv() {
-    return engine.comparisonCsv(kept).csv;
+    return engine.comparisonCsv(kept.map((entry) => entry.notation)).csv;
   }
 
   function exportCsv() {
@@ -127,12 +170,13 @@
     setTimeout(() => URL.revokeObjectURL(link.href));
   }
 
-  // `currentNotation()` gives the notation of the unit whose results are on screen.
-  function init(theEngine, currentNotation) {
+  // `current()` gives the notation of the unit whose results are on screen and the humidity set.
+  function init(theEngine, current) {
     engine = theEngine;
     kept = load();
-    document.querySelector('button[data-action="keep"]').addEventListener("click", () => keep(currentNotation()));
+    document.querySelector('button[data-action="keep"]').addEventListener("click", () => keep(current()));
     byId("export-csv").addEventListener("click", exportCsv);
+    new ResizeObserver(showScrollHint).observe(byId("compare-scroll"));
     // Each kept unit is computed again: not before the first results are on screen.
     web.chartSvg.afterPaint(render);
   }

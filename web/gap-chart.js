@@ -1,6 +1,7 @@
 // The "Gap and gas" chart: U of a chosen standard against the width of the gas spaces, 4 to
 // 30 mm, for air, argon 90 % and krypton 90 %, every gas space of the unit set to each width
-// together; the unit on screen is marked, and each curve's lowest U is labelled with its width.
+// together; the unit on screen is marked, and each curve's lowest U is labelled with its width,
+// to a tenth of a millimetre as the engine finds it, and listed for screen readers.
 // The engine computes the curves after the results are painted, one gas per task, and a
 // computation that a newer unit overtakes is dropped.
 (function (web) {
@@ -15,6 +16,8 @@
 
   let engine;
   let standard = null;
+  let firstStandard = null;
+  let hadCustom = false;
   let latest = null; // the unit and its results that the chart is to show
   let generation = 0;
   let uFormat = null;
@@ -29,30 +32,56 @@
     return uFormat.format(value);
   }
 
-  // The lowest U of a curve and its width; the narrowest of equal ones.
-  function best(curve) {
-    let at = -1;
-    curve.u.forEach((u, i) => {
-      if (u !== null && (at < 0 || u < curve.u[at])) at = i;
+  // A width to the tenth of a millimetre the lowest point is found to.
+  const widthText = (mm) => web.numbers.short(Math.round(mm * 10) / 10);
+
+  // A lowest value at an end of the range is no minimum: U has not turned there.
+  const atAnEnd = (curve) => curve.lowest.width === curve.widths[0] || curve.lowest.width === curve.widths.at(-1);
+
+  // "lowest 1.234 at 7.7 mm"; "no value" for a curve without one.
+  function lowestText(curve) {
+    const lowest = curve.lowest;
+    if (!lowest) return "no value 无结果";
+    return `lowest ${uText(web.uUnit.convert(lowest.u))} at ${widthText(lowest.width)} mm`;
+  }
+
+  function showMinima(curves) {
+    const rows = curves.map((curve, c) => {
+      const row = document.createElement("tr");
+      const lowest = curve.lowest;
+      const still = lowest && atAnEnd(curve);
+      const cells = [gases[c].caption, lowest ? `${uText(web.uUnit.convert(lowest.u))} ${web.uUnit.name()}` : "no value 无结果",
+        lowest ? `${widthText(lowest.width)} mm${still ? ", U still falling there 仍在下降" : ""}` : ""];
+      row.append(...cells.map((text) => Object.assign(document.createElement("td"), { textContent: text })));
+      return row;
     });
-    return at < 0 ? null : { width: curve.widths[at], u: curve.u[at] };
+    byId("gap-minima").tBodies[0].replaceChildren(...rows);
+  }
+
+  // A chart without a single value says why, as the results do.
+  function showNote(text) {
+    byId("gap-chart").dataset.state = "none";
+    byId("gap-chart").replaceChildren(Object.assign(document.createElement("p"), { className: "chart-note", textContent: text }));
+    byId("gap-minima").tBodies[0].replaceChildren();
   }
 
   function draw(curves, unit, results) {
     const host = byId("gap-chart");
+    if (curves.every((curve) => curve.lowest === null)) {
+      const reason = results.notes?.[standard];
+      showNote(`${standard}: no value 无结果${reason ? `, ${reason}` : ""}`);
+      return;
+    }
     // The legend beside the plot on a wide drawing, under it (taller) on a narrow one.
     const { svg, width, narrow } = canvas(host, 300, {
       "data-chart": "gap-width", "data-standard": standard, role: "img", class: "chart gap-chart",
+      "aria-describedby": "gap-minima",
     });
-    if (narrow) {
-      svg.setAttribute("height", "350");
-      svg.setAttribute("viewBox", `0 0 ${width} 350`);
-    }
     const plot = { left: narrow ? 44 : 52, right: width - (narrow ? 12 : 160), top: 18, bottom: 250 };
     const widths = curves[0].widths;
     const shownU = (u) => web.uUnit.convert(u);
     const values = curves.flatMap((curve) => curve.u.filter((u) => u !== null)).map(shownU);
-    const currentU = shownU(results.values[standard]);
+    const currentU = shownU(standard === "Custom" ? results.custom?.value : results.values[standard]);
     if (Number.isFinite(currentU)) values.push(currentU);
     const axis = ticks(Math.min(...values), Math.max(...values), 5);
     const y = scale(Math.min(axis.marks[0], ...values), Math.max(...values, axis.marks.at(-1)), plot.bottom, plot.top);
@@ -73,8 +102,9 @@
       element("text", { class: "axis-name", x: 2, y: plot.top - 6 }, `U, ${web.uUnit.name()}`),
     );
 
+    let legendLines = 0;
     curves.forEach((curve, c) => {
-      const lowest = best(curve);
+      const lowest = curve.lowest;
       let d = "";
       curve.u.forEach((u, i) => {
         if (u === null) return;
@@ -82,13 +112,16 @@
       });
       const path = element("path", { class: `curve gas-${curve.gas}`, d, "data-gas": curve.gas });
       svg.append(path);
-      const text = lowest ? `lowest ${uText(shownU(lowest.u))} at ${web.numbers.short(lowest.width)} mm` : "no value 无结果";
-      const legend = narrow
-        ? [element("text", { class: `legend gas-${curve.gas}`, x: plot.left - 40, y: plot.bottom + 56 + 18 * c }, `${gases[c].caption}: ${text}`)]
-        : [
-          element("text", { class: `legend gas-${curve.gas}`, x: plot.right + 10, y: plot.top + 12 + 40 * c }, gases[c].caption),
-          element("text", { class: `legend gas-${curve.gas}`, x: plot.right + 10, y: plot.top + 28 + 40 * c }, text),
-        ];
+      // Under a narrow plot one line a gas, beside a wide one the caption, U and width apart;
+      // one more line where U is still falling at an end.
+      const still = lowest && atAnEnd(curve) ? ["U still falling there 仍在下降"] : [];
+      const lines = narrow
+        ? [`${gases[c].caption}: ${lowestText(curve)}`, ...still]
+        : [gases[c].caption, ...(lowest ? [`lowest ${uText(shownU(lowest.u))}`, `at ${widthText(lowest.width)} mm`] : [lowestText(curve)]), ...still];
+      const legend = lines.map((line, l) => (narrow
+        ? element("text", { class: `legend gas-${curve.gas}`, x: plot.left - 40, y: plot.bottom + 56 + 18 * (legendLines + l) }, line)
+        : element("text", { class: `legend gas-${curve.gas}`, x: plot.right + 10, y: plot.top + 12 + 14 * l + 70 * c }, line)));
+      legendLines += lines.length;
       svg.append(...legend);
       if (!lowest) return;
       path.dataset.bestWidth = String(lowest.width);
@@ -99,7 +132,7 @@
     // The unit on screen: its U at its gas spaces' mean width (their width when all are equal).
     const meanWidth = unit.gaps.reduce((sum, gap) => sum + gap.width, 0) / unit.gaps.length;
     const cx = x(Math.min(widths.at(-1), Math.max(widths[0], meanWidth)));
-    const marker = element("g", { class: "current", "data-width": meanWidth, "data-u": results.values[standard] });
+    const marker = element("g", { class: "current", "data-width": meanWidth, "data-u": standard === "Custom" ? results.custom?.value : results.values[standard] });
     if (Number.isFinite(currentU)) {
       marker.append(
         element("circle", { cx, cy: y(currentU), r: 6 }),
@@ -110,7 +143,13 @@
       );
     }
     svg.append(marker);
+    if (narrow) {
+      const height = Math.max(350, plot.bottom + 44 + 18 * legendLines);
+      svg.setAttribute("height", String(height));
+      svg.setAttribute("viewBox", `0 0 ${width} ${height}`);
+    }
     host.replaceChildren(svg);
+    showMinima(curves);
     host.dataset.state = "done";
   }
 
@@ -121,8 +160,7 @@
       if (run !== generation) return;
       const reply = engine.gapWidths(unit, standard, gases[curves.length].gas);
       if (reply.error) {
-        byId("gap-chart").dataset.state = "none";
-        byId("gap-chart").replaceChildren(Object.assign(document.createElement("p"), { className: "chart-note", textContent: reply.error }));
+        showNote(reply.error);
         return;
       }
       curves.push(reply);
@@ -132,15 +170,33 @@
     next();
   }
 
+  // The standards to choose from: "Custom" too while the unit has its own conditions, and
+  // chosen when they are switched on, as the reader's own.
+  function offerStandards(unit) {
+    const hasCustom = unit.conditions !== undefined;
+    if (hasCustom === hadCustom) return;
+    hadCustom = hasCustom;
+    const select = byId("gap-chart-standard");
+    const custom = [...select.options].find((o) => o.value === "Custom");
+    if (hasCustom) {
+      if (!custom) select.append(new Option("Custom", "Custom"));
+      standard = "Custom";
+    } else {
+      custom?.remove();
+      if (standard === "Custom") standard = firstStandard;
+    }
+    select.value = standard;
+  }
+
   // After the results of `unit` are painted: the next frame, then a task of its own.
   function follow(unit, results) {
+    offerStandards(unit);
     latest = { unit, results };
     generation += 1;
     const run = generation;
     byId("gap-chart").dataset.state = "pending";
     if (unit.gaps.length === 0) {
-      byId("gap-chart").dataset.state = "none";
-      byId("gap-chart").replaceChildren(Object.assign(document.createElement("p"), { className: "chart-note", textContent: "A single pane has no gas space to vary. 单片玻璃没有气体间隔层。" }));
+      showNote("A single pane has no gas space to vary. 单片玻璃没有气体间隔层。");
       return;
     }
     afterPaint(() => compute(run, unit, results));
@@ -150,6 +206,7 @@
   function init(theEngine, conditions) {
     engine = theEngine;
     standard = (conditions.find((c) => c.method === "detailed") ?? conditions[0]).standard;
+    firstStandard = standard;
     const select = byId("gap-chart-standard");
     select.replaceChildren(...conditions.map((c) => new Option(c.standard, c.standard)));
     select.value = standard;

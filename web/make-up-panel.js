@@ -11,6 +11,8 @@
   let unit = null;
   let standard = null; // the chosen standard's name; the first detailed one until chosen
   let humidity = defaultHumidity;
+  let humidityChanged = () => {};
+  let hadCustom = false;
 
   const byId = (id) => document.getElementById(id);
 
@@ -21,10 +23,20 @@
     return node;
   }
 
-  function showStandards(standards) {
+  // Own conditions switched on bring their "Custom" make-up to the fore, as the figures the
+  // reader asked for; switched off, the panel goes back to the first standard.
+  function chooseStandard(names) {
+    const hasCustom = names.includes("Custom");
+    if (hasCustom && !hadCustom) standard = "Custom";
+    hadCustom = hasCustom;
+    if (!names.includes(standard)) standard = names[0];
+  }
+
+  function showStandards(names) {
     const select = byId("make-up-standard");
-    if (select.options.length === standards.length) return;
-    select.replaceChildren(...standards.map((s) => new Option(s.standard, s.standard)));
+    if ([...select.options].map((o) => o.value).join("\n") !== names.join("\n")) {
+      select.replaceChildren(...names.map((name) => new Option(name, name)));
+    }
     select.value = standard;
   }
 
@@ -58,8 +70,19 @@
     const note = byId("mist-note");
     note.dataset.mists = String(texts.mists);
     note.textContent = texts.mists
-      ? `At ${web.numbers.short(humidity)} % RH the indoor glass (${texts.indoorGlass} °C) is below the dew point (${texts.dewPoint} °C): it mists. It stays dry up to ${texts.condensationLimit} % RH. 室内玻璃表面会结露。`
-      : `At ${web.numbers.short(humidity)} % RH the indoor glass (${texts.indoorGlass} °C) stays above the dew point (${texts.dewPoint} °C): it stays dry, up to ${texts.condensationLimit} % RH. 室内玻璃表面不结露。`;
+      ? `At ${web.numbers.short(humidity)} % RH the indoor glass (${texts.noteIndoorGlass} °C) is below the dew point (${texts.noteDewPoint} °C): it mists. It stays dry up to ${texts.condensationLimit} % RH. 室内玻璃表面会结露。`
+      : `At ${web.numbers.short(humidity)} % RH the indoor glass (${texts.noteIndoorGlass} °C) stays above the dew point (${texts.noteDewPoint} °C): it stays dry, up to ${texts.condensationLimit} % RH. 室内玻璃表面不结露。`;
+  }
+
+  // While the humidity field holds a value that cannot be used, the figures that depend on the
+  // humidity say that they are for the last one that could.
+  function markHumidityStale(stale) {
+    const mark = byId("humidity-stale");
+    byId("make-up").dataset.humidityStale = String(stale);
+    mark.hidden = !stale;
+    if (stale) {
+      mark.textContent = `Not updated: the dew point and the note are for ${web.numbers.short(humidity)} % RH, the last humidity that could be used. 未更新：露点与结露提示仍按上一个有效湿度。`;
+    }
   }
 
   // No detailed standard computes the unit (SF6 in a gas space): the reason instead of figures.
@@ -82,9 +105,10 @@
       showNone(reply.batch.notes ?? {});
       return;
     }
-    standard ??= reply.standards[0].standard;
-    showStandards(reply.standards);
-    const texts = reply.standards.find((s) => s.standard === standard) ?? reply.standards[0];
+    const names = reply.standards.map((s) => s.standard);
+    chooseStandard(names);
+    showStandards(names);
+    const texts = reply.standards.find((s) => s.standard === standard);
     section.dataset.standard = texts.standard;
     showTable(texts);
     web.profileChart.draw(byId("profile-chart"), {
@@ -98,20 +122,38 @@
     const value = web.numbers.readTyped(input.value);
     if (value === null) {
       web.form.notANumber(input.id, input.value);
+      markHumidityStale(true);
       return;
     }
     const reply = engine.makeUp(unit, ".", String(value));
     if (reply.error) {
       web.form.setError(input.id, reply.error, "相对湿度必须大于 0 且不大于 100 %。");
+      markHumidityStale(true);
       return;
     }
     web.form.clearError(input.id);
+    markHumidityStale(false);
     humidity = value;
     refresh();
+    humidityChanged(humidity);
   }
 
-  function init(theEngine) {
+  // A humidity from a link; the field shows it. Returns whether the panel could take it.
+  function setHumidity(value) {
+    if (!(value > 0 && value <= 100)) return false;
+    humidity = value;
+    const input = byId("indoor-humidity");
+    input.value = web.numbers.short(value);
+    web.form.clearError(input.id);
+    markHumidityStale(false);
+    refresh();
+    return true;
+  }
+
+  // `changed(humidity)` is called when the reader sets another humidity.
+  function init(theEngine, changed) {
     engine = theEngine;
+    humidityChanged = changed;
     web.chartSvg.watch(byId("profile-chart"), refresh);
     const input = byId("indoor-humidity");
     input.value = web.numbers.short(defaultHumidity);
@@ -138,5 +180,5 @@
     });
   }
 
-  web.makeUpPanel = { init, show };
+  web.makeUpPanel = { init, show, setHumidity, defaultHumidity, humidity: () => humidity };
 })((window.TavriloWeb = window.TavriloWeb || {}));

@@ -1,5 +1,5 @@
 // What only the printed page shows: the date, the notation beside the picture, and the boundary
-// conditions of each standard as the engine uses them.
+// conditions of each standard as the engine uses them, with the reader's own as "Custom".
 (function (web) {
   "use strict";
 
@@ -24,18 +24,42 @@
     ].join("; ");
   }
 
-  function showConditions(conditions) {
-    const rows = conditions.map((condition) => {
-      const row = document.createElement("tr");
-      const name = document.createElement("th");
-      name.scope = "row";
-      name.textContent = condition.standard;
-      const text = document.createElement("td");
-      text.textContent = describe(condition);
-      row.append(name, text);
-      return row;
-    });
+  // The unit's own conditions (its batch-line "conditions") as the Custom result uses them.
+  function describeOwn(own) {
+    const indoor = own.indoor_convective_W_m2K === "computed" ? "computed 计算值" : number(own.indoor_convective_W_m2K);
+    return [
+      `outdoor 室外 ${number(own.outdoor_C)} °C, indoor 室内 ${number(own.indoor_C)} °C`,
+      `convection 对流换热系数 outdoor ${number(own.outdoor_convective_W_m2K)}, indoor ${indoor} ${filmUnit}`,
+      `room emissivity 室内环境发射率 ${number(own.room_emissivity)}`,
+    ].join("; ");
+  }
+
+  let standards = [];
+  let own = null;
+
+  function row(name, text) {
+    const tr = document.createElement("tr");
+    const th = document.createElement("th");
+    th.scope = "row";
+    th.textContent = name;
+    const td = document.createElement("td");
+    td.textContent = text;
+    tr.append(th, td);
+    return tr;
+  }
+
+  function showConditions() {
+    const rows = standards.map((condition) => row(condition.standard, describe(condition)));
+    if (own) rows.push(row("Custom", describeOwn(own)));
     document.querySelector("#conditions tbody").replaceChildren(...rows);
+  }
+
+  // `unit` in its batch-line form: its own conditions, if any, join the standards' rows.
+  function showUnitConditions(unit) {
+    const next = unit.conditions ?? null;
+    if (JSON.stringify(next) === JSON.stringify(own)) return;
+    own = next;
+    if (standards.length > 0) showConditions();
   }
 
   function showDate() {
@@ -48,11 +72,12 @@
   }
 
   function init(conditions) {
-    showConditions(conditions);
+    standards = conditions;
+    showConditions();
     showDate();
     window.addEventListener("beforeprint", showDate);
     document.getElementById("print").addEventListener("click", () => window.print());
   }
 
-  web.printSheet = { init, showNotation };
+  web.printSheet = { init, showNotation, showUnitConditions };
 })((window.TavriloWeb = window.TavriloWeb || {}));

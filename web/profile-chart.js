@@ -16,8 +16,10 @@
       "data-standard": texts.standard,
       role: "img",
       class: "chart profile-chart",
+      "aria-describedby": "profile-description",
     });
-    const plot = { left: narrow ? 38 : 46, right: width - 10, top: 18, bottom: 252 };
+    // The dew point's legend has the strip above the plot to itself, clear of every surface's label.
+    const plot = { left: narrow ? 38 : 46, right: width - 10, top: 34, bottom: 252 };
     const airRoom = narrow ? 34 : 60;
 
     // Layers from outdoors: pane, gas space, pane, ...; each surface at a pane's face.
@@ -64,7 +66,8 @@
     const dew = y(texts.dewPoint_C);
     svg.append(
       element("line", { class: "dew", x1: plot.left, x2: plot.right, y1: dew, y2: dew, "data-dew-point": texts.dewPoint_C }),
-      element("text", { class: "dew-label", x: plot.left + 4, y: dew - 5 },
+      element("line", { class: "dew", x1: plot.right - 22, x2: plot.right, y1: 9, y2: 9 }),
+      element("text", { class: "dew-label", x: plot.right - 26, y: 13, "text-anchor": "end" },
         `Dew point 露点 ${texts.dewPoint} °C (${humidityText} % RH)`),
     );
 
@@ -93,6 +96,10 @@
       element("text", { class: "air", x: plot.right - 2, y: plot.bottom + 34, "text-anchor": "end" }, `${texts.indoorAir} °C`),
     );
     host.replaceChildren(svg);
+    document.getElementById("profile-description").textContent =
+      `${texts.standard}: outdoor air ${texts.outdoorAir} °C; surfaces from outdoors ${texts.surfaces.join(", ")} °C; indoor air ${texts.indoorAir} °C. ` +
+      `Dew point ${texts.dewPoint} °C at ${humidityText} % RH: the indoor glass ${texts.mists ? "mists" : "stays dry"}. ` +
+      `室外 ${texts.outdoorAir} °C，各表面 ${texts.surfaces.join("、")} °C，室内 ${texts.indoorAir} °C；露点 ${texts.dewPoint} °C。`;
   }
 
   web.profileChart = { draw };

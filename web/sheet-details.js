@@ -53,8 +53,22 @@
     table.dataset.totalMm = String(total);
   }
 
+  // A page opened from disk would print a path on the reader's own machine, of no use to
+  // anyone else: there the link is relative to the page, its notation readable as typed (a
+  // browser takes it so in the address bar).
   function showLink() {
-    byId("print-link").textContent = location.href;
+    const served = location.protocol === "http:" || location.protocol === "https:";
+    if (served) {
+      byId("print-link").textContent = location.href;
+      return;
+    }
+    let fragment = location.hash;
+    try {
+      fragment = decodeURIComponent(fragment);
+    } catch {
+      // not valid URL encoding: printed as it stands
+    }
+    byId("print-link").textContent = `${location.pathname.split("/").pop()}${fragment}`;
   }
 
   function init(version) {

@@ -9,6 +9,7 @@
 #include "calc/computability.h"
 #include "calc/indoor_convection.h"
 #include "calc/pane_resistance.h"
+#include "calc/sweep_cycle.h"
 #include "calc/uvalue_engine.h"
 #include "gas/mixture_gas.h"
 
@@ -130,7 +131,13 @@ void UValueEngine::DetailedSolve() {
     const bool upright = L.Tilt == kVerticalTilt;
     const bool computedIndoorFilm = bc.IndoorConvection == IndoorFilm::Computed;
 
+    SweepCycle cycle;
     for (int sweep = 0; sweep < kMaxSweeps; ++sweep) {
+        if (SkipRepeatedSweeps) {
+            const int skipped = cycle.SkippableSweeps(sweep, kMaxSweeps, tf, tb, jf, n);
+            sweep += skipped;
+            LastIteration.Sweeps += skipped;
+        }
         double previousFront[kMaxPanes];
         double previousBack[kMaxPanes];
         std::copy(tf, tf + n, previousFront);

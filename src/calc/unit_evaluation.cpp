@@ -68,7 +68,11 @@ const char* NoValueReason(const GlazingUnit& unit, int standard) {
 }
 
 UnitResults EvaluateUnit(const GlazingUnit& unit, ResultDetail detail) {
-    return Evaluate(unit, detail, kEvaluationOrder.back());
+    UnitResults results = Evaluate(unit, detail, kEvaluationOrder.back());
+    if (results.ok() && unit.Window) {
+        results.window = EvaluateWholeWindow(*unit.Window, results.uValue);
+    }
+    return results;
 }
 
 std::optional<double> EvaluateStandard(const GlazingUnit& unit, StandardId standard) {

@@ -6,6 +6,7 @@
 
 #include "calc/result_make_up.h"
 #include "calc/unit_refusal.h"
+#include "calc/whole_window_u.h"
 #include "model/displayed_standards.h"
 #include "model/glazing_unit.h"
 #include "model/standard_id.h"
@@ -32,6 +33,9 @@ struct UnitResults {
     // entry of a standard without a value means nothing.
     std::optional<std::array<ResultMakeUp, kStandardCount>> makeUp;
     std::optional<ResultMakeUp> customMakeUp;
+    // When the unit has a window: its areas and U from the values above, so each follows its
+    // glazing value's tilt and films and is NaN where that value is.
+    std::optional<WholeWindowResults> window;
 
     bool ok() const { return !refusal && error.empty(); }
     bool HasValue(int standard) const { return noValueReason[standard].empty(); }
@@ -49,6 +53,7 @@ const char* NoValueReason(const GlazingUnit& unit, int standard);
 // for the unit (NoValueReason) is skipped, not an error. The make-up of each result is read
 // right after its own solve, before the next one starts. When any standard cannot compute the
 // unit, `refusal` names every such standard, the two the window does not show after its four.
+// Last, the whole window's U when the unit has one.
 UnitResults EvaluateUnit(const GlazingUnit& unit, ResultDetail detail = ResultDetail::ValuesOnly);
 
 // The U-value of one standard, equal to EvaluateUnit's bit for bit: the solves before it in

@@ -17,9 +17,12 @@ constexpr int kMaxBoundTrials = 60;
 constexpr double kSmallestBound_mm = 1e-3;
 constexpr double kLargestBound_mm = 1e5;
 
+// Near a bound the trials' sweeps often neither settle nor fail until the sweep limit; those that
+// fall into a cycle skip its repeats.
 bool AllCompute(const GlazingUnit& unit, const std::vector<StandardId>& standards) {
     UValueEngine engine;
     engine.Unit = unit;
+    engine.SkipRepeatedSweeps = true;
     for (const StandardId id : standards) {
         engine.Calculate(id);
         if (!engine.HasValidResult()) return false;
@@ -106,6 +109,9 @@ double RoundedBound(double mm, bool atMost) {
 }
 
 // Bisects, on a logarithmic scale, between the plain setting (computable) and the refused value.
+// The computable end only moves towards the refused one and the refused end towards it, and the
+// bound is the computable end rounded, so once both ends round alike no further trial can change
+// the bound: the search stops there, well before the ratio it would otherwise go down to.
 std::optional<WorkingBound> BoundOf(const GlazingUnit& unit, const UnitValue& value,
                                     const std::vector<StandardId>& standards) {
     GlazingUnit trial = unit;
@@ -114,14 +120,16 @@ std::optional<WorkingBound> BoundOf(const GlazingUnit& unit, const UnitValue& va
     const double refused = *mm;
     if (!SetPlainly(trial, value) || !AllCompute(trial, standards)) return std::nullopt;
     if (!std::isfinite(refused) || refused <= 0.0) return std::nullopt;
+    const bool atMost = refused > *mm;
     double good = *mm;
     double bad = refused;
     for (int i = 0;
-         i < kMaxBoundTrials && std::fmax(good, bad) / std::fmin(good, bad) > kBoundRatio; ++i) {
+         i < kMaxBoundTrials && std::fmax(good, bad) / std::fmin(good, bad) > kBoundRatio &&
+         RoundedBound(good, atMost) != RoundedBound(bad, atMost);
+         ++i) {
         *mm = std::sqrt(good) * std::sqrt(bad);
         (AllCompute(trial, standards) ? good : bad) = *mm;
     }
-    const bool atMost = refused > good;
     *mm = RoundedBound(good, atMost);
     if (*mm < kSmallestBound_mm || *mm > kLargestBound_mm || !AllCompute(trial, standards))
         return std::nullopt;

@@ -39,6 +39,10 @@ public:
     LayerSystem Layers;
     BoundaryConditions Conditions;
     IterationRecord LastIteration;
+    // The detailed solves skip the whole periods of a cycle their sweeps fall into (SweepCycle):
+    // the same results and sweep counts, sooner where a solve would otherwise repeat itself up
+    // to the sweep limit; it costs a comparison a sweep elsewhere.
+    bool SkipRepeatedSweeps = false;
 
     void LoadDefaults();
 

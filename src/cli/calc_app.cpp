@@ -44,8 +44,9 @@ int RunUnit(const CalcOptions& options, const std::string& separator, std::ostre
             // One unit needs the columns of its own panes only.
             const int detailPanes = options.detail ? reading.unit.PaneCount : 0;
             const bool custom = reading.unit.Custom.has_value();
-            out << CsvHeader(false, detailPanes, custom) << "\n"
-                << ResultCsv(results, separator, detailPanes, custom) << "\n";
+            const bool window = reading.unit.Window.has_value();
+            out << CsvHeader(false, detailPanes, custom, window) << "\n"
+                << ResultCsv(results, separator, detailPanes, custom, window) << "\n";
             break;
         }
     }
@@ -76,12 +77,15 @@ int RunBatchLines(const CalcOptions& options, const PositionAndConditions& defau
     BatchLineSettings settings;
     settings.defaults = defaults;
     settings.customColumns = defaults.conditions.has_value();
+    settings.windowColumns = defaults.window.has_value();
     settings.format = options.format == OutputFormat::Csv ? OutputFormat::Csv : OutputFormat::Json;
     settings.decimalSeparator = separator;
     settings.maxLineBytes = kMaxBatchLineBytes;
     settings.detail = options.detail;
     if (settings.format == OutputFormat::Csv) {
-        out << CsvHeader(true, DetailPanes(settings), settings.customColumns) << "\n";
+        out << CsvHeader(true, DetailPanes(settings), settings.customColumns,
+                         settings.windowColumns)
+            << "\n";
     }
 
     std::optional<ProgressLine> progressLine;

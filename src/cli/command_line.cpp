@@ -59,6 +59,17 @@ std::optional<CalcOptions> ParseCommandLine(int argc, const char* const* argv, s
         "(\"6+1.52PVB+6\") and a gas a blend ({\"argon\":60,\"krypton\":30}, without "
         "\"fraction\"). The command line's --tilt, --indoor-film, --conditions and "
         "--interlayer hold for lines without these keys.\n\n"
+        "The whole window: --window 1230,1480 --frame 132 --frame-u 0.96 --psi 0.06 adds the "
+        "glass area Ag, the frame area Af, the glass edge lg, the frame fraction and "
+        "Uw = (Ag Ug + Af Uf + lg psi)/(Ag + Af) by two methods, each with its own glazing "
+        "value: Uw EN ISO 10077-1 from EN 673 and K JGJ/T 151 from JGJ/T 151 (n/a where that "
+        "value is). Uf and psi are not built in: take them from EN ISO 10077-2 calculations or "
+        "the frame maker's data. In a batch line: \"window\":{\"width_mm\":1230, "
+        "\"height_mm\":1480, \"frame_mm\":132, \"frame_u_W_m2K\":0.96, \"psi_W_mK\":0.06}, "
+        "\"frame_mm\" also {\"left\":90, \"right\":90, \"top\":90, \"bottom\":120}, "
+        "optionally \"mullions\":1, \"transoms\":1, \"bar_mm\":80; the command line's window "
+        "holds for lines without the key, and a CSV batch has the window's columns only with "
+        "--window.\n\n"
         "Exit status: 0 success, 1 a unit or batch line could not be computed, 2 bad usage.\n");
 
     std::string unit;
@@ -95,6 +106,26 @@ std::optional<CalcOptions> ParseCommandLine(int argc, const char* const* argv, s
                    "the typical value; once per kind")
         ->type_name("KIND=K")
         ->allow_extra_args(false);
+    // The window the unit is glazed into: the option names and their values' forms are the
+    // notation's, so that a command line and a page link read alike.
+    const char* const windowHelp[kWindowOptionNames.size()] = {
+        "The whole window's U too: outer width and height in mm of the window the unit is "
+        "glazed into, e.g. 1230,1480; needs --frame, --frame-u and --psi; see below",
+        "Frame face width in mm as seen in elevation, one value or one per side: "
+        "LEFT,RIGHT,TOP,BOTTOM",
+        "Frame U in W/(m2 K), above 0 and at most 20 (frame, sashes, mullions and transoms)",
+        "Linear transmittance of the glazing's edge in W/(m K), 0 to 1",
+        "Evenly spaced vertical mullions and horizontal transoms and their face width in mm, "
+        "e.g. 1,1,80"};
+    const char* const windowTypes[kWindowOptionNames.size()] = {"W,H", "MM|L,R,T,B", "UF", "PSI",
+                                                                "M,T,MM"};
+    std::string windowValues[kWindowOptionNames.size()];
+    CLI::Option* windowOptions[kWindowOptionNames.size()] = {};
+    for (std::size_t i = 0; i < kWindowOptionNames.size(); ++i) {
+        windowOptions[i] =
+            app.add_option(std::string(kWindowOptionNames[i].name), windowValues[i], windowHelp[i])
+                ->type_name(windowTypes[i]);
+    }
     CLI::Option* json = app.add_flag("--json", jsonWanted,
                                      "Print one JSON object (a JSON line per unit in a batch)");
     CLI::Option* csv = app.add_flag("--csv", csvWanted, "Print CSV: a header and one row per unit");
@@ -134,6 +165,11 @@ std::optional<CalcOptions> ParseCommandLine(int argc, const char* const* argv, s
     if (tiltOption->count() > 0) options.position.tilt = tilt;
     if (filmOption->count() > 0) options.position.indoorFilm = indoorFilm;
     if (conditionsOption->count() > 0) options.position.conditions = conditions;
+    for (std::size_t i = 0; i < kWindowOptionNames.size(); ++i) {
+        if (windowOptions[i]->count() > 0) {
+            options.position.window.*kWindowOptionNames[i].value = windowValues[i];
+        }
+    }
     if (batchOption->count() > 0) options.batchPath = batch;
     if (jsonWanted) options.format = OutputFormat::Json;
     if (csvWanted) options.format = OutputFormat::Csv;

@@ -6,6 +6,7 @@
 #include "model/laminate.h"
 #include "model/position_and_conditions.h"
 #include "model/standard_id.h"
+#include "model/whole_window.h"
 
 inline constexpr int kMaxPanes = 5;
 inline constexpr int kMaxGasSpaces = kMaxPanes - 1;
@@ -50,6 +51,8 @@ struct GlazingUnit {
     double Tilt = kVerticalTilt;  // degrees from horizontal
     IndoorFilm IndoorFilmMode = IndoorFilm::Standard;
     std::optional<CustomConditions> Custom;
+    // The window the unit is glazed into, for the whole window's U beside the unit's own.
+    std::optional<WholeWindow> Window;
 };
 
 inline constexpr double kClearGlassEmissivity = 0.837;

@@ -17,7 +17,8 @@ LineOutcome Refused(std::uint64_t lineNumber, std::string reason,
         reason = std::string(WholeCharactersPrefix(reason, kMaxReasonBytes)) + "...";
     }
     const bool csv = settings.format == OutputFormat::Csv;
-    return {csv ? BatchErrorCsv(lineNumber, reason, DetailPanes(settings), settings.customColumns)
+    return {csv ? BatchErrorCsv(lineNumber, reason, DetailPanes(settings), settings.customColumns,
+                                settings.windowColumns)
                 : ErrorJson(lineNumber, reason),
             true};
 }
@@ -38,7 +39,11 @@ LineOutcome EvaluateBatchLine(const InputLine& line, std::uint64_t lineNumber,
     if (line.text.find_first_not_of(" \t") == std::string::npos) {
         return Refused(lineNumber, "empty line", settings);
     }
-    const UnitReading reading = ReadJsonUnit(line.text, settings.defaults);
+    return EvaluateReadUnit(ReadJsonUnit(line.text, settings.defaults), lineNumber, settings);
+}
+
+LineOutcome EvaluateReadUnit(const UnitReading& reading, std::uint64_t lineNumber,
+                             const BatchLineSettings& settings) {
     if (!reading.ok()) return Refused(lineNumber, reading.error, settings);
     const bool csv = settings.format == OutputFormat::Csv;
     if (csv && reading.unit.Custom && !settings.customColumns) {
@@ -47,15 +52,22 @@ LineOutcome EvaluateBatchLine(const InputLine& line, std::uint64_t lineNumber,
                        "which adds the Custom columns",
                        settings);
     }
+    if (csv && reading.unit.Window && !settings.windowColumns) {
+        return Refused(lineNumber,
+                       "\"window\" in a CSV batch needs --window on the command line, which adds "
+                       "the window's columns",
+                       settings);
+    }
     const UnitResults results = EvaluateUnit(
         reading.unit, settings.detail ? ResultDetail::WithMakeUp : ResultDetail::ValuesOnly);
     if (!results.ok()) {
         return Refused(lineNumber, ResultsErrorText(results, settings.decimalSeparator), settings);
     }
     if (csv) {
-        return {BatchResultCsv(lineNumber, results, settings.decimalSeparator,
-                               DetailPanes(settings), settings.customColumns),
-                false};
+        return {
+            BatchResultCsv(lineNumber, results, settings.decimalSeparator, DetailPanes(settings),
+                           settings.customColumns, settings.windowColumns),
+            false};
     }
     return {ResultJson(results, settings.decimalSeparator), false};
 }

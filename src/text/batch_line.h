@@ -33,6 +33,8 @@ struct BatchLineSettings {
     // CSV: the Custom columns. A CSV header is written before any line is read, so a line with
     // own conditions is refused without them rather than losing its Custom result.
     bool customColumns = false;
+    // CSV: the whole window's columns, for the same reason.
+    bool windowColumns = false;
 };
 
 // The make-up columns of a CSV batch fit the largest unit a line may hold; 0 without detail.
@@ -43,3 +45,8 @@ int DetailPanes(const BatchLineSettings& settings);
 // description goes through here, so that all of them answer alike.
 LineOutcome EvaluateBatchLine(const InputLine& line, std::uint64_t lineNumber,
                               const BatchLineSettings& settings);
+
+// The same from a unit already read, from a parsed line or a notation, so that a front end
+// holding its units as values rather than text answers exactly as the batch does.
+LineOutcome EvaluateReadUnit(const UnitReading& reading, std::uint64_t lineNumber,
+                             const BatchLineSettings& settings);

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <cctype>
+#include <cmath>
 #include <initializer_list>
 #include <nlohmann/json.hpp>
 #include <string>
@@ -38,6 +39,11 @@ constexpr int kNumberOverflowId = 406;
 std::string Quoted(const json& value) {
     if (value.is_array()) return "an array";
     if (value.is_object()) return "an object";
+    // Only a line built from another language's values holds these; named as Python does.
+    if (value.is_number_float() && !std::isfinite(value.get<double>())) {
+        const double number = value.get<double>();
+        return std::isnan(number) ? "nan" : number > 0 ? "inf" : "-inf";
+    }
     std::string text = value.dump();
     if (text.size() <= kQuotedValueLimit) return text;
     return std::string(WholeCharactersPrefix(text, kQuotedValueLimit)) + "...";
@@ -89,7 +95,7 @@ public:
         }
         if (!KnownFieldsOnly(line,
                              {"panes", "gaps", "emissivity", "tilt", "indoor_film", "conditions",
-                              "interlayer_conductivity"},
+                              "interlayer_conductivity", "window"},
                              "")) {
             return description;
         }
@@ -151,7 +157,9 @@ private:
     }
 
     bool Number(const json& value, const std::string& path, double& number) {
-        if (!value.is_number()) return Refuse(path + " is not a finite number: " + Quoted(value));
+        if (!value.is_number() || !std::isfinite(value.get<double>())) {
+            return Refuse(path + " is not a finite number: " + Quoted(value));
+        }
         number = value.get<double>();
         return true;
     }
@@ -246,9 +254,63 @@ private:
             return false;
         }
         const auto conditions = line.find("conditions");
-        if (conditions == line.end()) return true;
-        position.conditions.emplace();
-        return Conditions(*conditions, *position.conditions);
+        if (conditions != line.end()) {
+            position.conditions.emplace();
+            if (!Conditions(*conditions, *position.conditions)) return false;
+        }
+        const auto window = line.find("window");
+        if (window == line.end()) return true;
+        position.window.emplace();
+        return Window(*window, *position.window);
+    }
+
+    // The keys are checked here and the values by WholeWindowError, with the unit.
+    bool Window(const json& value, WholeWindow& window) {
+        if (!value.is_object()) return Refuse("\"window\" must be an object");
+        const std::string where = "window: ";
+        if (!KnownFieldsOnly(value,
+                             {"width_mm", "height_mm", "frame_mm", "frame_u_W_m2K", "psi_W_mK",
+                              "mullions", "transoms", "bar_mm"},
+                             where)) {
+            return false;
+        }
+        // `path` ends in the full stop before `name`.
+        const auto required = [&](const json& object, const char* name, double& target,
+                                  const std::string& path) {
+            const json* field = Field(object, name, path.substr(0, path.size() - 1) + ": ");
+            return field != nullptr && Number(*field, path + name, target);
+        };
+        const auto optional = [&](const char* name, double& target) {
+            const auto field = value.find(name);
+            return field == value.end() || Number(*field, std::string("window.") + name, target);
+        };
+        if (!required(value, "width_mm", window.widthMm, "window.") ||
+            !required(value, "height_mm", window.heightMm, "window.")) {
+            return false;
+        }
+        const json* frame = Field(value, "frame_mm", where);
+        if (frame == nullptr) return false;
+        FrameFaceWidths& faces = window.frame;
+        if (frame->is_object()) {
+            if (!KnownFieldsOnly(*frame, {"left", "right", "top", "bottom"}, "window.frame_mm: ") ||
+                !required(*frame, "left", faces.leftMm, "window.frame_mm.") ||
+                !required(*frame, "right", faces.rightMm, "window.frame_mm.") ||
+                !required(*frame, "top", faces.topMm, "window.frame_mm.") ||
+                !required(*frame, "bottom", faces.bottomMm, "window.frame_mm.")) {
+                return false;
+            }
+        } else if (!frame->is_number()) {
+            return Refuse(
+                "window.frame_mm must be a number or an object of left, right, top "
+                "and bottom, got " +
+                Quoted(*frame));
+        } else {
+            faces.leftMm = faces.rightMm = faces.topMm = faces.bottomMm = frame->get<double>();
+        }
+        return required(value, "frame_u_W_m2K", window.frameU_W_m2K, "window.") &&
+               required(value, "psi_W_mK", window.edgePsi_W_mK, "window.") &&
+               optional("mullions", window.mullions) && optional("transoms", window.transoms) &&
+               optional("bar_mm", window.barMm);
     }
 
     bool Film(const json& value, IndoorFilm& film) {
@@ -286,8 +348,9 @@ private:
             return Refuse(
                 "conditions.indoor_convective_W_m2K must be a number or \"computed\", got " +
                 Quoted(*indoor));
-        } else {
-            conditions.IndoorConvectiveCoefficient = indoor->get<double>();
+        } else if (!Number(*indoor, "conditions.indoor_convective_W_m2K",
+                           conditions.IndoorConvectiveCoefficient)) {
+            return false;
         }
         return number("outdoor_convective_W_m2K", conditions.OutdoorConvectiveCoefficient) &&
                number("room_emissivity", conditions.RoomEmissivity);
@@ -315,6 +378,27 @@ private:
     }
 };
 
+std::string WindowJson(const WholeWindow& window) {
+    const FrameFaceWidths& f = window.frame;
+    const bool even = f.leftMm == f.rightMm && f.leftMm == f.topMm && f.leftMm == f.bottomMm;
+    const std::string frame = even ? ShortestNumberText(f.leftMm)
+                                   : "{\"left\":" + ShortestNumberText(f.leftMm) +
+                                         ",\"right\":" + ShortestNumberText(f.rightMm) +
+                                         ",\"top\":" + ShortestNumberText(f.topMm) +
+                                         ",\"bottom\":" + ShortestNumberText(f.bottomMm) + "}";
+    std::string text = "{\"width_mm\":" + ShortestNumberText(window.widthMm) +
+                       ",\"height_mm\":" + ShortestNumberText(window.heightMm) +
+                       ",\"frame_mm\":" + frame +
+                       ",\"frame_u_W_m2K\":" + ShortestNumberText(window.frameU_W_m2K) +
+                       ",\"psi_W_mK\":" + ShortestNumberText(window.edgePsi_W_mK);
+    if (window.mullions + window.transoms > 0.0) {
+        text += ",\"mullions\":" + ShortestNumberText(window.mullions) +
+                ",\"transoms\":" + ShortestNumberText(window.transoms) +
+                ",\"bar_mm\":" + ShortestNumberText(window.barMm);
+    }
+    return text + "}";
+}
+
 }  // namespace
 
 std::string GasFillingJson(const GasFilling& filling) {
@@ -338,9 +422,14 @@ UnitReading ReadJsonUnit(std::string_view line, const PositionAndConditions& def
         refused.error = documentReader.reason;
         return refused;
     }
+    return ReadParsedJsonUnit(document, defaults);
+}
+
+UnitReading ReadParsedJsonUnit(const json& line, const PositionAndConditions& defaults) {
     DescriptionReader descriptionReader;
-    const UnitDescription description = descriptionReader.Read(document, defaults);
+    const UnitDescription description = descriptionReader.Read(line, defaults);
     if (!descriptionReader.error.empty()) {
+        UnitReading refused;
         refused.error = descriptionReader.error;
         return refused;
     }
@@ -392,5 +481,6 @@ std::string WriteJsonUnit(const GlazingUnit& unit) {
                 ShortestNumberText(c.OutdoorConvectiveCoefficient) +
                 ",\"room_emissivity\":" + ShortestNumberText(c.RoomEmissivity) + "}";
     }
+    if (unit.Window) line += ",\"window\":" + WindowJson(*unit.Window);
     return line + "}";
 }

@@ -16,6 +16,18 @@ std::string TemperatureText(double celsius, std::string_view decimalSeparator) {
     return FormatNumber(celsius, NumberPattern::OneDecimal, decimalSeparator);
 }
 
+std::array<std::string, 2> DistinctTemperatureTexts(double first_C, double second_C,
+                                                    std::string_view decimalSeparator) {
+    std::array<std::string, 2> texts;
+    for (const NumberPattern pattern :
+         {NumberPattern::OneDecimal, NumberPattern::TwoDecimals, NumberPattern::ThreeDecimals}) {
+        texts = {FormatNumber(first_C, pattern, decimalSeparator),
+                 FormatNumber(second_C, pattern, decimalSeparator)};
+        if (texts[0] != texts[1] || first_C == second_C) break;
+    }
+    return texts;
+}
+
 std::string AirTemperatureText(double celsius, std::string_view decimalSeparator) {
     std::string text = ShortestNumberText(celsius);
     if (const std::size_t point = text.find('.'); point != std::string::npos) {

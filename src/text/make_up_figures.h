@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <string>
 #include <string_view>
 
@@ -8,6 +9,11 @@
 
 // A surface temperature in °C to 0.1 °C.
 std::string TemperatureText(double celsius, std::string_view decimalSeparator);
+
+// Two temperatures that a sentence compares ("the glass ... is below the dew point ..."): to
+// 0.1 °C, or with a second or third decimal where 0.1 °C would write different values alike.
+std::array<std::string, 2> DistinctTemperatureTexts(double first_C, double second_C,
+                                                    std::string_view decimalSeparator);
 
 // A standard's air temperature in °C as the standard states it ("20", "-18").
 std::string AirTemperatureText(double celsius, std::string_view decimalSeparator);

@@ -52,6 +52,9 @@ constexpr std::array<ValueOption, 3> kPositionOptions = {{
 }};
 
 std::optional<std::string>& Target(PositionOptions& options, std::string_view name) {
+    for (const WindowOptionName& option : kWindowOptionNames) {
+        if (name == option.name) return options.window.*option.value;
+    }
     if (name == kTiltOption) return options.tilt;
     if (name == kIndoorFilmOption) return options.indoorFilm;
     return options.conditions;
@@ -72,6 +75,11 @@ std::string NotationLineText(const UnitNotation& notation) {
     if (position.tilt) AppendOption(line, kTiltOption, *position.tilt);
     if (position.indoorFilm) AppendOption(line, kIndoorFilmOption, *position.indoorFilm);
     if (position.conditions) AppendOption(line, kConditionsOption, *position.conditions);
+    for (const WindowOptionName& option : kWindowOptionNames) {
+        if (position.window.*option.value) {
+            AppendOption(line, option.name, *(position.window.*option.value));
+        }
+    }
     for (const std::string& interlayer : position.interlayers) {
         AppendOption(line, kInterlayerOption, interlayer);
     }
@@ -102,11 +110,14 @@ UnitReading ReadNotationLine(std::string_view line) {
             i += joined ? 0 : 1;
             continue;
         }
-        const ValueOption* option = nullptr;
+        std::optional<ValueOption> option;
         for (const ValueOption& known : kPositionOptions) {
-            if (name == known.name) option = &known;
+            if (name == known.name) option = known;
         }
-        if (option == nullptr) {
+        for (const WindowOptionName& known : kWindowOptionNames) {
+            if (name == known.name) option = ValueOption{known.name, known.example};
+        }
+        if (!option) {
             refused.error =
                 word == kCoatOption ? "--coat needs SURFACE=EMISSIVITY (e.g. --coat 2=0.04)"
                 : word == kInterlayerOption

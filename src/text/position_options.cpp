@@ -113,7 +113,7 @@ std::string ReadPositionOptions(const PositionOptions& options, PositionAndCondi
             ReadInterlayer(interlayer, position.interlayerConductivity, given);
         if (!error.empty()) return error;
     }
-    return {};
+    return ReadWindowOptions(options.window, position.window);
 }
 
 PositionOptions WritePositionOptions(const GlazingUnit& unit) {
@@ -135,5 +135,6 @@ PositionOptions WritePositionOptions(const GlazingUnit& unit) {
         options.interlayers.push_back(std::string(kInterlayerNames[kind]) + "=" +
                                       Number(conductivity));
     }
+    options.window = WriteWindowOptions(unit.Window);
     return options;
 }

@@ -7,6 +7,7 @@
 
 #include "model/glazing_unit.h"
 #include "text/unit_description.h"
+#include "text/window_options.h"
 
 // The options after a unit's notation that place it and set its own conditions, as typed:
 //   --tilt DEGREES          from horizontal, 0 to 180 (default 90)
@@ -22,6 +23,7 @@ struct PositionOptions {
     std::optional<std::string> tilt;
     std::optional<std::string> indoorFilm;
     std::optional<std::string> conditions;
+    WindowOptions window;                  // the window the unit is glazed into
     std::vector<std::string> interlayers;  // each "KIND=CONDUCTIVITY"
 };
 

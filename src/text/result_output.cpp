@@ -8,6 +8,7 @@
 #include "text/make_up_output.h"
 #include "text/result_texts.h"
 #include "text/shortest_number.h"
+#include "text/whole_window_output.h"
 
 namespace {
 
@@ -120,6 +121,7 @@ std::string ResultTable(const UnitResults& results, std::string_view decimalSepa
             table += "\n" + std::string(kCustomResultName) + ": no value\n";
         }
     }
+    if (results.window) table += "\n" + WholeWindowTableBlock(results, decimalSeparator);
     return table;
 }
 
@@ -155,6 +157,7 @@ std::string ResultJson(const UnitResults& results, std::string_view decimalSepar
         }
         json += "}";
     }
+    if (results.window) json += ",\"window\":" + WholeWindowJson(results, decimalSeparator);
     if (results.makeUp) {
         json += ",\"detail\":{";
         for (int id = 0; id < kStandardCount; ++id) {
@@ -176,7 +179,7 @@ std::string ErrorJson(std::uint64_t lineNumber, std::string_view message) {
     return "{\"line\":" + std::to_string(lineNumber) + ",\"error\":" + JsonString(message) + "}";
 }
 
-std::string CsvHeader(bool batch, int detailPanes, bool custom) {
+std::string CsvHeader(bool batch, int detailPanes, bool custom, bool window) {
     std::string header = batch ? "line," : "";
     for (const char* name : kStandardNames) header += CsvField(name) + ",";
     if (custom) header += CsvField(kCustomResultName) + ",";
@@ -185,12 +188,13 @@ std::string CsvHeader(bool batch, int detailPanes, bool custom) {
         header += ',';
         header += CsvField(std::string(kStandardNames[shown.id]) + " label");
     }
+    if (window) header += CsvCells(WholeWindowCsvHeader());
     if (detailPanes > 0) header += CsvCells(MakeUpCsvHeader(detailPanes, custom));
     return batch ? header + ",error" : header;
 }
 
 std::string ResultCsv(const UnitResults& results, std::string_view decimalSeparator,
-                      int detailPanes, bool custom) {
+                      int detailPanes, bool custom, bool window) {
     std::string row;
     for (const double uValue : results.uValue) row += ValueText(uValue, "") + ",";
     if (custom) row += (results.custom ? ShortestNumberText(*results.custom) : "") + ",";
@@ -199,19 +203,22 @@ std::string ResultCsv(const UnitResults& results, std::string_view decimalSepara
         row += ',';
         row += CsvField(label);
     }
+    if (window) row += CsvCells(WholeWindowCsvCells(results, decimalSeparator));
     return row + CsvCells(MakeUpCells(results, detailPanes, custom));
 }
 
 std::string BatchResultCsv(std::uint64_t lineNumber, const UnitResults& results,
-                           std::string_view decimalSeparator, int detailPanes, bool custom) {
+                           std::string_view decimalSeparator, int detailPanes, bool custom,
+                           bool window) {
     return std::to_string(lineNumber) + "," +
-           ResultCsv(results, decimalSeparator, detailPanes, custom) + ",";
+           ResultCsv(results, decimalSeparator, detailPanes, custom, window) + ",";
 }
 
 std::string BatchErrorCsv(std::uint64_t lineNumber, std::string_view message, int detailPanes,
-                          bool custom) {
+                          bool custom, bool window) {
     const std::size_t resultColumns =
         kStandardCount + (custom ? 1 : 0) + 1 + kDisplayedStandards.size() +
+        (window ? WholeWindowCsvHeader().size() : 0) +
         (detailPanes > 0 ? MakeUpCsvHeader(detailPanes, custom).size() : 0);
     return std::to_string(lineNumber) + "," + std::string(resultColumns, ',') + CsvField(message);
 }

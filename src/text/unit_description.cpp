@@ -8,6 +8,7 @@
 #include "text/pane_notation.h"
 #include "text/quoted_text.h"
 #include "text/shortest_number.h"
+#include "text/whole_window_check.h"
 
 namespace {
 
@@ -171,7 +172,11 @@ std::string PositionError(const PositionAndConditions& position) {
                    ShortestNumberText(conductivity);
         }
     }
-    return position.conditions ? ConditionsError(*position.conditions) : std::string();
+    if (position.conditions) {
+        std::string error = ConditionsError(*position.conditions);
+        if (!error.empty()) return error;
+    }
+    return position.window ? WholeWindowError(*position.window) : std::string();
 }
 
 void WritePane(GlazingUnit& unit, int p, const PaneDescription& pane) {
@@ -226,5 +231,6 @@ UnitReading BuildUnit(const UnitDescription& description) {
     for (int kind = 0; kind < kInterlayerKindCount; ++kind) {
         unit.InterlayerConductivity[kind] = description.position.interlayerConductivity[kind];
     }
+    unit.Window = description.position.window;
     return reading;
 }

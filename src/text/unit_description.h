@@ -40,6 +40,7 @@ struct PositionAndConditions {
     std::array<double, kInterlayerKindCount> interlayerConductivity = {
         kTypicalInterlayerConductivity_W_per_mK[PVB], kTypicalInterlayerConductivity_W_per_mK[SGP],
         kTypicalInterlayerConductivity_W_per_mK[EVA]};  // W/(m·K), by InterlayerKind
+    std::optional<WholeWindow> window;                  // the window the unit is glazed into
 };
 
 struct UnitDescription {
@@ -67,5 +68,6 @@ struct UnitReading {
 // percentage outside (0, 100] or a total above 100, unknown gases, interlayer conductivities of
 // 0 or below, a tilt outside 0..180 degrees, own conditions with air temperatures outside
 // −100..100 °C or equal to each other, film coefficients outside (0, 1000] W/(m²·K) or a room
-// emissivity outside (0, 1], and anything not finite. A blend is stored in GasKind order.
+// emissivity outside (0, 1], a window that WholeWindowError refuses, and anything not finite.
+// A blend is stored in GasKind order.
 UnitReading BuildUnit(const UnitDescription& description);

@@ -1,7 +1,11 @@
 #include "web/design_replies.h"
 
+#include <algorithm>
 #include <array>
+#include <functional>
+#include <map>
 #include <nlohmann/json.hpp>
+#include <optional>
 #include <vector>
 
 #include "calc/condensation.h"
@@ -32,9 +36,16 @@ constexpr std::array<ChartGas, 3> kChartGases = {{
     {"krypton", Krypton, 90.0},
 }};
 
-// Every whole millimetre of the widths that units are built with.
-constexpr int kChartNarrowestMm = 4;
-constexpr int kChartWidestMm = 30;
+// The chart's widths in hundredths of a millimetre, so that every width is an exact step: first
+// every whole millimetre of the widths units are built with, then tenths around each dip of
+// those samples, then hundredths around the lowest tenth. The sloped-glazing law turns sharply
+// where convection sets in, between two whole millimetres.
+constexpr int kChartNarrowestHundredths = 400;
+constexpr int kChartWidestHundredths = 3000;
+constexpr int kWholeMmStep = 100;
+constexpr int kTenthStep = 10;
+constexpr int kHundredthStep = 1;
+constexpr double kHundredthsPerMm = 100.0;
 
 constexpr double kHighestHumidityPercent = 100.0;
 
@@ -57,8 +68,10 @@ Reply StandardTexts(const ResultMakeUp& makeUp, std::string_view separator, doub
         gaps.push_back(GasSpaceTexts(makeUp.gasSpaces[k], separator));
     }
     const double dewPoint = DewPoint_C(makeUp.indoorAir_C, humidity);
+    const std::array<std::string, 2> glassAndDewPoint =
+        DistinctTemperatureTexts(makeUp.IndoorGlass_C(), dewPoint, separator);
     return {
-        {"standard", kStandardNames[makeUp.standard]},
+        {"standard", makeUp.Name()},
         {"indoorAir", AirTemperatureText(makeUp.indoorAir_C, separator)},
         {"outdoorAir", AirTemperatureText(makeUp.outdoorAir_C, separator)},
         {"surfaces", surfaces},
@@ -70,6 +83,9 @@ Reply StandardTexts(const ResultMakeUp& makeUp, std::string_view separator, doub
         {"condensationLimit", HumidityLimitText(makeUp.condensationFreeUpToRh_percent, separator)},
         {"dewPoint", TemperatureText(dewPoint, separator)},
         {"dewPoint_C", dewPoint},
+        // The note compares the two, so it writes them with the digits that tell them apart.
+        {"noteIndoorGlass", glassAndDewPoint[0]},
+        {"noteDewPoint", glassAndDewPoint[1]},
         {"mists", humidity > makeUp.condensationFreeUpToRh_percent}};
 }
 
@@ -78,6 +94,64 @@ int StandardNamed(std::string_view name) {
         if (name == kStandardNames[id]) return id;
     }
     return -1;
+}
+
+// U of the chart's standard (or of the unit's own conditions, `id` below 0) for every gas space
+// at one width, as the batch gives it for that unit; empty where there is no value.
+std::optional<double> ChartValue(GlazingUnit unit, int id, const ChartGas& gas, int hundredths) {
+    for (int k = 0; k + 1 < unit.PaneCount; ++k) {
+        unit.GapWidth[k] = hundredths / kHundredthsPerMm;
+        SetSingleGas(unit, k, gas.kind, gas.fractionPercent);
+    }
+    if (id >= 0) return EvaluateStandard(unit, static_cast<StandardId>(id));
+    const UnitResults results = EvaluateUnit(unit);
+    return results.ok() ? results.custom : std::nullopt;
+}
+
+// The curve's samples by width, with more of them where its lowest point is.
+using Curve = std::map<int, std::optional<double>>;
+
+bool Lower(const std::optional<double>& a, const std::optional<double>& b) {
+    return a && (!b || *a < *b);
+}
+
+void Sample(Curve& curve, int from, int to, int step,
+            const std::function<std::optional<double>(int)>& value) {
+    for (int h = std::max(from, kChartNarrowestHundredths);
+         h <= std::min(to, kChartWidestHundredths); h += step) {
+        if (!curve.contains(h)) curve.emplace(h, value(h));
+    }
+}
+
+// The narrowest of the lowest values from `from` to `to`; curve.end() when there is none.
+Curve::const_iterator Lowest(const Curve& curve, int from = kChartNarrowestHundredths,
+                             int to = kChartWidestHundredths) {
+    auto lowest = curve.end();
+    for (auto at = curve.lower_bound(from); at != curve.upper_bound(to); ++at) {
+        if (Lower(at->second, lowest == curve.end() ? std::nullopt : lowest->second)) lowest = at;
+    }
+    return lowest;
+}
+
+Curve RefinedCurve(const std::function<std::optional<double>(int)>& value) {
+    Curve curve;
+    Sample(curve, kChartNarrowestHundredths, kChartWidestHundredths, kWholeMmStep, value);
+    // Every dip of the whole millimetres (a sample no higher than its neighbours), to the tenth
+    // and then to the hundredth of a millimetre: the lowest of them all may be any one.
+    std::vector<int> dips;
+    for (auto at = curve.begin(); at != curve.end(); ++at) {
+        if (!at->second) continue;
+        const auto next = std::next(at);
+        const bool belowPrevious = at == curve.begin() || !Lower(std::prev(at)->second, at->second);
+        const bool belowNext = next == curve.end() || !Lower(next->second, at->second);
+        if (belowPrevious && belowNext) dips.push_back(at->first);
+    }
+    for (const int dip : dips) {
+        Sample(curve, dip - kWholeMmStep, dip + kWholeMmStep, kTenthStep, value);
+        const int tenth = Lowest(curve, dip - kWholeMmStep, dip + kWholeMmStep)->first;
+        Sample(curve, tenth - kTenthStep, tenth + kTenthStep, kHundredthStep, value);
+    }
+    return curve;
 }
 
 const ChartGas* ChartGasNamed(std::string_view name) {
@@ -106,6 +180,9 @@ std::string MakeUpReply(std::string_view unitLine, std::string_view decimalSepar
         if (!IsDetailedStandard(id) || !results.HasValue(id)) continue;
         standards.push_back(StandardTexts((*results.makeUp)[id], decimalSeparator, *humidity));
     }
+    if (results.customMakeUp) {
+        standards.push_back(StandardTexts(*results.customMakeUp, decimalSeparator, *humidity));
+    }
     return "{\"batch\":" + ResultJson(results, ".") + ",\"standards\":" + ReplyText(standards) +
            "}";
 }
@@ -114,28 +191,31 @@ std::string GapWidthReply(std::string_view unitLine, std::string_view standard,
                           std::string_view gas) {
     const UnitReading reading = ReadJsonUnit(unitLine);
     if (!reading.ok()) return ErrorReply(reading.error);
-    const int id = StandardNamed(standard);
-    if (id < 0) return ErrorReply("unknown standard '" + std::string(standard) + "'");
+    const bool custom = standard == kCustomResultName;
+    const int id = custom ? -1 : StandardNamed(standard);
+    if (!custom && id < 0) return ErrorReply("unknown standard '" + std::string(standard) + "'");
+    if (custom && !reading.unit.Custom) return ErrorReply("the unit has no conditions of its own");
     const ChartGas* chartGas = ChartGasNamed(gas);
     if (!chartGas) return ErrorReply("the chart has no gas '" + std::string(gas) + "'");
     if (reading.unit.PaneCount < 2) return ErrorReply("a single pane has no gas space");
+    const Curve curve = RefinedCurve(
+        [&](int hundredths) { return ChartValue(reading.unit, id, *chartGas, hundredths); });
     Reply widths = Reply::array();
     Reply uValues = Reply::array();
-    GlazingUnit unit = reading.unit;
-    for (int width = kChartNarrowestMm; width <= kChartWidestMm; ++width) {
-        for (int k = 0; k + 1 < unit.PaneCount; ++k) {
-            unit.GapWidth[k] = width;
-            SetSingleGas(unit, k, chartGas->kind, chartGas->fractionPercent);
-        }
-        const std::optional<double> uValue = EvaluateStandard(unit, static_cast<StandardId>(id));
-        widths.push_back(width);
+    for (const auto& [hundredths, uValue] : curve) {
+        widths.push_back(hundredths / kHundredthsPerMm);
         uValues.push_back(uValue ? Reply(*uValue) : Reply(nullptr));
     }
-    return ReplyText(Reply{{"standard", kStandardNames[id]},
+    Reply lowest = nullptr;
+    if (const auto at = Lowest(curve); at != curve.end()) {
+        lowest = {{"width", at->first / kHundredthsPerMm}, {"u", *at->second}};
+    }
+    return ReplyText(Reply{{"standard", custom ? kCustomResultName : kStandardNames[id]},
                            {"gas", chartGas->name},
                            {"fraction", chartGas->fractionPercent},
                            {"widths", widths},
-                           {"u", uValues}});
+                           {"u", uValues},
+                           {"lowest", lowest}});
 }
 
 std::string ComparisonCsvReply(std::string_view notationLines) {
@@ -154,18 +234,22 @@ std::string ComparisonCsvReply(std::string_view notationLines) {
         readings.push_back(ReadNotationLine(notation));
         // As the command line with --conditions: the Custom columns once any unit has its own.
         if (readings.back().ok() && readings.back().unit.Custom) settings.customColumns = true;
+        if (readings.back().ok() && readings.back().unit.Window) settings.windowColumns = true;
     }
     std::string csv =
-        "notation," + CsvHeader(true, DetailPanes(settings), settings.customColumns) + "\n";
+        "notation," +
+        CsvHeader(true, DetailPanes(settings), settings.customColumns, settings.windowColumns) +
+        "\n";
     for (std::size_t i = 0; i < notations.size(); ++i) {
         const std::uint64_t lineNumber = i + 1;
         InputLine line;
         if (readings[i].ok()) line.text = WriteJsonUnit(readings[i].unit);
-        csv += CsvField(notations[i]) + "," +
-               (readings[i].ok() ? EvaluateBatchLine(line, lineNumber, settings).text
-                                 : BatchErrorCsv(lineNumber, readings[i].error,
-                                                 DetailPanes(settings), settings.customColumns)) +
-               "\n";
+        csv +=
+            CsvField(notations[i]) + "," +
+            (readings[i].ok() ? EvaluateBatchLine(line, lineNumber, settings).text
+                              : BatchErrorCsv(lineNumber, readings[i].error, DetailPanes(settings),
+                                              settings.customColumns, settings.windowColumns)) +
+            "\n";
     }
     return ReplyText(Reply{{"csv", csv}});
 }

@@ -8,16 +8,21 @@
 // text out; {"error":"..."} when there is no answer, with the command line's message.
 
 // {"batch":{...}, "standards":[{...}]}: the line `tavrilo-calc --batch --detail` writes for the
-// unit, and for each detailed standard in the window's order its make-up as the readable forms
-// show it (with the given decimal separator), with the dew point of its indoor air at the given
-// relative humidity (a number in %, above 0 and at most 100) and whether the indoor glass mists.
+// unit, and for each detailed standard in the window's order, then for "Custom" when the unit has
+// its own conditions, its make-up as the readable forms show it (with the given decimal
+// separator), with the dew point of its indoor air at the given relative humidity (a number in
+// %, above 0 and at most 100), whether the indoor glass mists, and the glass and dew point with
+// the digits that tell them apart.
 std::string MakeUpReply(std::string_view unitLine, std::string_view decimalSeparator,
                         std::string_view indoorHumidity);
 
-// {"standard":..., "gas":..., "fraction":..., "widths":[mm], "u":[W/(m²·K) or null]}: the U-value
-// of the named standard with every gas space of the unit set to each width of the chart, filled
-// with the named chart gas (air, argon or krypton, as the chart fills them); each value equals
-// the batch's for that unit, null where the standard (or one solved before it) cannot compute it.
+// {"standard":..., "gas":..., "fraction":..., "widths":[mm], "u":[W/(m²·K) or null],
+// "lowest":{"width":mm,"u":...} or null}: the U-value of the named standard ("Custom": the
+// unit's own conditions) with every gas space of the unit set to each width of the chart, filled
+// with the named chart gas (air, argon or krypton, as the chart fills them), at every whole
+// millimetre from 4 to 30 and more finely around the curve's lowest point, widths ascending;
+// each value equals the batch's for that unit, null where the standard (or one solved before it)
+// cannot compute it. "lowest" is the narrowest of the lowest values found.
 std::string GapWidthReply(std::string_view unitLine, std::string_view standard,
                           std::string_view gas);
 

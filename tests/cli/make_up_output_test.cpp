@@ -14,6 +14,7 @@
 #include "calc/uvalue_engine.h"
 #include "cli_test_support.h"
 #include "text/json_unit_line.h"
+#include "text/make_up_figures.h"
 #include "text/result_output.h"
 #include "text/result_tooltip.h"
 #include "text/shortest_number.h"
@@ -47,6 +48,30 @@ TEST(FormatSignificant, ThreeFiguresWithoutExponent) {
     EXPECT_EQ(FormatSignificant(std::numeric_limits<double>::quiet_NaN(), 3, "."), "");
     EXPECT_EQ(FormatSignificant(std::numeric_limits<double>::infinity(), 3, "."), "");
     EXPECT_EQ(FormatSignificant(1.0, 0, "."), "");
+}
+
+// A sentence that compares two temperatures must not write different ones alike.
+TEST(DistinctTemperatureTexts, AddsDecimalsOnlyWhereTenthsWouldMatch) {
+    struct Case {
+        double first_C, second_C;
+        const char* separator;
+        const char* first;
+        const char* second;
+    };
+    const Case cases[] = {
+        {13.2, 14.8, ".", "13.2", "14.8"},
+        {13.21, 13.24, ".", "13.21", "13.24"},          // the glass just above the dew point
+        {13.2049, 13.2041, ",", "13,205", "13,204"},    // needs the third decimal
+        {13.20001, 13.20002, ".", "13.200", "13.200"},  // no closer than a thousandth
+        {-0.04, 0.04, ".", "-0.04", "0.04"},            // both "0.0" to a tenth
+        {5.0, 5.0, ".", "5.0", "5.0"},
+    };
+    for (const Case& c : cases) {
+        const std::array<std::string, 2> texts =
+            DistinctTemperatureTexts(c.first_C, c.second_C, c.separator);
+        EXPECT_EQ(texts[0], c.first) << c.first_C;
+        EXPECT_EQ(texts[1], c.second) << c.second_C;
+    }
 }
 
 UnitResults DefaultWithMakeUp() {

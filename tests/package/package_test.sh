@@ -102,8 +102,8 @@ line = subprocess.run(["tavrilo-calc", "--batch", "-"], input=json.dumps(unit), 
                       capture_output=True, env=dict(os.environ, LC_ALL="C"), check=True).stdout
 assert tavrilo.evaluate(unit) == json.loads(line)
 ' "$version") || fail "the installed module does not answer as tavrilo-calc"
-for typing_file in __init__.pyi py.typed; do
-    [ -f "/usr/lib/python3/dist-packages/tavrilo/$typing_file" ] || fail "$typing_file is missing"
+for package_file in __init__.py __init__.pyi py.typed; do
+    [ -f "/usr/lib/python3/dist-packages/tavrilo/$package_file" ] || fail "$package_file is missing"
 done
 
 echo "== the installed browser page gives the installed calculator's results"

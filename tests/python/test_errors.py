@@ -1,8 +1,10 @@
 """Units that cannot be read or computed raise UnitError with the command line's message; values
 of the wrong Python type raise TypeError naming the argument."""
 
+import decimal
 import re
 
+import numpy
 import pytest
 
 import tavrilo
@@ -21,7 +23,6 @@ BAD_DICTS = {
     "not_computable": dict(GOOD, panes=[200, 6]),
     "misspelt_field": dict(GOOD, fracton=90),
     "not_a_number": dict(GOOD, panes=["6", 6]),
-    "longer_than_a_line": dict(GOOD, note="x" * 70000),
 }
 
 BAD_NOTATIONS = [
@@ -65,11 +66,53 @@ def test_option_errors_name_the_option(notation, message):
     assert str(raised.value) == message
 
 
-def test_values_that_are_not_finite_are_refused():
-    with pytest.raises(tavrilo.UnitError, match="finite"):
-        tavrilo.evaluate(dict(GOOD, panes=[float("nan"), 6]))
-    with pytest.raises(tavrilo.UnitError, match="finite"):
-        tavrilo.evaluate(dict(GOOD, panes=[6, 10**400]))
+# Values no batch line can hold, each named in the message as Python writes it.
+NOT_FINITE = {
+    "nan_pane": ({"unit": dict(GOOD, panes=[float("nan"), 6])},
+                 "panes[0] is not a finite number: nan"),
+    "inf_width": ({"unit": dict(GOOD, gaps=[{"width": float("inf"), "gas": "air"}])},
+                  "gaps[0].width is not a finite number: inf"),
+    "huge_integer": ({"unit": dict(GOOD, panes=[6, 10**400])},
+                     "panes[1] is not a finite number: " + "1" + "0" * 39
+                     + "... is too large for a double"),
+    "integer_beyond_str": ({"unit": dict(GOOD, emissivity=[-10**5000] * 4)},
+                           "emissivity[0] is not a finite number: an integer of 16610 bits "
+                           "is too large for a double"),
+    "numpy_nan_film": ({"unit": dict(GOOD, conditions={
+        "indoor_C": 20, "outdoor_C": -10, "indoor_convective_W_m2K": numpy.float64("nan"),
+        "outdoor_convective_W_m2K": 20, "room_emissivity": 0.9})},
+        "conditions.indoor_convective_W_m2K is not a finite number: nan"),
+    "tilt_minus_inf": ({"unit": GOOD, "tilt": float("-inf")},
+                       "tilt is not a finite number: -inf"),
+    "tilt_decimal_nan": ({"unit": GOOD, "tilt": decimal.Decimal("NaN")},
+                         "tilt is not a finite number: nan"),
+    "tilt_huge": ({"unit": GOOD, "tilt": 10**400},
+                  "tilt is not a finite number: " + "1" + "0" * 39
+                  + "... is too large for a double"),
+}
+
+
+@pytest.mark.parametrize("arguments, message", NOT_FINITE.values(), ids=NOT_FINITE.keys())
+def test_values_that_are_not_finite_are_named(arguments, message):
+    with pytest.raises(tavrilo.UnitError) as raised:
+        tavrilo.evaluate(**arguments)
+    assert str(raised.value) == message
+    if len(arguments) == 1:  # in the unit: refused in its place, the others go on
+        results = tavrilo.evaluate_many([arguments["unit"], GOOD], jobs=2)
+        assert results[0] == {"error": message} and "error" not in results[1]
+
+
+def test_a_huge_unit_is_refused_for_what_it_is():
+    unit = {"panes": [4] * 100000, "gaps": [{"width": 12, "gas": "air"}] * 99999,
+            "emissivity": [0.837] * 200000}
+    with pytest.raises(tavrilo.UnitError, match="^a unit has 1 to 5 panes, got 100000$"):
+        tavrilo.evaluate(unit)
+
+
+def test_a_nul_in_a_notation_is_kept_in_the_message():
+    with pytest.raises(tavrilo.UnitError) as raised:
+        tavrilo.evaluate("6/12A\0tail/6")
+    assert str(raised.value).endswith("'12A\x00tail'")
 
 
 def test_notation_functions_refuse_with_the_reader_s_message(calc):
@@ -98,6 +141,13 @@ WRONG_TYPES = {
     "units_str": (lambda: tavrilo.evaluate_many("6/12A/6"), "'units'"),
     "units_dict": (lambda: tavrilo.evaluate_many(GOOD), "'units'"),
     "units_item": (lambda: tavrilo.evaluate_many([GOOD, "6/12A/6", 6]), "'units[2]'"),
+    "units_item_holds_a_set": (lambda: tavrilo.evaluate_many([GOOD, dict(GOOD, panes={6})]),
+                               "at units[1]['panes']"),
+    "iter_units_int": (lambda: tavrilo.evaluate_iter(6), "'units'"),
+    "iter_progress": (lambda: tavrilo.evaluate_iter([GOOD], progress=5), "'progress'"),
+    "tilt_array": (lambda: tavrilo.evaluate(GOOD, tilt=numpy.array([45, 50])), "'tilt'"),
+    "many_tilt_str": (lambda: tavrilo.evaluate_many([GOOD], tilt="20"), "'tilt'"),
+    "jobs_str": (lambda: tavrilo.evaluate_many([GOOD], jobs="2"), "'jobs'"),
     "jobs_float": (lambda: tavrilo.evaluate_many([GOOD], jobs=1.5), "'jobs'"),
     "many_detail_none": (lambda: tavrilo.evaluate_many([GOOD], detail=None), "'detail'"),
     "parse_notation_int": (lambda: tavrilo.parse_notation(6), "'text'"),
@@ -111,6 +161,40 @@ def test_wrong_types_raise_type_error_naming_the_argument(call, argument):
         call()
 
 
-def test_jobs_below_one_are_refused():
+# Python's own words for calls that do not fit the signature.
+BAD_CALLS = {
+    "positional_tilt": (lambda: tavrilo.evaluate(GOOD, 45),
+                        "evaluate() takes 1 positional argument but 2 were given"),
+    "misspelt_keyword": (lambda: tavrilo.evaluate(GOOD, tlit=45),
+                         "evaluate() got an unexpected keyword argument 'tlit'"),
+    "many_misspelt": (lambda: tavrilo.evaluate_many([GOOD], job=2),
+                      "evaluate_many() got an unexpected keyword argument 'job'"),
+    "no_unit": (lambda: tavrilo.evaluate(),
+                "evaluate() missing 1 required positional argument: 'unit'"),
+}
+
+
+@pytest.mark.parametrize("call, message", BAD_CALLS.values(), ids=BAD_CALLS.keys())
+def test_calls_that_do_not_fit_are_refused_in_python_s_words(call, message):
+    with pytest.raises(TypeError) as raised:
+        call()
+    assert str(raised.value) == message
+
+
+@pytest.mark.parametrize("jobs", [0, -1, 1025, 10**30])
+def test_jobs_outside_the_command_line_s_range_are_refused(jobs):
+    with pytest.raises(ValueError, match=f"^jobs must be from 1 to 1024, not {jobs}$"):
+        tavrilo.evaluate_many([GOOD], jobs=jobs)
     with pytest.raises(ValueError, match="jobs"):
-        tavrilo.evaluate_many([GOOD], jobs=0)
+        tavrilo.evaluate_iter([GOOD], jobs=jobs)
+
+
+def test_a_unit_that_nests_without_end_is_refused():
+    endless = []
+    endless.append(endless)
+    deep = [6]
+    for _ in range(100000):
+        deep = [deep]
+    for panes in (endless, deep):
+        with pytest.raises(ValueError, match="^argument 'unit' nests deeper than 64 levels$"):
+            tavrilo.evaluate(dict(GOOD, panes=panes))

@@ -1,5 +1,6 @@
 """evaluate() gives the command line's results, bit for bit, for dicts and notation alike."""
 
+import decimal
 import doctest
 import fractions
 
@@ -45,11 +46,21 @@ def test_a_dict_is_not_changed_and_may_be_evaluated_again():
 
 def test_numbers_of_other_kinds_are_taken_as_the_numbers_they_stand_for():
     plain = tavrilo.evaluate(UNITS["double_argon90"])
-    for panes in ([fractions.Fraction(6), 6.0], [numpy.int64(6), numpy.float64(6)], (6, 6)):
+    for panes in ([fractions.Fraction(6), 6.0], [numpy.int64(6), numpy.float64(6)], (6, 6),
+                  [decimal.Decimal("6"), numpy.float32(6)]):
         unit = dict(UNITS["double_argon90"], panes=panes)
         assert_identical(tavrilo.evaluate(unit), plain)
     with pytest.raises(TypeError, match="'unit' holds a value of type 'ndarray'"):
         tavrilo.evaluate(dict(UNITS["double_argon90"], panes=numpy.array([6, 6])))
+
+
+@pytest.mark.parametrize("tilt", [numpy.int64(45), numpy.float64(45), decimal.Decimal(45),
+                                  fractions.Fraction(90, 2), numpy.array(45)],
+                         ids=["int64", "float64", "Decimal", "Fraction", "0-d array"])
+def test_keywords_take_any_real_number(tilt):
+    expected = tavrilo.evaluate(UNITS["double_argon90"], tilt=45)
+    assert_identical(tavrilo.evaluate(UNITS["double_argon90"], tilt=tilt), expected)
+    assert_identical(tavrilo.evaluate_many([UNITS["double_argon90"]], tilt=tilt), [expected])
 
 
 def test_module_facts():
@@ -62,6 +73,6 @@ def test_the_version_is_the_command_line_s(calc):
     assert calc.run("--version").stdout.strip() == f"tavrilo-calc {tavrilo.__version__}"
 
 
-def test_the_docstring_examples_run():
-    failures, attempted = doctest.testmod(tavrilo, extraglobs={"tavrilo": tavrilo})
-    assert attempted >= 5 and failures == 0
+def test_the_docstring_examples_run_as_written():
+    failures, attempted = doctest.testmod(tavrilo)
+    assert attempted >= 8 and failures == 0

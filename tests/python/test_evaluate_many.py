@@ -37,3 +37,55 @@ def test_notation_and_dicts_from_any_iterable(calc, jobs):
 def test_no_units_give_an_empty_list():
     assert tavrilo.evaluate_many([]) == []
     assert tavrilo.evaluate_many(u for u in ()) == []
+
+
+SITE = {"indoor_C": 20, "outdoor_C": -10, "indoor_convective_W_m2K": "computed",
+        "outdoor_convective_W_m2K": 20, "room_emissivity": 0.9}
+
+
+@pytest.mark.parametrize("jobs", [1, 2])
+def test_keywords_apply_to_every_unit_as_the_batch_s_keys(calc, jobs):
+    keys = {"tilt": 20, "indoor_film": "computed", "conditions": SITE}
+    units = [*UNITS.values(), NOTATIONS[1], dict(UNITS["double_argon90"], tilt=90)]
+    lines = [dict(tavrilo.parse_notation(u) if isinstance(u, str) else u, **keys) for u in units]
+    expected = calc.batch(lines, "--detail")
+    assert_identical(tavrilo.evaluate_many(units, jobs=jobs, detail=True, **keys), expected)
+
+
+@pytest.mark.parametrize("jobs", [1, 2, 3])
+def test_evaluate_iter_yields_what_evaluate_many_returns(jobs):
+    units = mixed_units() * 5
+    assert_identical(list(tavrilo.evaluate_iter(units, jobs=jobs)),
+                     tavrilo.evaluate_many(units, jobs=1))
+
+
+def test_evaluate_iter_reads_only_a_little_ahead():
+    read = 0
+
+    def endless():
+        nonlocal read
+        while True:
+            read += 1
+            yield UNITS["double_argon90"]
+
+    results = tavrilo.evaluate_iter(endless(), jobs=2)
+    for _ in range(100):
+        next(results)
+    assert read < 200
+    results.close()
+
+
+def test_evaluate_iter_checks_its_arguments_at_once_and_its_units_as_they_come():
+    with pytest.raises(TypeError, match="'tilt'"):
+        tavrilo.evaluate_iter([UNITS["single_pane"]], tilt="steep")
+    results = tavrilo.evaluate_iter([UNITS["single_pane"], 6], jobs=1)
+    with pytest.raises(TypeError, match="'units\\[1\\]'"):
+        list(results)
+
+
+def test_progress_counts_the_results_and_ends_with_all_of_them():
+    counts = []
+    units = list(UNITS.values()) * 3
+    results = tavrilo.evaluate_many(units, jobs=2, progress=counts.append)
+    assert len(results) == len(units)
+    assert counts and counts[-1] == len(units) and counts == sorted(counts)

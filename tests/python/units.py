@@ -1,4 +1,7 @@
-"""Units for the tests: a table that covers one to five panes, every gas and mixtures."""
+"""Units for the tests: a table that covers one to five panes, every gas and mixtures, and a
+generator of many varied ones."""
+
+import random
 
 CLEAR = 0.837
 
@@ -42,3 +45,20 @@ NOTATIONS = [
     "8.76",
     "3/6A/4/8Xe80/5/10SF630/6/14Kr60/7 --coat 2=0.013 --coat=9=0.2",
 ]
+
+
+GASES = ["air", "argon", "krypton", "xenon", "sf6"]
+
+
+def varied_units(count, seed=15):
+    """One to five panes, every gas and fraction, coatings on random surfaces."""
+    rng = random.Random(seed)
+    units = []
+    for _ in range(count):
+        panes = rng.randint(1, 5)
+        coatings = {s + 1: round(rng.uniform(0.01, 0.3), 3)
+                    for s in rng.sample(range(2 * panes), rng.randint(0, panes))}
+        gaps = [(rng.randint(6, 24), rng.choice(GASES), rng.choice([100, 90, 80, 50]))
+                for _ in range(panes - 1)]
+        units.append(unit([round(rng.uniform(3, 12), 1) for _ in range(panes)], gaps, coatings))
+    return units

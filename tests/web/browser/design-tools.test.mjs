@@ -7,7 +7,7 @@ import { mkdirSync, writeFileSync } from "node:fs";
 import path from "node:path";
 import { after, before, describe, it } from "node:test";
 import { launch, openPage, repository } from "./browser.mjs";
-import { calculator, nativeBatch, nativeResult } from "./native.mjs";
+import { calculator, nativeLowest, nativeResult } from "./native.mjs";
 
 const outputDirectory = path.join(repository, "build/web-test-output");
 mkdirSync(outputDirectory, { recursive: true });
@@ -97,18 +97,17 @@ async function readGapChart(page) {
   });
 }
 
-// The lowest U of `standard` over 4 to 30 mm, from the batch, every gas space filled alike.
-function nativeBest(unit, standard) {
-  const fillings = { air: ["air", 100], argon: ["argon", 90], krypton: ["krypton", 90] };
-  const best = {};
-  for (const [name, [gas, fraction]] of Object.entries(fillings)) {
-    const widths = Array.from({ length: 27 }, (_, i) => 4 + i);
-    const values = nativeBatch(widths.map((width) => JSON.stringify({ ...unit, gaps: unit.gaps.map(() => ({ width, gas, fraction })) })))
-      .map((line) => line[standard]);
-    const at = values.indexOf(Math.min(...values));
-    best[name] = { width: widths[at], u: values[at] };
+const fillings = { air: ["air", 100], argon: ["argon", 90], krypton: ["krypton", 90] };
+
+// Each curve's lowest point as the chart gives it, held to the command line's minimum over a
+// 0.01 mm sweep: its U within 0.05 %, its width within the tenth of a millimetre it is found to.
+function assertLowest(curves, unit, standard) {
+  for (const [gas, filling] of Object.entries(fillings)) {
+    const truth = nativeLowest(unit, standard, filling);
+    const found = curves[gas];
+    assert.ok(found.u >= truth.u - 1e-12 && found.u <= truth.u * 1.0005, `${standard} ${gas}: U ${found.u}, true ${truth.u}`);
+    assert.ok(Math.abs(found.width - truth.width) <= 0.1 + 1e-9, `${standard} ${gas}: ${found.width} mm, true ${truth.width} mm`);
   }
-  return best;
 }
 
 describe("the design tools", () => {
@@ -163,14 +162,14 @@ describe("the design tools", () => {
     await page.close();
   });
 
-  it("finds each gas's best width as the command line does on the same widths", async () => {
+  it("finds each gas's lowest U as a fine sweep of the command line does", async () => {
     const page = await openPage(browser, { fragment: fragmentOf(triple) });
     const line = await unitOf(page, triple);
     for (const standard of ["JGJ/T 151", "EN 673", "NFRC 100"]) {
       await page.select("#gap-chart-standard", standard);
       const chart = await readGapChart(page);
       assert.equal(chart.standard, standard);
-      assert.deepEqual(chart.curves, nativeBest(line, standard), standard);
+      assertLowest(chart.curves, line, standard);
       assert.equal(chart.current.width, 16);
       assert.equal(chart.current.u, nativeResult(triple)[standard]);
     }
@@ -278,7 +277,7 @@ describe("the design tools", () => {
       labels: [...document.querySelectorAll("output[data-standard]")].map((o) => o.textContent),
       captions: [...document.querySelectorAll("[data-u-unit-name]")].map((s) => s.textContent),
     }));
-    const best = nativeBest(await unitOf(page, triple), "JGJ/T 151");
+    let best = null;
     const check = async (unit, factor) => {
       const seen = await shown();
       for (const [standard, text] of Object.entries(seen.values)) {
@@ -290,6 +289,7 @@ describe("the design tools", () => {
       const axis = await page.$eval('svg[data-chart="gap-width"]', (svg) => svg.textContent);
       assert.match(axis, new RegExp(`U, ${unit.replace(/[()·²°/]/g, ".")}`));
       // The contract's figures stay in W/(m²·K).
+      best ??= chart.curves;
       assert.deepEqual(chart.curves, best);
       return seen;
     };
@@ -346,7 +346,9 @@ describe("the design tools", () => {
       assert.ok(sheet.makeUp.includes(limit), `${name}: condensation limit ${limit}`);
       assert.equal(sheet.profile, true);
       assert.match(sheet.version, /^Tavrilo \d+\.\d+\.\d+$/);
-      assert.equal(sheet.link, page.url());
+      // Opened from disk, the link is relative to the page: a path on this machine means
+      // nothing on paper.
+      assert.equal(sheet.link, `index.html#${notation}`);
       assert.match(sheet.scope, /centre of glazing, edge and frame excluded/);
       assert.equal(sheet.gapChart, null);
       assert.equal(sheet.comparison, null);

@@ -23,6 +23,17 @@ export function nativeResult(notation) {
 // What the batch writes for each of `lines`, parsed (its exit status says only whether every
 // line could be computed).
 export function nativeBatch(lines) {
-  const run = spawnSync(calculator, ["--batch", "-", "--jobs", "1"], { ...options, input: lines.join("\n") + "\n" });
+  const run = spawnSync(calculator, ["--batch", "-", "--jobs", "1"], { ...options, input: lines.join("\n") + "\n", maxBuffer: 256 * 1024 * 1024 });
   return run.stdout.trim().split("\n").map((line) => JSON.parse(line));
+}
+
+// The lowest U of `standard` ("Custom" too) with every gas space of `unit` (its batch-line form)
+// filled alike and set to each width from 4 to 30 mm in steps of 0.01 mm: the true minimum that
+// the page's chart is to find.
+export function nativeLowest(unit, standard, [gas, fraction]) {
+  const widths = Array.from({ length: 2601 }, (_, i) => (400 + i) / 100);
+  const values = nativeBatch(widths.map((width) => JSON.stringify({ ...unit, gaps: unit.gaps.map(() => ({ width, gas, fraction })) })))
+    .map((line) => line[standard] ?? Infinity);
+  const u = Math.min(...values);
+  return { width: widths[values.indexOf(u)], u };
 }

@@ -292,7 +292,7 @@ function nativeDetailBlocks(notation) {
   const table = runCalc([...notation.split(" "), "--detail"]).stdout;
   const blocks = {};
   for (const block of table.split("\n\n")) {
-    const match = /^(JGJ\/T 151|ISO 15099|NFRC 100): \d+ sweeps?, /.exec(block);
+    const match = /^(JGJ\/T 151|ISO 15099|NFRC 100|Custom): \d+ sweeps?, /.exec(block);
     if (match) blocks[match[1]] = block.trim().split("\n");
   }
   return blocks;
@@ -336,6 +336,16 @@ describe("makeUp", () => {
     }
   });
 
+  test("adds the Custom make-up after the standards' for a unit with its own conditions", () => {
+    const notation = "6/12A/6 --coat 2=0.04 --tilt 20 --conditions 20,-10,computed,20,0.9";
+    const reply = engine.makeUp(engine.readNotation(notation).unit, ".", "50");
+    assert.deepEqual(reply.standards.map((s) => s.standard), ["JGJ/T 151", "ISO 15099", "NFRC 100", "Custom"]);
+    const custom = reply.standards.at(-1);
+    // The command line's block names the tilt and film under its heading; the rest is alike.
+    const native = nativeDetailBlocks(notation).Custom.filter((line) => !line.startsWith("  Tilt "));
+    assert.deepEqual(blockFromReply(custom, reply.batch.detail.Custom.sweeps), native);
+  });
+
   test("the dew point: the indoor glass mists just above its condensation limit", () => {
     const unit = engine.readNotation("4/16Ar90/4/16Ar90/4 --coat 2=0.04 --coat 5=0.04").unit;
     const record = engine.makeUp(unit, ".", "50").batch.detail;
@@ -372,19 +382,31 @@ describe("gapWidths", () => {
     for (const standard of ["JGJ/T 151", "ISO 15099", "NFRC 100", "ISO 10292"]) {
       for (const [chartGas, [gas, fraction]] of Object.entries(fillings)) {
         const reply = engine.gapWidths(unit, standard, chartGas);
-        assert.deepEqual(reply.widths, Array.from({ length: 27 }, (_, i) => 4 + i));
+        // Every whole millimetre, and finer widths around the lowest, in order.
+        for (let mm = 4; mm <= 30; mm += 1) assert.ok(reply.widths.includes(mm), `${standard}, ${chartGas}: ${mm} mm`);
+        assert.deepEqual(reply.widths, [...reply.widths].sort((a, b) => a - b));
         assert.equal(reply.standard, standard);
         const lines = reply.widths.map((width) => JSON.stringify({ ...unit, gaps: unit.gaps.map(() => ({ width, gas, fraction })) }));
         const native = nativeBatch(lines).map((line) => JSON.parse(line)[standard]);
         assert.deepEqual(reply.u, native, `${standard}, ${chartGas}`);
+        const lowest = Math.min(...native);
+        assert.deepEqual(reply.lowest, { width: reply.widths[native.indexOf(lowest)], u: lowest });
       }
     }
+  });
+
+  test("gives the unit's own conditions as the standard \"Custom\"", () => {
+    const unit = engine.readNotation("6/12A/6 --coat 2=0.04 --conditions 20,-10,computed,20,0.9").unit;
+    const reply = engine.gapWidths(unit, "Custom", "argon");
+    const lines = reply.widths.map((width) => JSON.stringify({ ...unit, gaps: [{ width, gas: "argon", fraction: 90 }] }));
+    assert.deepEqual(reply.u, nativeBatch(lines).map((line) => JSON.parse(line).Custom));
   });
 
   test("refuses a single pane, an unknown standard or gas, and a refused unit", () => {
     const unit = engine.readNotation("6/12A/6").unit;
     assert.deepEqual(engine.gapWidths(engine.readNotation("6").unit, "EN 673", "air"), { error: "a single pane has no gas space" });
     assert.deepEqual(engine.gapWidths(unit, "EN 674", "air"), { error: "unknown standard 'EN 674'" });
+    assert.deepEqual(engine.gapWidths(unit, "Custom", "air"), { error: "the unit has no conditions of its own" });
     assert.deepEqual(engine.gapWidths(unit, "EN 673", "xenon"), { error: "the chart has no gas 'xenon'" });
     assert.match(engine.gapWidths("{}", "EN 673", "air").error, /panes/);
   });

@@ -1,0 +1,46 @@
+#include "calc/whole_window_u.h"
+
+namespace {
+
+constexpr double kSquareMmPerSquareMetre = 1e6;
+constexpr double kMmPerMetre = 1e3;
+
+// EN ISO 10077-1, equation (1): Uw = (Ag·Ug + Af·Uf + lg·ψg) / (Ag + Af).
+double AreaWeightedU(const WindowGeometry& geometry, const WholeWindow& window, double glazingU) {
+    return (geometry.glassArea_m2 * glazingU + geometry.frameArea_m2 * window.frameU_W_m2K +
+            geometry.glassPerimeter_m * window.edgePsi_W_mK) /
+           (geometry.glassArea_m2 + geometry.frameArea_m2);
+}
+
+}  // namespace
+
+WindowGeometry GeometryOf(const WholeWindow& window) {
+    const FrameFaceWidths& frame = window.frame;
+    const double columns = window.mullions + 1.0;
+    const double rows = window.transoms + 1.0;
+    WindowGeometry geometry;
+    geometry.fieldWidthMm =
+        (window.widthMm - frame.leftMm - frame.rightMm - window.mullions * window.barMm) / columns;
+    geometry.fieldHeightMm =
+        (window.heightMm - frame.topMm - frame.bottomMm - window.transoms * window.barMm) / rows;
+    const double fields = columns * rows;
+    const double outer_mm2 = window.widthMm * window.heightMm;
+    const double glass_mm2 = fields * geometry.fieldWidthMm * geometry.fieldHeightMm;
+    geometry.glassArea_m2 = glass_mm2 / kSquareMmPerSquareMetre;
+    geometry.frameArea_m2 = (outer_mm2 - glass_mm2) / kSquareMmPerSquareMetre;
+    geometry.glassPerimeter_m =
+        fields * 2.0 * (geometry.fieldWidthMm + geometry.fieldHeightMm) / kMmPerMetre;
+    geometry.frameFraction = (outer_mm2 - glass_mm2) / outer_mm2;
+    return geometry;
+}
+
+WholeWindowResults EvaluateWholeWindow(const WholeWindow& window,
+                                       const std::array<double, kStandardCount>& glazingU) {
+    WholeWindowResults results;
+    results.geometry = GeometryOf(window);
+    for (std::size_t i = 0; i < kWholeWindowMethods.size(); ++i) {
+        results.u[i] =
+            AreaWeightedU(results.geometry, window, glazingU[kWholeWindowMethods[i].glazing]);
+    }
+    return results;
+}

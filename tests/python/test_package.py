@@ -1,0 +1,59 @@
+"""The package as Python tools see it: real signatures, help without the compiled core's
+internals, and functions, results and errors that pickle, so that multiprocessing and Dask
+can send them to other processes."""
+
+import inspect
+import multiprocessing
+import pickle
+import pydoc
+
+import pytest
+
+import tavrilo
+from comparison import assert_identical
+from units import UNITS
+
+PUBLIC = [tavrilo.evaluate, tavrilo.evaluate_many, tavrilo.evaluate_iter,
+          tavrilo.parse_notation, tavrilo.notation]
+
+SIGNATURES = {
+    "evaluate": "(unit, *, tilt=None, indoor_film=None, conditions=None, window=None, "
+                "detail=False)",
+    "evaluate_many": "(units, *, jobs=None, tilt=None, indoor_film=None, conditions=None, "
+                     "window=None, detail=False, progress=None)",
+    "parse_notation": "(text)",
+    "notation": "(unit_dict)",
+}
+
+
+def test_signatures_are_python_s_own():
+    for name, signature in SIGNATURES.items():
+        assert str(inspect.signature(getattr(tavrilo, name))) == signature
+    assert (inspect.signature(tavrilo.evaluate_iter).parameters.keys()
+            == inspect.signature(tavrilo.evaluate_many).parameters.keys())
+
+
+@pytest.mark.parametrize("function", PUBLIC, ids=lambda f: f.__name__)
+def test_help_shows_the_function_and_its_example(function):
+    text = pydoc.render_doc(function, renderer=pydoc.plaintext)
+    assert f"{function.__name__}(" in text and ">>> import tavrilo" in text
+    assert "PyCapsule" not in text and "_core" not in text
+
+
+@pytest.mark.parametrize("function", PUBLIC, ids=lambda f: f.__name__)
+def test_functions_pickle_by_reference(function):
+    assert pickle.loads(pickle.dumps(function)) is function
+
+
+def test_results_and_errors_pickle():
+    result = tavrilo.evaluate(UNITS["triple_argon_krypton"], detail=True)
+    assert_identical(pickle.loads(pickle.dumps(result)), result)
+    error = pickle.loads(pickle.dumps(tavrilo.UnitError("gaps[0].width is not a finite number")))
+    assert type(error) is tavrilo.UnitError and str(error) == "gaps[0].width is not a finite number"
+
+
+def test_a_process_pool_maps_evaluate():
+    units = list(UNITS.values())
+    with multiprocessing.get_context("spawn").Pool(2) as pool:
+        results = pool.map(tavrilo.evaluate, units)
+    assert_identical(results, tavrilo.evaluate_many(units))

@@ -1,0 +1,86 @@
+#!/usr/bin/env bash
+# Installs the Windows installer silently into a fresh wine prefix, for a user who has a PATH of
+# their own, with the command line added to it; checks the files, the Start-menu entry, the
+# Apps & features entry and the PATH; runs the installed tavrilo-calc.exe against the Linux build
+# (tests/windows/wine_test.sh); then uninstalls silently, as Apps & features would, and checks
+# that the prefix is as it was before.
+#     tests/windows/installer_test.sh build/src/cli/tavrilo-calc dist/tavrilo-setup-0.1.0.exe build/web
+set -euo pipefail
+
+linux_calc=$(realpath "$1")
+setup=$(realpath "$2")
+site=$(realpath "$3")
+here=$(cd "$(dirname "$0")" && pwd)
+version=$(sed -n 's/^project(Tavrilo VERSION \([0-9.]*\).*/\1/p' "$here/../../CMakeLists.txt")
+work=$(mktemp -d)
+export WINEPREFIX="$work/prefix" WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml="
+export LC_ALL=C.UTF-8
+trap 'wineserver -k 2> /dev/null || true; rm -rf "$work"' EXIT
+failures=0
+
+drive_c=$WINEPREFIX/drive_c
+program="$drive_c/Program Files/Tavrilo"
+shortcut="$drive_c/ProgramData/Microsoft/Windows/Start Menu/Programs/Tavrilo.lnk"
+uninstall_key='HKLM\Software\Microsoft\Windows\CurrentVersion\Uninstall\Tavrilo'
+user_path='C:\tools'
+
+check() {
+    local name=$1
+    shift
+    if "$@"; then
+        echo "ok   $name"
+    else
+        echo "FAIL $name" >&2
+        failures=$((failures + 1))
+    fi
+}
+# A registry value as text, without the line's name and type.
+registry_value() {
+    wine reg query "$1" /v "$2" 2> /dev/null | tr -d '\r' | sed -n "s/^ *$2 *REG_[A-Z_]* *//p"
+}
+# Everything an install may change: the files and folders of drive C, the programs listed in
+# Apps & features and the user's environment. The uninstaller runs as a copy of itself in the
+# user's temporary folder (~nsu*.tmp), which it cannot delete while it runs; Windows removes it
+# with the rest of that folder.
+footprint() {
+    (cd "$drive_c" && find . -path './users/*/Temp/~nsu*.tmp' -prune -o -print | sort)
+    wine reg query 'HKLM\Software\Microsoft\Windows\CurrentVersion\Uninstall' /s | tr -d '\r'
+    wine reg query 'HKCU\Environment' /s | tr -d '\r'
+}
+
+echo "== a fresh prefix, for a user with a PATH of their own"
+wineboot --init 2> /dev/null
+wine reg add 'HKCU\Environment' /v Path /t REG_EXPAND_SZ /d "$user_path" /f > /dev/null
+wineserver -w
+footprint > "$work/before"
+
+echo "== silent install, with the command line on the PATH"
+wine "$setup" /S /PATH
+wineserver -w
+check "tavrilo-calc.exe installed" test -f "$program/tavrilo-calc.exe"
+check "the page installed, file for file" diff -r "$site" "$program/web"
+check "uninstaller installed" test -f "$program/uninstall.exe"
+# Without Edge (as under wine) the entry opens the page itself, in the default browser.
+check "Start-menu entry Tavrilo opens the page" grep -aq 'Tavrilo\\web\\index.html' "$shortcut"
+check "Apps & features entry" test "$(registry_value "$uninstall_key" DisplayName)" = Tavrilo
+check "its version is the project's" \
+    test "$(registry_value "$uninstall_key" DisplayVersion)" = "$version"
+check "the user's PATH gains the program, keeping its own" \
+    test "$(registry_value 'HKCU\Environment' Path)" = "$user_path;C:\\Program Files\\Tavrilo"
+check "tavrilo-calc runs from the PATH" \
+    test "$(wine cmd /c tavrilo-calc --version 2> /dev/null | tr -d '\r')" = "$("$linux_calc" --version)"
+
+echo "== the installed tavrilo-calc.exe against the Linux build"
+check "wine test of the installed program" bash "$here/wine_test.sh" "$linux_calc" "$program/tavrilo-calc.exe"
+
+echo "== silent uninstall, as Apps & features starts it"
+quiet=$(registry_value "$uninstall_key" QuietUninstallString)
+uninstaller=$(echo "$quiet" | sed -n 's/^"\(.*\)" \/S$/\1/p')
+check "quiet uninstall command" test -n "$uninstaller"
+wine "$uninstaller" /S
+wineserver -w
+footprint > "$work/after"
+check "nothing left behind" diff "$work/before" "$work/after"
+
+[ "$failures" = 0 ] || { echo "installer test: $failures failed" >&2; exit 1; }
+echo "installer test: all passed"
