@@ -9,6 +9,7 @@
 #include "text/batch_line.h"
 #include "text/result_texts.h"
 #include "text/unit_notation.h"
+#include "varied_units.h"
 
 namespace {
 
@@ -115,6 +116,55 @@ void BM_BatchLine_Default_Detail(benchmark::State& state) {
     BatchLine(state, settings);
 }
 
+// Many units as the batch evaluates a block of lines: several units' sweeps interleaved, against
+// the same units one by one. Time per unit.
+std::vector<GlazingUnit> DefaultUnits(std::size_t count) {
+    GlazingUnit unit;
+    LoadDefaults(unit);
+    return std::vector<GlazingUnit>(count, unit);
+}
+
+std::vector<GlazingUnit> VariedUnits(std::size_t count) {
+    Draw draw;
+    std::vector<GlazingUnit> units;
+    for (std::size_t i = 0; i < count; ++i) units.push_back(VariedUnit(draw));
+    return units;
+}
+
+constexpr std::size_t kBlockUnits = 256;
+
+void Together(benchmark::State& state, const std::vector<GlazingUnit>& units) {
+    std::vector<UnitResults> results(units.size());
+    for (auto _ : state) {
+        EvaluateUnits(units, results);
+        benchmark::DoNotOptimize(results.data());
+    }
+    state.SetItemsProcessed(static_cast<std::int64_t>(state.iterations() * units.size()));
+}
+
+void OneByOne(benchmark::State& state, const std::vector<GlazingUnit>& units) {
+    for (auto _ : state) {
+        for (const GlazingUnit& unit : units) {
+            UnitResults results = EvaluateUnit(unit);
+            benchmark::DoNotOptimize(results.uValue.data());
+        }
+    }
+    state.SetItemsProcessed(static_cast<std::int64_t>(state.iterations() * units.size()));
+}
+
+void BM_Units_Default_Together(benchmark::State& state) {
+    Together(state, DefaultUnits(kBlockUnits));
+}
+void BM_Units_Default_OneByOne(benchmark::State& state) {
+    OneByOne(state, DefaultUnits(kBlockUnits));
+}
+void BM_Units_Varied_Together(benchmark::State& state) {
+    Together(state, VariedUnits(kBlockUnits));
+}
+void BM_Units_Varied_OneByOne(benchmark::State& state) {
+    OneByOne(state, VariedUnits(kBlockUnits));
+}
+
 // Refused units as a study's column of bad data brings them: two to five panes, too thick a pane
 // or too narrow a gas space, sloped or with the computed film. Each is evaluated as a batch line
 // is, the search for the value to change and its bound included; the median over the table is
@@ -174,6 +224,10 @@ BENCHMARK(BM_DetailedSolve_Iso15099_Default_Tilt20_ComputedFilm)->Unit(benchmark
 BENCHMARK(BM_SimplifiedSolve_En673_Default)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_BatchLine_Default)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_BatchLine_Default_Detail)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_Units_Default_Together)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Units_Default_OneByOne)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Units_Varied_Together)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Units_Varied_OneByOne)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_RefusedUnit)
     ->DenseRange(0, static_cast<int>(std::size(kRefusedUnits)) - 1)
     ->Unit(benchmark::kMillisecond);

@@ -1,10 +1,11 @@
 // Usage: engine_fingerprint > before.txt        (print)
 //        engine_fingerprint --compare before.txt (compare the present engine with a print)
 //
-// Evaluates a fixed, varied set of units as the batch does (a fresh engine per unit, the six
-// standards in the batch's order) and prints each result exactly (hexadecimal) with its
-// iteration count. Compare mode reports how far each standard moved in units in the last place
-// and fails when a result moves by more than two of them or any iteration count changes.
+// Evaluates a fixed, varied set of units as the batch does (EvaluateUnits: a fresh engine per
+// unit, the six standards in the batch's order, several units' sweeps interleaved) and prints each
+// result exactly (hexadecimal) with its iteration count. Compare mode reports how far each standard
+// moved in units in the last place and fails when a result moves by more than two of them or any
+// iteration count changes.
 #include <algorithm>
 #include <bit>
 #include <cinttypes>
@@ -19,75 +20,35 @@
 #include <vector>
 
 #include "calc/unit_evaluation.h"
-#include "calc/uvalue_engine.h"
+#include "varied_units.h"
 
 namespace {
 
 constexpr int kUnits = 10000;
 constexpr std::int64_t kAllowedUlps = 2;
 
-// Values from the raw bits of a fixed generator, whose sequence the language defines, so that
-// every build sees the same units.
-class Draw {
-public:
-    double Uniform(double low, double high) {
-        return low + (high - low) * static_cast<double>(bits_() >> 11) * 0x1p-53;
-    }
-    int Index(int count) { return static_cast<int>(bits_() % static_cast<unsigned>(count)); }
-    template <typename T, std::size_t N>
-    T Pick(const T (&choices)[N]) {
-        return choices[Index(static_cast<int>(N))];
-    }
-
-private:
-    std::mt19937_64 bits_{20261215};
-};
-
-GlazingUnit VariedUnit(Draw& draw) {
-    static constexpr double kThicknessMm[] = {3, 4, 5, 6, 8, 10, 12, 15};
-    static constexpr double kWidthMm[] = {6, 9, 12, 16, 20};
-    static constexpr double kFraction[] = {100, 90, 80, 70};
-    static constexpr double kCoating[] = {0.16, 0.09, 0.04, 0.02};
-    GlazingUnit unit;
-    LoadDefaults(unit);
-    unit.PaneCount = 1 + draw.Index(kMaxPanes);
-    for (int p = 0; p < unit.PaneCount; ++p) {
-        unit.GlassThickness[p] = draw.Index(2) ? draw.Pick(kThicknessMm) : draw.Uniform(2, 20);
-    }
-    for (int k = 0; k + 1 < unit.PaneCount; ++k) {
-        unit.GapWidth[k] = draw.Index(2) ? draw.Pick(kWidthMm) : draw.Uniform(3, 40);
-        unit.GasType[k] = draw.Index(kGasKindCount);
-        unit.GasFraction[k] = draw.Index(2) ? draw.Pick(kFraction) : draw.Uniform(0, 100);
-    }
-    for (int s = 0; s < 2 * unit.PaneCount; ++s) {
-        const int choice = draw.Index(5);
-        unit.SurfaceEmissivity[s] = choice < 3    ? kClearGlassEmissivity
-                                    : choice == 3 ? draw.Pick(kCoating)
-                                                  : draw.Uniform(0.01, 1.0);
-    }
-    return unit;
-}
-
 struct Result {
     double uValue;
     int iterations;
 };
 
-// One row per unit and standard, in the batch's order.
+// One row per unit and standard, in the batch's order; a standard that cannot compute its unit
+// gives NaN and no iterations.
 std::vector<Result> Fingerprint() {
-    std::vector<Result> results;
     Draw draw;
-    for (int i = 0; i < kUnits; ++i) {
-        UValueEngine engine;
-        engine.Unit = VariedUnit(draw);
+    std::vector<GlazingUnit> units;
+    for (int i = 0; i < kUnits; ++i) units.push_back(VariedUnit(draw));
+    std::vector<UnitResults> results(units.size());
+    EvaluateUnits(units, results, ResultDetail::WithMakeUp);
+    std::vector<Result> rows;
+    for (const UnitResults& unit : results) {
         for (const StandardId id : kEvaluationOrder) {
-            engine.Calculate(id);
-            const int iterations =
-                IsDetailedStandard(id) ? engine.LastIteration.Sweeps : engine.LastIteration.Passes;
-            results.push_back({engine.Unit.UValue, iterations});
+            const bool refused = unit.refusal && std::ranges::count(unit.refusal->standards, id);
+            rows.push_back(refused ? Result{std::nan(""), 0}
+                                   : Result{unit.uValue[id], (*unit.makeUp)[id].iterations});
         }
     }
-    return results;
+    return rows;
 }
 
 std::int64_t UlpDistance(double a, double b) {

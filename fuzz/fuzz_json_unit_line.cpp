@@ -31,6 +31,20 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
                 output.at("detail").at(name).at("condensation_free_up_to_rh_percent");
             FUZZ_CHECK(humidity >= 0.0 && humidity <= 100.0);
         }
+        // The whole window: areas that add up to a window, and a U or the reason for none.
+        if (output.contains("window")) {
+            const nlohmann::json& window = output.at("window");
+            FUZZ_CHECK(window.at("glass_area_m2").get<double>() > 0.0);
+            FUZZ_CHECK(window.at("frame_area_m2").get<double>() >= 0.0);
+            FUZZ_CHECK(window.at("glass_perimeter_m").get<double>() > 0.0);
+            const double fraction = window.at("frame_fraction");
+            FUZZ_CHECK(fraction >= 0.0 && fraction < 1.0);
+            for (const char* name : {"Uw EN ISO 10077-1", "K JGJ/T 151"}) {
+                const nlohmann::json& value = window.at(name);
+                FUZZ_CHECK(value.is_null() ? window.at("notes").at(name).is_string()
+                                           : value.get<double>() > 0.0);
+            }
+        }
     }
     return 0;
 }

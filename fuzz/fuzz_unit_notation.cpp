@@ -13,8 +13,29 @@
 
 namespace {
 
+bool SameLaminates(const GlazingUnit& a, const GlazingUnit& b) {
+    for (int p = 0; p < kMaxPanes; ++p) {
+        const Laminate& x = a.PaneLaminate[p];
+        const Laminate& y = b.PaneLaminate[p];
+        if (x.InterlayerCount != y.InterlayerCount ||
+            std::memcmp(x.GlassPlyThickness, y.GlassPlyThickness, sizeof x.GlassPlyThickness) !=
+                0 ||
+            std::memcmp(x.InterlayerType, y.InterlayerType, sizeof x.InterlayerType) != 0 ||
+            std::memcmp(x.InterlayerThickness, y.InterlayerThickness,
+                        sizeof x.InterlayerThickness) != 0) {
+            return false;
+        }
+    }
+    return true;
+}
+
 bool SameUnit(const GlazingUnit& a, const GlazingUnit& b) {
-    return a.PaneCount == b.PaneCount &&
+    return a.PaneCount == b.PaneCount && SameLaminates(a, b) &&
+           std::memcmp(a.FurtherGasType, b.FurtherGasType, sizeof a.FurtherGasType) == 0 &&
+           std::memcmp(a.FurtherGasFraction, b.FurtherGasFraction, sizeof a.FurtherGasFraction) ==
+               0 &&
+           std::memcmp(a.InterlayerConductivity, b.InterlayerConductivity,
+                       sizeof a.InterlayerConductivity) == 0 &&
            std::memcmp(a.GlassThickness, b.GlassThickness, sizeof a.GlassThickness) == 0 &&
            std::memcmp(a.GapWidth, b.GapWidth, sizeof a.GapWidth) == 0 &&
            std::memcmp(a.GasType, b.GasType, sizeof a.GasType) == 0 &&

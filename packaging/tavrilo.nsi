@@ -123,10 +123,12 @@ Section "$(PROGRAM_SECTION)" ProgramSection
     SetShellVarContext all
     StrCpy $0 ""
     ReadRegStr $1 HKLM "Software\Microsoft\Windows\CurrentVersion\App Paths\msedge.exe" ""
+    ; Edge's usual folder; $PROGRAMFILES32 is the 64-bit folder in a 64-bit installer.
+    ReadEnvStr $2 "ProgramFiles(x86)"
     ${If} ${FileExists} "$1"
         StrCpy $0 "$1"
-    ${ElseIf} ${FileExists} "$PROGRAMFILES32\Microsoft\Edge\Application\msedge.exe"
-        StrCpy $0 "$PROGRAMFILES32\Microsoft\Edge\Application\msedge.exe"
+    ${ElseIf} ${FileExists} "$2\Microsoft\Edge\Application\msedge.exe"
+        StrCpy $0 "$2\Microsoft\Edge\Application\msedge.exe"
     ${ElseIf} ${FileExists} "$PROGRAMFILES64\Microsoft\Edge\Application\msedge.exe"
         StrCpy $0 "$PROGRAMFILES64\Microsoft\Edge\Application\msedge.exe"
     ${EndIf}

@@ -37,11 +37,11 @@ void UnitPipeline::Put(UnitRequest request) {
 std::optional<UnitAnswer> UnitPipeline::Take(std::chrono::milliseconds wait) {
     Slot& slot = slots_[taken_ % slots_.size()];
     std::unique_lock lock(mutex_);
-    // Rather than wait, the caller evaluates a unit no helper has taken yet: on one job it
-    // evaluates every unit itself, and no thread hands units to another. One unit at a time,
+    // Rather than wait, the caller evaluates units no helper has taken yet: on one job it
+    // evaluates every unit itself, and no thread hands units to another. One block at a time,
     // so that the caller looks at its signals between them.
     if (!slot.ready && next_ < put_) {
-        Evaluate(slots_[next_++ % slots_.size()], lock);
+        EvaluateBlock(lock);
         if (!slot.ready) return std::nullopt;
     }
     if (!slot.ready) {
@@ -56,15 +56,26 @@ std::optional<UnitAnswer> UnitPipeline::Take(std::chrono::milliseconds wait) {
     return std::move(slot.answer);
 }
 
-void UnitPipeline::Evaluate(Slot& slot, std::unique_lock<std::mutex>& lock) {
+void UnitPipeline::EvaluateBlock(std::unique_lock<std::mutex>& lock) {
+    const std::size_t first = next_;
+    const std::size_t count = std::min(kBlockUnits, put_ - next_);
+    next_ += count;
+    std::vector<UnitRequest> requests;
+    requests.reserve(count);
+    for (std::size_t n = first; n < first + count; ++n) {
+        requests.push_back(std::move(slots_[n % slots_.size()].request));
+    }
     lock.unlock();
     // A slot's request is written before put_ counts it and read by the one thread that took
     // it from next_; its answer is written by that thread and read by the caller after
     // `ready` says so.
-    UnitAnswer answer = EvaluateRequest(std::move(slot.request), keys_, detail_);
+    std::vector<UnitAnswer> answers = EvaluateRequests(std::move(requests), keys_, detail_);
     lock.lock();
-    slot.answer = std::move(answer);
-    slot.ready = true;
+    for (std::size_t i = 0; i < count; ++i) {
+        Slot& slot = slots_[(first + i) % slots_.size()];
+        slot.answer = std::move(answers[i]);
+        slot.ready = true;
+    }
     if (wakeAt_ != 0 && ReadyUpTo(wakeAt_)) answerReady_.notify_one();
 }
 
@@ -80,6 +91,6 @@ void UnitPipeline::Work() {
     for (;;) {
         unitPut_.wait(lock, [&] { return stopping_ || next_ < put_; });
         if (stopping_) return;
-        Evaluate(slots_[next_++ % slots_.size()], lock);
+        EvaluateBlock(lock);
     }
 }

@@ -17,6 +17,10 @@
 // and no thread is started. Only the caller's thread calls Put, Pending and Take.
 class UnitPipeline {
 public:
+    // Units one thread evaluates together, their sweeps interleaved: enough for the core's
+    // interleaving to keep its slots full, few enough that Ctrl-C is heeded between blocks.
+    static constexpr std::size_t kBlockUnits = 16;
+
     UnitPipeline(unsigned jobs, std::size_t window, nlohmann::json keys, bool detail);
     // Stops the helpers after the unit each is on and waits for them; the units not taken are
     // dropped.
@@ -40,8 +44,9 @@ private:
     };
 
     void Work();
-    // Evaluates the slot's unit with `lock` released, then publishes its answer.
-    void Evaluate(Slot& slot, std::unique_lock<std::mutex>& lock);
+    // Takes up to kBlockUnits units from next_, evaluates them together with `lock` released,
+    // then publishes their answers.
+    void EvaluateBlock(std::unique_lock<std::mutex>& lock);
     // Whether the answers from the oldest not taken up to `end` are all ready; under mutex_.
     bool ReadyUpTo(std::size_t end) const;
 

@@ -1,6 +1,7 @@
 #include "unit_requests.h"
 
 #include <utility>
+#include <vector>
 
 #include "text/batch_line.h"
 #include "text/json_unit_line.h"
@@ -29,17 +30,47 @@ UnitReading ReadRequest(UnitRequest& request, const json& keys) {
 
 }  // namespace
 
-UnitAnswer EvaluateRequest(UnitRequest request, const json& keys, bool detail) {
-    if (!request.refusal.empty()) return Refused(std::move(request.refusal));
-    const UnitReading reading = ReadRequest(request, keys);
-    // A notation that cannot be read is refused with the reader's message, as on the command
-    // line; everything else as the batch refuses its line.
-    if (request.notation && !reading.ok()) return Refused(reading.error);
+std::vector<UnitAnswer> EvaluateRequests(std::vector<UnitRequest> requests, const json& keys,
+                                         bool detail) {
+    std::vector<UnitAnswer> answers(requests.size());
+    std::vector<UnitReading> readings;
+    std::vector<std::size_t> readFrom;  // the request of each reading
+    readings.reserve(requests.size());
+    readFrom.reserve(requests.size());
+    for (std::size_t i = 0; i < requests.size(); ++i) {
+        UnitRequest& request = requests[i];
+        if (!request.refusal.empty()) {
+            answers[i] = Refused(std::move(request.refusal));
+            continue;
+        }
+        UnitReading reading = ReadRequest(request, keys);
+        // A notation that cannot be read is refused with the reader's message, as on the
+        // command line; everything else as the batch refuses its line.
+        if (request.notation && !reading.ok()) {
+            answers[i] = Refused(std::move(reading.error));
+            continue;
+        }
+        readings.push_back(std::move(reading));
+        readFrom.push_back(i);
+    }
     BatchLineSettings settings;
     settings.detail = detail;
-    LineOutcome outcome = EvaluateReadUnit(reading, 1, settings);
-    if (outcome.failed) return Refused(json::parse(outcome.text).at("error").get<std::string>());
-    return {std::move(outcome.text), false};
+    std::vector<LineOutcome> outcomes = EvaluateReadUnits(readings, 1, settings);
+    for (std::size_t k = 0; k < outcomes.size(); ++k) {
+        UnitAnswer& answer = answers[readFrom[k]];
+        if (outcomes[k].failed) {
+            answer = Refused(json::parse(outcomes[k].text).at("error").get<std::string>());
+        } else {
+            answer = {std::move(outcomes[k].text), false};
+        }
+    }
+    return answers;
+}
+
+UnitAnswer EvaluateRequest(UnitRequest request, const json& keys, bool detail) {
+    std::vector<UnitRequest> one;
+    one.push_back(std::move(request));
+    return std::move(EvaluateRequests(std::move(one), keys, detail).front());
 }
 
 UnitAnswer NotationToLine(const std::string& notation) {

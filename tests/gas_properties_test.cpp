@@ -52,11 +52,9 @@ INSTANTIATE_TEST_SUITE_P(
         TabulatedCase{"fraction_zero_is_air", TabulatedDensity, SF6, 0, 283, 1.232, 0},
         TabulatedCase{"air_kind_ignores_fraction", TabulatedConductivity, Air, 40, 283, 0.02496,
                       1e-15},
-        TabulatedCase{"xenon_conductivity", TabulatedConductivity, Xenon, 100, 283, 0.00529,
-                      1e-15},
+        TabulatedCase{"xenon_conductivity", TabulatedConductivity, Xenon, 100, 283, 0.00529, 1e-15},
         TabulatedCase{"xenon_density", TabulatedDensity, Xenon, 100, 283, 5.689, 0},
-        TabulatedCase{"xenon_viscosity_268K", TabulatedViscosity, Xenon, 100, 268, 2.115e-5,
-                      1e-17},
+        TabulatedCase{"xenon_viscosity_268K", TabulatedViscosity, Xenon, 100, 268, 2.115e-5, 1e-17},
         TabulatedCase{"xenon_specific_heat", TabulatedSpecificHeat, Xenon, 100, 283, 161, 0}),
     [](const auto& info) { return std::string(info.param.name); });
 
@@ -119,7 +117,8 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(MixtureGas, Sf6HasNoLawsInThisFamily) {
     EXPECT_FALSE(HasMixtureLaws(SF6));
     EXPECT_TRUE(HasMixtureLaws(Xenon));
-    for (GasLaw law : {MixtureDensity, MixtureSpecificHeat, MixtureViscosity, MixtureConductivity}) {
+    for (GasLaw law :
+         {MixtureDensity, MixtureSpecificHeat, MixtureViscosity, MixtureConductivity}) {
         EXPECT_TRUE(std::isnan(law(SF6, 90, 283.15)));
         EXPECT_TRUE(std::isnan(law(SF6, 100, 283.15)));
     }
@@ -159,16 +158,15 @@ TEST_P(MixtureBlend, MatchesFiguresWorkedByHand) {
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, MixtureBlend,
-    testing::Values(
-        BlendCase{"argon50_krypton30_xenon10_air10",
-                  Filling({{Argon, 50}, {Krypton, 30}, {Xenon, 10}}), 61.141, 2.63082, 354.198,
-                  2.28187e-5, 1.31688e-2},
-        BlendCase{"argon60_krypton30_air10", Filling({{Argon, 60}, {Krypton, 30}}), 52.0058,
-                  2.23775, 416.531, 2.26414e-5, 1.47196e-2},
-        BlendCase{"krypton90_xenon10_no_air", Filling({{Krypton, 90}, {Xenon, 10}}), 88.55,
-                  3.8102, 234.783, 2.3989e-5, 8.52288e-3},
-        BlendCase{"argon90_as_one_gas", Filling({{Argon, 90}}), 38.8502, 1.67168, 558.042,
-                  2.12938e-5, 1.76020e-2}),
+    testing::Values(BlendCase{"argon50_krypton30_xenon10_air10",
+                              Filling({{Argon, 50}, {Krypton, 30}, {Xenon, 10}}), 61.141, 2.63082,
+                              354.198, 2.28187e-5, 1.31688e-2},
+                    BlendCase{"argon60_krypton30_air10", Filling({{Argon, 60}, {Krypton, 30}}),
+                              52.0058, 2.23775, 416.531, 2.26414e-5, 1.47196e-2},
+                    BlendCase{"krypton90_xenon10_no_air", Filling({{Krypton, 90}, {Xenon, 10}}),
+                              88.55, 3.8102, 234.783, 2.3989e-5, 8.52288e-3},
+                    BlendCase{"argon90_as_one_gas", Filling({{Argon, 90}}), 38.8502, 1.67168,
+                              558.042, 2.12938e-5, 1.76020e-2}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(MixtureBlend, WholeFillingOfOneGasIsThatGasExactly) {

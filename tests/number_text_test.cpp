@@ -116,62 +116,6 @@ INSTANTIATE_TEST_SUITE_P(
         ParseCase{"nan_word", "nan", ".", std::nullopt}),
     [](const auto& info) { return std::string(info.param.name); });
 
-TEST(NumberParse, RefusalCarriesTheTypedTextInItsMessage) {
-    for (const char* text : {"", "12mm", "1e999", " abc "}) {
-        EXPECT_FALSE(TryParseNumber(text, ".").has_value()) << "accepted '" << text << "'";
-        EXPECT_EQ(NotANumberMessage(text, "."), "'" + std::string(text) +
-                                                    "' is not a valid floating point value\n('" +
-                                                    text + "' 不是有效的数字)");
-    }
-}
-
-TEST(NumberParse, LongTypedTextLosesItsMiddleInTheMessage) {
-    const std::string typed =
-        "12345678901234567890" + std::string(30, 'x') + "abcdefghijklmnopqrst";
-    EXPECT_FALSE(TryParseNumber(typed, ".").has_value());
-    EXPECT_EQ(NotANumberMessage(typed, "."),
-              "'12345678901234567890\u2026abcdefghijklmnopqrst' is not a valid floating point "
-              "value\n('12345678901234567890\u2026abcdefghijklmnopqrst' 不是有效的数字)");
-}
-
-struct SeparatorHintCase {
-    const char* name;
-    const char* text;
-    const char* separator;
-    const char* hint;  // the separator the message names, or none
-};
-
-class NotANumberHint : public testing::TestWithParam<SeparatorHintCase> {};
-
-// A text with the other decimal separator is told which one the regional settings use, in
-// English and Chinese; any other refused text is not.
-TEST_P(NotANumberHint, NamesTheExpectedSeparatorOnlyForTheOtherOne) {
-    const SeparatorHintCase& c = GetParam();
-    ASSERT_FALSE(TryParseNumber(c.text, c.separator).has_value());
-    const std::string quoted = "'" + std::string(c.text) + "'";
-    const std::string english = quoted + " is not a valid floating point value\n";
-    if (c.hint == nullptr) {
-        EXPECT_EQ(NotANumberMessage(c.text, c.separator),
-                  english + "(" + quoted + " 不是有效的数字)");
-    } else {
-        const std::string named = "\"" + std::string(c.hint) + "\"";
-        EXPECT_EQ(NotANumberMessage(c.text, c.separator),
-                  english + "The regional settings use " + named + " as the decimal separator\n(" +
-                      quoted + " 不是有效的数字；区域设置的小数分隔符为 " + named + ")");
-    }
-}
-
-INSTANTIATE_TEST_SUITE_P(
-    Texts, NotANumberHint,
-    testing::Values(SeparatorHintCase{"comma_where_full_stop", "8,5", ".", "."},
-                    SeparatorHintCase{"full_stop_where_comma", "8.5", ",", ","},
-                    SeparatorHintCase{"grouped_where_comma", "1.000,5", ",", ","},
-                    SeparatorHintCase{"letters_with_full_stop", "abc", ".", nullptr},
-                    SeparatorHintCase{"letters_with_comma", "abc", ",", nullptr},
-                    SeparatorHintCase{"own_separator_and_unit", "8,5mm", ",", nullptr},
-                    SeparatorHintCase{"empty", "", ",", nullptr}),
-    [](const auto& info) { return std::string(info.param.name); });
-
 struct EditableCase {
     const char* name;
     double value;

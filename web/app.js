@@ -3,18 +3,20 @@
 (async function (web) {
   "use strict";
 
-  // The Chinese line beside a refused value; the English line is the engine's own message.
+  // The Chinese line beside a refused value; the English line is the engine's own message. The
+  // engine words the refusals of a pane, gas space or surface in both languages itself.
   const chineseRule = {
-    thickness: "此值无法使用：玻璃厚度必须大于 0 mm。",
-    width: "此值无法使用：气体间隔层厚度必须大于 0 mm。",
-    fraction: "此值无法使用：气体比例必须在 0 到 100 之间；混合气体中每种气体须大于 0，合计不超过 100，且不能重复。",
-    ply: "此值无法使用：夹层玻璃每层的厚度必须大于 0 mm。",
+    thickness: "",
+    width: "",
+    fraction: "",
+    emissivity: "",
+    ply: "",
     interlayer: "此值无法使用：胶片导热系数必须大于 0。",
-    emissivity: "此值无法使用：校正辐射率必须大于 0 且不大于 1。",
     tilt: "此值无法使用：倾角必须在 0 到 180 度之间。",
     temperature: "此值无法使用：气温必须在 −100 到 100 °C 之间，且室内外气温不能相同。",
     coefficient: "此值无法使用：对流换热系数必须大于 0 且不大于 1000。",
     roomEmissivity: "此值无法使用：室内环境发射率必须大于 0 且不大于 1。",
+    window: "此值无法使用：请按提示修改整窗的尺寸、框宽、梃或热工参数。",
     notation: "无法读取此标记。",
     // The engine's refusal of a unit names the value to change in both languages already.
     unit: "",
@@ -41,6 +43,7 @@
   // which one is missing.
   function markStale(lastValidNotation) {
     web.results.markStale(lastValidNotation);
+    web.windowPanel.markStale(lastValidNotation !== null);
     if (lastValidNotation !== null) web.copy.allow("stale");
     else web.copy.allow(shown.clipboard === "" ? "incomplete" : null);
   }
@@ -90,13 +93,14 @@
     web.printSheet.showNotation(results.notation);
     web.plausibility.show(web.unitState.unitOf(state));
     if (how === "done") web.fragment.write(results.notation, web.makeUpPanel.humidity());
-    const pending = document.querySelector('#unit-form [aria-invalid="true"]');
+    const pending = document.querySelector('#unit-form [aria-invalid="true"], #window-form [aria-invalid="true"]');
     markStale(pending ? results.notation : null);
     if (changeStart !== null) {
       performance.measure("tavrilo:change-to-results", { start: changeStart, end: performance.now() });
       changeStart = null;
     }
     const unit = web.unitState.unitOf(state);
+    web.windowPanel.show(state, unit, web.uUnit.shown(results), how === "linked");
     web.makeUpPanel.show(unit);
     web.sheetDetails.showUnit(unit, state.clearEmissivity);
     web.printSheet.showUnitConditions(unit);
@@ -149,11 +153,13 @@
     notation: (text) => showNotation(text, "done"),
     refused: refusedText,
   });
+  web.windowPanel.init({ edit, refused: refusedText });
   // The design tools set themselves up before the first results, which they follow; they
   // compute nothing until those are painted.
   const conditions = engine.conditions();
   web.uUnit.init(engine.uValueUnits(), () => {
     web.results.show(web.uUnit.shown(shown));
+    web.windowPanel.show(state, web.unitState.unitOf(state), web.uUnit.shown(shown));
     web.gapChart.redraw();
     web.comparison.render();
   });
@@ -189,7 +195,7 @@
     showNotation(notation, "linked");
   });
 
-  window.tavrilo = { evaluate: (line) => engine.evaluate(line), comparisonCsv: () => web.comparison.csv() };
+  window.tavrilo = { evaluate: (line) => engine.evaluate(line), comparisonCsv: (decimalComma) => web.comparison.csv(decimalComma) };
 
   // What the first results do not need waits until they are painted (or a moment, in a tab
   // that is not shown and paints nothing).

@@ -1,8 +1,8 @@
 // "Keep" and the comparison table: units pinned side by side with their six U-values (and the
-// Custom one of a unit with its own conditions) and each detailed make-up's condensation limit,
-// with the indoor humidity they were kept at, each a link that opens it, removable one by one;
-// kept in the browser's local storage so that a reload finds them, and exported as the command
-// line's CSV, each row after its notation.
+// Custom one of a unit with its own conditions, the whole window's two of a unit with a window)
+// and each detailed make-up's condensation limit, with the indoor humidity they were kept at,
+// each a link that opens it, removable one by one; kept in the browser's local storage so that a
+// reload finds them, and exported as the command line's CSV, each row after its notation.
 (function (web) {
   "use strict";
 
@@ -76,7 +76,7 @@
     name.append(link);
     tr.append(name);
     const shown = found ? web.uUnit.shown(found.results) : { fixed4: {} };
-    const fixed4 = { ...shown.fixed4, ...(shown.custom ? { Custom: shown.custom.fixed4 } : {}) };
+    const fixed4 = { ...shown.fixed4, ...(shown.custom ? { Custom: shown.custom.fixed4 } : {}), ...shown.window?.fixed4 };
     for (const standard of columns.values) tr.append(cell("td", fixed4[standard] ?? "–", { standard }));
     tr.append(cell("td", `${web.numbers.short(humidity)} %`, { humidity: "" }));
     const limits = found ? found.makeUp.standards : [];
@@ -94,8 +94,11 @@
     return tr;
   }
 
+  // The whole window's results, named by their methods as the engine names them.
+  const windowMethods = ["Uw EN ISO 10077-1", "K JGJ/T 151"];
+
   // Every column that some kept unit has a figure for, in the engine's order: the Custom ones
-  // only where a unit has its own conditions.
+  // only where a unit has its own conditions, the whole window's where a unit has a window.
   function columnsOf(entries) {
     const values = [];
     const limits = [];
@@ -105,6 +108,7 @@
       if (!found) continue;
       Object.keys(found.results.values).forEach((name) => add(values, name));
       if (found.results.custom) add(values, "Custom");
+      if (found.results.window) windowMethods.forEach((name) => add(values, name));
       found.makeUp.standards.forEach((s) => add(limits, s.standard));
     }
     return { values, limits };
@@ -124,6 +128,7 @@
     byId("compare-caption").hidden = kept.length === 0;
     table.hidden = kept.length === 0;
     byId("export-csv").disabled = kept.length === 0;
+    byId("export-csv-comma").disabled = kept.length === 0;
     if (kept.length === 0) {
       table.tBodies[0].replaceChildren();
       showScrollHint();
@@ -132,7 +137,11 @@
     const columns = columnsOf(kept);
     const head = document.createElement("tr");
     head.append(cell("th", "Unit 组合"));
-    for (const standard of columns.values) head.append(cell("th", standard));
+    for (const standard of columns.values) {
+      const th = cell("th", standard);
+      if (windowMethods.includes(standard)) th.append(Object.assign(document.createElement("small"), { textContent: "Whole window 整窗" }));
+      head.append(th);
+    }
     head.append(cell("th", "Indoor RH 室内相对湿度"));
     for (const standard of columns.limits) {
       const th = cell("th", `${standard} `);
@@ -157,15 +166,17 @@
     byId("keep-status").textContent = `Kept ${entry.notation} at ${web.numbers.short(entry.humidity)} % RH: row ${index + 1} of ${kept.length} in "Side by side". 已加入对比。`;
   }
 
-  // The CSV the export saves: the batch's CSV with its make-up columns, each row after its notation.
-  function csv() {
-    return engine.comparisonCsv(kept.map((entry) => entry.notation)).csv;
+  // The CSV the export saves: the batch's CSV with its make-up columns, each row after its
+  // notation; `decimalComma` gives it for spreadsheets that take ";" and a decimal comma.
+  function csv(decimalComma = false) {
+    const reply = engine.comparisonCsv(kept.map((entry) => entry.notation));
+    return decimalComma ? reply.decimalCommaCsv : reply.csv;
   }
 
-  function exportCsv() {
+  function exportCsv(decimalComma) {
     const link = document.createElement("a");
-    link.href = URL.createObjectURL(new Blob([csv()], { type: "text/csv;charset=utf-8" }));
-    link.download = "tavrilo-comparison.csv";
+    link.href = URL.createObjectURL(new Blob([csv(decimalComma)], { type: "text/csv;charset=utf-8" }));
+    link.download = decimalComma ? "tavrilo-comparison-decimal-comma.csv" : "tavrilo-comparison.csv";
     link.click();
     setTimeout(() => URL.revokeObjectURL(link.href));
   }
@@ -175,7 +186,10 @@
     engine = theEngine;
     kept = load();
     document.querySelector('button[data-action="keep"]').addEventListener("click", () => keep(current()));
-    byId("export-csv").addEventListener("click", exportCsv);
+    byId("export-csv").addEventListener("click", () => exportCsv(false));
+    // A language that writes a decimal comma has spreadsheets that read one.
+    byId("export-csv-comma").hidden = web.numbers.decimalSeparator !== ",";
+    byId("export-csv-comma").addEventListener("click", () => exportCsv(true));
     new ResizeObserver(showScrollHint).observe(byId("compare-scroll"));
     // Each kept unit is computed again: not before the first results are on screen.
     web.chartSvg.afterPaint(render);

@@ -342,7 +342,7 @@
   }
 
   function clearAllErrors() {
-    for (const field of document.querySelectorAll('#unit-form [aria-invalid="true"]')) clearError(field.id);
+    for (const field of document.querySelectorAll('#unit-form [aria-invalid="true"], #window-form [aria-invalid="true"]')) clearError(field.id);
   }
 
   // --- Edits ------------------------------------------------------------------------------

@@ -55,7 +55,8 @@
     const texts = results.units?.[chosen.name];
     if (!texts) return results;
     const custom = results.custom && { ...results.custom, fixed4: texts.custom };
-    return { ...results, labels: texts.labels, fixed4: texts.fixed4, custom };
+    const wholeWindow = results.window && { ...results.window, ...texts.window };
+    return { ...results, labels: texts.labels, fixed4: texts.fixed4, custom, window: wholeWindow };
   }
 
   web.uUnit = {

@@ -15,6 +15,18 @@
     outdoor_convective_W_m2K: 20,
     room_emissivity: 0.9,
   };
+  // What the window's fields start from: a casement of 1230 × 1480 mm in a 132 mm frame.
+  const startingWindow = {
+    width_mm: 1230,
+    height_mm: 1480,
+    frame: { left: 132, right: 132, top: 132, bottom: 132 },
+    mullions: 0,
+    transoms: 0,
+    bar_mm: 80,
+    frame_u_W_m2K: 0.96,
+    psi_W_mK: 0.06,
+  };
+  const frameSides = ["left", "right", "top", "bottom"];
 
   // What a pane made laminated starts as: its glass on both sides of the commonest interlayer.
   function startingPlies(thickness) {
@@ -49,6 +61,9 @@
       ownConditions: false,
       conditions: { ...startingConditions },
       indoorFilmComputed: false,
+      // The window the unit is glazed into, kept while it is switched off.
+      hasWindow: false,
+      window: structuredClone(startingWindow),
     };
   }
 
@@ -59,6 +74,21 @@
     if (gap.blend.length === 0) return { width: gap.width, gas: gap.gas, fraction: gap.fraction };
     const gases = [[gap.gas, gap.fraction], ...gap.blend.map((other) => [other.gas, other.fraction])];
     return { width: gap.width, gas: Object.fromEntries(gases) };
+  }
+
+  // The batch line's "window": one frame width where all sides are alike, and the bars only
+  // where there are any.
+  function windowOf(state) {
+    const { frame, mullions, transoms, bar_mm, ...rest } = state.window;
+    const even = frameSides.every((side) => frame[side] === frame.left);
+    const opening = {
+      width_mm: rest.width_mm,
+      height_mm: rest.height_mm,
+      frame_mm: even ? frame.left : { ...frame },
+      frame_u_W_m2K: rest.frame_u_W_m2K,
+      psi_W_mK: rest.psi_W_mK,
+    };
+    return mullions + transoms > 0 ? { ...opening, mullions, transoms, bar_mm } : opening;
   }
 
   // The batch-line form of the unit that the state shows.
@@ -80,6 +110,7 @@
       unit.conditions = { ...state.conditions };
       if (state.indoorFilmComputed) unit.conditions.indoor_convective_W_m2K = "computed";
     }
+    if (state.hasWindow) unit.window = windowOf(state);
     return unit;
   }
 
@@ -113,6 +144,12 @@
       const computed = unit.conditions.indoor_convective_W_m2K === "computed";
       next.conditions = { ...unit.conditions, indoor_convective_W_m2K: computed ? state.conditions.indoor_convective_W_m2K : unit.conditions.indoor_convective_W_m2K };
       next.indoorFilmComputed = computed;
+    }
+    next.hasWindow = unit.window !== undefined;
+    if (next.hasWindow) {
+      const { frame_mm, ...rest } = unit.window;
+      const frame = typeof frame_mm === "number" ? Object.fromEntries(frameSides.map((side) => [side, frame_mm])) : frame_mm;
+      next.window = { ...next.window, mullions: 0, transoms: 0, ...rest, frame };
     }
     return next;
   }

@@ -43,7 +43,7 @@ UnitError.__doc__ = "A unit that cannot be read or computed; the message is tavr
 _MAX_JOBS = 1024
 # Units in flight per thread in evaluate_many and evaluate_iter: enough that no thread waits
 # for one slow unit, few enough that memory stays small.
-_UNITS_PER_JOB = 16
+_UNITS_PER_JOB = 64
 # How often evaluate_iter's progress callback is called at most.
 _PROGRESS_INTERVAL_S = 0.5
 
@@ -70,7 +70,7 @@ def _real(argument, value):
     raise _type_error(argument, "a real number", value)
 
 
-def _keys(tilt, indoor_film, conditions, window):
+def _keys(tilt, indoor_film, conditions, interlayer_conductivity, window):
     """The keyword arguments given, as the batch line's keys of the same names."""
     keys = {}
     if tilt is not None:
@@ -79,7 +79,8 @@ def _keys(tilt, indoor_film, conditions, window):
         if not isinstance(indoor_film, str):
             raise _type_error("indoor_film", "a str", indoor_film)
         keys["indoor_film"] = indoor_film
-    for name, value in (("conditions", conditions), ("window", window)):
+    for name, value in (("conditions", conditions),
+                        ("interlayer_conductivity", interlayer_conductivity), ("window", window)):
         if value is not None:
             if not isinstance(value, dict):
                 raise _type_error(name, "a dict", value)
@@ -104,19 +105,26 @@ def _jobs(jobs):
     return count
 
 
-def evaluate(unit, *, tilt=None, indoor_film=None, conditions=None, window=None,
-             detail=False):
+def evaluate(unit, *, tilt=None, indoor_film=None, conditions=None,
+             interlayer_conductivity=None, window=None, detail=False):
     """Evaluates one unit by all six standards.
 
-    unit: the notation tavrilo-calc reads ("6/16Ar90/6 --coat 2=0.04"), or a dict in the
-    batch line's form ({"panes": [...], "gaps": [...], "emissivity": [...]}); its
-    numbers may be of any real type (int, float, numpy's, Decimal).
+    unit: the notation tavrilo-calc reads ("6/16Ar60Kr30/6+1.52PVB+6 --coat 2=0.04"), or
+    a dict in the batch line's form ({"panes": [...], "gaps": [...], "emissivity": [...]}):
+    a pane is a number (mm of glass) or a laminate's notation ("6+1.52PVB+6", plies from
+    outdoors, interlayers PVB, SGP or EVA); a gas space's "gas" is one gas with an optional
+    "fraction" ({"width": 16, "gas": "argon", "fraction": 90}) or a blend of up to three
+    ({"width": 16, "gas": {"argon": 60, "krypton": 30}}), the rest air. Its numbers may be
+    of any real type (int, float, numpy's, Decimal).
     tilt, indoor_film, conditions: when not None, the batch line's keys of the same name,
     in place of any the unit holds: tilt in degrees from horizontal (0 to 180, 90 is
     vertical), indoor_film "standard" or "computed", conditions a dict with indoor_C,
     outdoor_C, indoor_convective_W_m2K (a number or "computed"),
     outdoor_convective_W_m2K and room_emissivity. None leaves what the unit or the
     standards say.
+    interlayer_conductivity: when not None, the batch line's key of that name: the
+    conductivity in W/(m K) of the laminates' interlayers that differ from the typical
+    makers' data (PVB 0.23, SGP 0.35, EVA 0.35, not a standard's), as {"PVB": 0.20}.
     window: when not None, the batch line's "window": the whole window around the glass,
     a dict with width_mm, height_mm, frame_mm (a number, or a dict of left, right, top
     and bottom), frame_u_W_m2K, psi_W_mK and optionally mullions, transoms and bar_mm.
@@ -138,12 +146,12 @@ def evaluate(unit, *, tilt=None, indoor_film=None, conditions=None, window=None,
     >>> result["labels"]
     ['K = 1.45', 'U = 1.13', 'U = 1.22', 'U = 1.45']
     """
-    keys = _keys(tilt, indoor_film, conditions, window)
+    keys = _keys(tilt, indoor_film, conditions, interlayer_conductivity, window)
     return _core.evaluate(unit, keys, _flag("detail", detail))
 
 
 def evaluate_iter(units, *, jobs=None, tilt=None, indoor_film=None, conditions=None,
-                  window=None, detail=False, progress=None):
+                  interlayer_conductivity=None, window=None, detail=False, progress=None):
     """Evaluates units on several threads; an iterator of their results in order, as they come.
 
     The form for large studies: it reads the units as it goes and holds only a few of them
@@ -152,8 +160,8 @@ def evaluate_iter(units, *, jobs=None, tilt=None, indoor_film=None, conditions=N
 
     units: any iterable of units, each a notation str or a dict as evaluate() takes them.
     jobs: the number of threads (1 to 1024); None means one per core.
-    tilt, indoor_film, conditions, window, detail: as evaluate() takes them, for every
-    unit.
+    tilt, indoor_film, conditions, interlayer_conductivity, window, detail: as evaluate()
+    takes them, for every unit.
     progress: None, or a function called with the number of results yielded so far, about
     twice a second and once at the end.
 
@@ -174,7 +182,7 @@ def evaluate_iter(units, *, jobs=None, tilt=None, indoor_film=None, conditions=N
     if progress is not None and not callable(progress):
         raise _type_error("progress", "callable or None", progress)
     count = _jobs(jobs)
-    keys = _keys(tilt, indoor_film, conditions, window)
+    keys = _keys(tilt, indoor_film, conditions, interlayer_conductivity, window)
     results = _core.Stream(iter(units), count, count * _UNITS_PER_JOB, keys,
                            _flag("detail", detail))
     return results if progress is None else _reported(results, progress)
@@ -197,13 +205,13 @@ def _reported(results, progress):
 
 
 def evaluate_many(units, *, jobs=None, tilt=None, indoor_film=None, conditions=None,
-                  window=None, detail=False, progress=None):
+                  interlayer_conductivity=None, window=None, detail=False, progress=None):
     """Evaluates many units on several threads, as tavrilo-calc --batch does.
 
     units: any iterable of units, each a notation str or a dict as evaluate() takes them.
     jobs: the number of threads (1 to 1024); None means one per core.
-    tilt, indoor_film, conditions, window, detail: as evaluate() takes them, for every
-    unit.
+    tilt, indoor_film, conditions, interlayer_conductivity, window, detail: as evaluate()
+    takes them, for every unit.
     progress: as evaluate_iter() takes it.
 
     Returns a list in the order of the units: each unit's result dict as evaluate() gives
@@ -218,8 +226,9 @@ def evaluate_many(units, *, jobs=None, tilt=None, indoor_film=None, conditions=N
     [False, True]
     """
     return list(evaluate_iter(units, jobs=jobs, tilt=tilt, indoor_film=indoor_film,
-                              conditions=conditions, window=window, detail=detail,
-                              progress=progress))
+                              conditions=conditions,
+                              interlayer_conductivity=interlayer_conductivity, window=window,
+                              detail=detail, progress=progress))
 
 
 def parse_notation(text):

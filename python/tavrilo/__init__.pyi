@@ -18,6 +18,7 @@ def evaluate(
     tilt: Real | None = None,
     indoor_film: str | None = None,
     conditions: dict[str, Any] | None = None,
+    interlayer_conductivity: dict[str, Real] | None = None,
     window: dict[str, Any] | None = None,
     detail: bool = False,
 ) -> dict[str, Any]:
@@ -30,6 +31,7 @@ def evaluate_many(
     tilt: Real | None = None,
     indoor_film: str | None = None,
     conditions: dict[str, Any] | None = None,
+    interlayer_conductivity: dict[str, Real] | None = None,
     window: dict[str, Any] | None = None,
     detail: bool = False,
     progress: Callable[[int], object] | None = None,
@@ -43,6 +45,7 @@ def evaluate_iter(
     tilt: Real | None = None,
     indoor_film: str | None = None,
     conditions: dict[str, Any] | None = None,
+    interlayer_conductivity: dict[str, Real] | None = None,
     window: dict[str, Any] | None = None,
     detail: bool = False,
     progress: Callable[[int], object] | None = None,

@@ -41,27 +41,41 @@ double RadiativeSlope(double factor, double a, double b) {
 
 }  // namespace
 
-void UValueEngine::DetailedCalculate() {
+void UValueEngine::CalculateCustom() {
+    if (!StartCustomCalculate()) return;
+    RunSweeps();
+    EndDetailedCalculate();
+}
+
+void UValueEngine::RunSweeps() {
+    do {
+        SweepConductances();
+    } while (!SweepTemperatures());
+}
+
+bool UValueEngine::StartDetailedCalculate() {
     if (!IsDetailedStandard(Unit.Standard) || !IsComputable(Unit) || !HasDetailedGasLaws(Unit)) {
         MarkNotComputable();
-        return;
+        return false;
     }
     LoadBoundaryConditions(Conditions, Unit.Standard);
     Conditions.IndoorConvection = Unit.IndoorFilmMode;
-    SolveUnderLoadedConditions(false);
+    StartUnderLoadedConditions(false);
+    return true;
 }
 
-void UValueEngine::CalculateCustom() {
+bool UValueEngine::StartCustomCalculate() {
     if (!Unit.Custom || !IsComputable(Unit) || !HasDetailedGasLaws(Unit) ||
         !AreComputable(*Unit.Custom)) {
         MarkNotComputable();
-        return;
+        return false;
     }
     LoadCustomConditions(Conditions, *Unit.Custom);
-    SolveUnderLoadedConditions(true);
+    StartUnderLoadedConditions(true);
+    return true;
 }
 
-void UValueEngine::SolveUnderLoadedConditions(bool custom) {
+void UValueEngine::StartUnderLoadedConditions(bool custom) {
     Layers.PaneCount = Unit.PaneCount;
     std::copy(std::begin(Unit.GlassThickness), std::end(Unit.GlassThickness),
               Layers.GlassThickness);
@@ -82,11 +96,15 @@ void UValueEngine::SolveUnderLoadedConditions(bool custom) {
     LastIteration.OutdoorAir_C = Conditions.OutdoorTemperature;
     LastIteration.IndoorConvection = Conditions.IndoorConvection;
     LastIteration.Custom = custom;
-    DetailedSolve();
+    StartSweeps();
+}
+
+void UValueEngine::EndDetailedCalculate() {
+    EndSweeps();
     // The standards' results are formed from the last state even without convergence, as
     // they always were; own conditions can be far outside the range where the sweeps settle
     // (film coefficients of hundreds), so an unsettled state is refused there.
-    if (!HasValidResult() || (custom && !LastIteration.Converged)) {
+    if (!HasValidResult() || (LastIteration.Custom && !LastIteration.Converged)) {
         // A failed solve must not poison the start of the next one.
         std::fill(std::begin(Layers.FrontRadiosity), std::end(Layers.FrontRadiosity), 0.0);
         std::fill(std::begin(Layers.BackRadiosity), std::end(Layers.BackRadiosity), 0.0);
@@ -94,7 +112,7 @@ void UValueEngine::SolveUnderLoadedConditions(bool custom) {
     }
 }
 
-void UValueEngine::DetailedSolve() {
+void UValueEngine::StartSweeps() {
     LayerSystem& L = Layers;
     BoundaryConditions& bc = Conditions;
     const int n = L.PaneCount;
@@ -105,8 +123,6 @@ void UValueEngine::DetailedSolve() {
     const double tOut = bc.OutdoorTemperature;
     bc.OutdoorEmissivePower = BlackEmissivePower(tOut);
     bc.IndoorEmissivePower = BlackEmissivePower(tIn);
-    const double eOut = bc.OutdoorEmissivePower;
-    const double eIn = bc.IndoorEmissivePower;
 
     // Linear start profile from the outdoor to the indoor air temperature.
     for (int i = 0; i < 2 * n; ++i) {
@@ -118,94 +134,125 @@ void UValueEngine::DetailedSolve() {
         }
     }
     for (int j = 0; j < n; ++j) L.AbsorbedSolar[j] = bc.SolarIrradiance;
+    sweepCycle_ = {};
+    // What every sweep would work out again from the same figures, to the same bits.
+    for (int k = 1; k < n; ++k) {
+        GasSpaceTerms& gap = gasSpaceTerms_[k - 1];
+        gap.width_m = 0.001 * L.GapWidth[k - 1];
+        gap.aspectRatio = kCavityHeight_m / gap.width_m;
+        gap.radiativeDivisor =
+            1.0 / L.SurfaceEmissivity[2 * k - 1] + 1.0 / L.SurfaceEmissivity[2 * k] - 1.0;
+    }
+}
 
-    const double* resistance = L.GlassResistance;
-
-    double* tf = L.FrontTemperature;
-    double* tb = L.BackTemperature;
+void UValueEngine::SweepConductances() {
+    LayerSystem& L = Layers;
+    const BoundaryConditions& bc = Conditions;
+    const int n = L.PaneCount;
+    const double* tf = L.FrontTemperature;
+    const double* tb = L.BackTemperature;
     double* jf = L.FrontRadiosity;
     double* jb = L.BackRadiosity;
     double* h = L.ConvectiveConductance;
-    double* hr = L.RadiativeConductance;
-    double* q = L.HeatFlux;
+    if (SkipRepeatedSweeps) {
+        LastIteration.Sweeps +=
+            sweepCycle_.SkippableSweeps(LastIteration.Sweeps, kMaxSweeps, tf, tb, jf, n);
+    }
+
+    // Gauss–Seidel over the radiosities: the front of pane j sees the back of pane j−1 as
+    // just updated, the back of pane j sees the front of pane j+1 as the last sweep left it.
+    for (int j = 0; j < n; ++j) {
+        const double towardsOutdoor = j == 0 ? bc.OutdoorEmissivePower : jb[j - 1];
+        jf[j] = L.FrontEmissivity[j] * BlackEmissivePower(tf[j]) +
+                (1.0 - L.FrontEmissivity[j]) * towardsOutdoor;
+        const double towardsIndoor = j == n - 1 ? bc.IndoorEmissivePower : jf[j + 1];
+        jb[j] = L.BackEmissivity[j] * BlackEmissivePower(tb[j]) +
+                (1.0 - L.BackEmissivity[j]) * towardsIndoor;
+    }
+
+    h[0] = bc.OutdoorConvectiveCoefficient;
+    h[n] = bc.IndoorConvection == IndoorFilm::Computed
+               ? ComputedIndoorConvectiveCoefficient(tb[n - 1], bc.IndoorTemperature, L.Tilt)
+               : bc.IndoorConvectiveCoefficient;
     const bool upright = L.Tilt == kVerticalTilt;
-    const bool computedIndoorFilm = bc.IndoorConvection == IndoorFilm::Computed;
+    for (int k = 1; k < n; ++k) {
+        GasSpaceTerms& gap = gasSpaceTerms_[k - 1];
+        const double tm = (tb[k - 1] + tf[k]) * 0.5;
+        const GasProperties gas = MixtureProperties(L.Gas[k - 1], tm);
+        const double rho = gas.density;
+        const double cp = gas.specificHeat;
+        const double mu = gas.viscosity;
+        const double lambda = gas.conductivity;
+        const double beta = 2.0 / (tb[k - 1] + tf[k]);
+        const double d = gap.width_m;
+        const double rayleigh = rho * rho * (d * d * d) * kGravity_m_per_s2 * beta * cp *
+                                std::fabs(tf[k] - tb[k - 1]) / mu / lambda;
+        const double nusselt = upright ? CavityNusselt(rayleigh, gap.aspectRatio)
+                                       : TiltedCavityNusselt(rayleigh, gap.aspectRatio,
+                                                             CavityAngle(L.Tilt, tf[k], tb[k - 1]));
+        LastIteration.Rayleigh[k - 1] = rayleigh;
+        LastIteration.Nusselt[k - 1] = nusselt;
+        h[k] = nusselt * lambda / d;
+        gap.lastMeanTemperature_K = tm;
+    }
+}
 
-    SweepCycle cycle;
-    for (int sweep = 0; sweep < kMaxSweeps; ++sweep) {
-        if (SkipRepeatedSweeps) {
-            const int skipped = cycle.SkippableSweeps(sweep, kMaxSweeps, tf, tb, jf, n);
-            sweep += skipped;
-            LastIteration.Sweeps += skipped;
-        }
-        double previousFront[kMaxPanes];
-        double previousBack[kMaxPanes];
-        std::copy(tf, tf + n, previousFront);
-        std::copy(tb, tb + n, previousBack);
+bool UValueEngine::SweepTemperatures() {
+    LayerSystem& L = Layers;
+    const BoundaryConditions& bc = Conditions;
+    const int n = L.PaneCount;
+    const double tIn = bc.IndoorTemperature;
+    const double tOut = bc.OutdoorTemperature;
+    double* tf = L.FrontTemperature;
+    double* tb = L.BackTemperature;
+    const double* jf = L.FrontRadiosity;
+    const double* jb = L.BackRadiosity;
+    const double* h = L.ConvectiveConductance;
+    double* q = L.HeatFlux;
 
-        // Gauss–Seidel over the radiosities: the front of pane j sees the back of pane j−1 as
-        // just updated, the back of pane j sees the front of pane j+1 as the last sweep left it.
-        for (int j = 0; j < n; ++j) {
-            const double towardsOutdoor = j == 0 ? eOut : jb[j - 1];
-            jf[j] = L.FrontEmissivity[j] * BlackEmissivePower(tf[j]) +
-                    (1.0 - L.FrontEmissivity[j]) * towardsOutdoor;
-            const double towardsIndoor = j == n - 1 ? eIn : jf[j + 1];
-            jb[j] = L.BackEmissivity[j] * BlackEmissivePower(tb[j]) +
-                    (1.0 - L.BackEmissivity[j]) * towardsIndoor;
-        }
+    q[0] = jf[0] + h[0] * (tf[0] - tOut) - bc.OutdoorEmissivePower;
+    for (int k = 1; k < n; ++k) q[k] = h[k] * (tf[k] - tb[k - 1]) + jf[k] - jb[k - 1];
+    q[n] = h[n] * (tIn - tb[n - 1]) + bc.IndoorEmissivePower - jb[n - 1];
 
-        h[0] = bc.OutdoorConvectiveCoefficient;
-        h[n] = computedIndoorFilm ? ComputedIndoorConvectiveCoefficient(tb[n - 1], tIn, L.Tilt)
-                                  : bc.IndoorConvectiveCoefficient;
-        for (int k = 1; k < n; ++k) {
-            const double tm = (tb[k - 1] + tf[k]) * 0.5;
-            const GasProperties gas = MixtureProperties(L.Gas[k - 1], tm);
-            const double rho = gas.density;
-            const double cp = gas.specificHeat;
-            const double mu = gas.viscosity;
-            const double lambda = gas.conductivity;
-            const double beta = 2.0 / (tb[k - 1] + tf[k]);
-            const double d = 0.001 * L.GapWidth[k - 1];
-            const double aspect = kCavityHeight_m / d;
-            const double rayleigh = rho * rho * (d * d * d) * kGravity_m_per_s2 * beta * cp *
-                                    std::fabs(tf[k] - tb[k - 1]) / mu / lambda;
-            const double nusselt =
-                upright
-                    ? CavityNusselt(rayleigh, aspect)
-                    : TiltedCavityNusselt(rayleigh, aspect, CavityAngle(L.Tilt, tf[k], tb[k - 1]));
-            LastIteration.Rayleigh[k - 1] = rayleigh;
-            LastIteration.Nusselt[k - 1] = nusselt;
-            h[k] = nusselt * lambda / d;
-            hr[k] = 4.0 * kStefanBoltzmann_W_per_m2K4 * (tm * tm * tm) /
-                    (1.0 / L.SurfaceEmissivity[2 * k - 1] + 1.0 / L.SurfaceEmissivity[2 * k] - 1.0);
-        }
+    // Without branches: the sweeps of interleaved units settle at unrelated moments.
+    bool converged = true;
+    bool finite = true;
+    for (int j = 0; j < n; ++j) {
+        const double front = tb[j] - (q[j] - L.AbsorbedSolar[j] / 2.0) * L.GlassResistance[j];
+        const double back = front + (q[j + 1] + L.AbsorbedSolar[j] / 2.0) * L.GlassResistance[j];
+        converged &= std::fabs(front - tf[j]) <= kToleranceT_K;
+        converged &= std::fabs(back - tb[j]) <= kToleranceT_K;
+        finite &= std::isfinite(front);
+        finite &= std::isfinite(back);
+        tf[j] = front;
+        tb[j] = back;
+    }
+    ++LastIteration.Sweeps;
+    LastIteration.Converged = converged;
+    return converged || !finite || LastIteration.Sweeps == kMaxSweeps;
+}
 
-        q[0] = jf[0] + h[0] * (tf[0] - tOut) - eOut;
-        for (int k = 1; k < n; ++k) q[k] = h[k] * (tf[k] - tb[k - 1]) + jf[k] - jb[k - 1];
-        q[n] = h[n] * (tIn - tb[n - 1]) + eIn - jb[n - 1];
+void UValueEngine::EndSweeps() {
+    LayerSystem& L = Layers;
+    const BoundaryConditions& bc = Conditions;
+    const int n = L.PaneCount;
+    const double tIn = bc.IndoorTemperature;
+    const double tOut = bc.OutdoorTemperature;
+    const double* h = L.ConvectiveConductance;
+    double* hr = L.RadiativeConductance;
 
-        for (int j = 0; j < n; ++j) {
-            tf[j] = tb[j] - (q[j] - L.AbsorbedSolar[j] / 2.0) * resistance[j];
-            tb[j] = tf[j] + (q[j + 1] + L.AbsorbedSolar[j] / 2.0) * resistance[j];
-        }
-        ++LastIteration.Sweeps;
-
-        bool converged = true;
-        bool finite = true;
-        for (int j = 0; j < n; ++j) {
-            converged = converged && std::fabs(tf[j] - previousFront[j]) <= kToleranceT_K &&
-                        std::fabs(tb[j] - previousBack[j]) <= kToleranceT_K;
-            finite = finite && std::isfinite(tf[j]) && std::isfinite(tb[j]);
-        }
-        LastIteration.Converged = converged;
-        if (converged || !finite) break;
+    // Of the last sweep's mean temperatures; no sweep needs it before the end.
+    for (int k = 1; k < n; ++k) {
+        const GasSpaceTerms& gap = gasSpaceTerms_[k - 1];
+        const double tm = gap.lastMeanTemperature_K;
+        hr[k] = 4.0 * kStefanBoltzmann_W_per_m2K4 * (tm * tm * tm) / gap.radiativeDivisor;
     }
 
     const double eps0 = L.SurfaceEmissivity[0];
     const double epsRoom = L.SurfaceEmissivity[2 * n - 1];
-    L.OutdoorFilmCoefficient = RadiativeSlope(eps0, tf[0], tOut) + h[0];
+    L.OutdoorFilmCoefficient = RadiativeSlope(eps0, L.FrontTemperature[0], tOut) + h[0];
     // The last sweep's convective part: the fixed one, or the one computed from the glass.
-    L.IndoorFilmCoefficient = RadiativeSlope(1.0, tb[n - 1], tIn) /
+    L.IndoorFilmCoefficient = RadiativeSlope(1.0, L.BackTemperature[n - 1], tIn) /
                                   (1.0 / epsRoom + 1.0 / bc.IndoorEnvironmentEmissivity - 1.0) +
                               h[n];
     for (int k = 1; k < n; ++k) L.GasSpaceResistance[k - 1] = 1.0 / (h[k] + hr[k]);

@@ -1,58 +1,63 @@
 #include "calc/unit_evaluation.h"
 
-#include <limits>
-#include <utility>
+#include <array>
+#include <cstdlib>
+#include <optional>
+#include <stdexcept>
+#include <string>
 #include <vector>
 
 #include "calc/cavity_convection.h"
 #include "calc/computability.h"
-#include "calc/unit_refusal.h"
-#include "calc/uvalue_engine.h"
+#include "calc/unit_steps.h"
 
 namespace {
 
-// Solves the standards in the evaluation order up to and including `last`, then the unit's own
-// conditions when `last` ends the order.
-UnitResults Evaluate(const GlazingUnit& unit, ResultDetail detail, StandardId last) {
-    UnitResults results;
-    if (detail == ResultDetail::WithMakeUp) results.makeUp.emplace();
-    UValueEngine engine;
-    engine.Unit = unit;
-    std::vector<StandardId> refusing;
-    for (const StandardId id : kEvaluationOrder) {
-        if (const char* reason = NoValueReason(unit, id)) {
-            results.uValue[id] = std::numeric_limits<double>::quiet_NaN();
-            results.noValueReason[id] = reason;
-        } else {
-            engine.Calculate(id);
-            if (engine.HasValidResult()) {
-                results.uValue[id] = engine.Unit.UValue;
-                if (results.makeUp) (*results.makeUp)[id] = MakeUpOfLastResult(engine);
-            } else {
-                refusing.push_back(id);
-            }
+// Units whose detailed sweeps advance side by side. Every sweep of a unit waits for the one
+// before it, so a unit alone keeps the processor waiting on its chain of divisions and powers;
+// with the chains of several units in flight at once, the processor works on one while others
+// wait.
+constexpr std::size_t kLanes = 4;
+
+// A caller's mistake, never the user's: where the build has no exceptions (WebAssembly) it
+// stops rather than write past the results.
+void CheckSameSize(std::size_t units, std::size_t results) {
+    if (units == results) return;
+#if defined(__cpp_exceptions)
+    throw std::invalid_argument("evaluating " + std::to_string(units) + " units into " +
+                                std::to_string(results) + " results");
+#else
+    std::abort();
+#endif
+}
+
+// A unit that settles leaves its lane to the next.
+void Evaluate(std::span<const GlazingUnit> units, std::span<UnitResults> results,
+              ResultDetail detail, StandardId last) {
+    std::array<std::optional<UnitSteps>, kLanes> lanes;
+    std::size_t next = 0;
+    // The next units into the lane until one waits for its sweeps; empty when none is left.
+    const auto fill = [&](std::optional<UnitSteps>& lane) {
+        while (next < units.size()) {
+            lane.emplace(units[next], detail, last, results[next]);
+            ++next;
+            if (lane->Advance()) return;
         }
-        if (id == last) break;
-    }
-    if (!refusing.empty()) {
-        results.refusal = ExplainRefusal(unit, std::move(refusing));
-        return results;
-    }
-    if (unit.Custom && last == kEvaluationOrder.back() && !HasDetailedGasLaws(unit)) {
-        results.customNoValueReason = kNoDetailedGasLawsReason;
-    } else if (unit.Custom && last == kEvaluationOrder.back()) {
-        // After the six, so that adding conditions changes none of them.
-        engine.CalculateCustom();
-        if (!engine.HasValidResult()) {
-            results.error =
-                "the unit cannot be computed under the custom conditions: the surface "
-                "temperatures do not settle (lower film coefficients would help)";
-            return results;
+        lane.reset();
+    };
+    for (std::optional<UnitSteps>& lane : lanes) fill(lane);
+    for (;;) {
+        bool sweeping = false;
+        for (std::optional<UnitSteps>& lane : lanes) {
+            if (!lane) continue;
+            lane->Engine().SweepConductances();
+            sweeping = true;
         }
-        results.custom = engine.Unit.UValue;
-        if (results.makeUp) results.customMakeUp = MakeUpOfLastResult(engine);
+        if (!sweeping) return;
+        for (std::optional<UnitSteps>& lane : lanes) {
+            if (lane && lane->Engine().SweepTemperatures() && !lane->Advance()) fill(lane);
+        }
     }
-    return results;
 }
 
 }  // namespace
@@ -68,17 +73,32 @@ const char* NoValueReason(const GlazingUnit& unit, int standard) {
 }
 
 UnitResults EvaluateUnit(const GlazingUnit& unit, ResultDetail detail) {
-    UnitResults results = Evaluate(unit, detail, kEvaluationOrder.back());
-    if (results.ok() && unit.Window) {
-        results.window = EvaluateWholeWindow(*unit.Window, results.uValue);
-    }
+    UnitResults results;
+    Evaluate({&unit, 1}, {&results, 1}, detail, kEvaluationOrder.back());
     return results;
 }
 
 std::optional<double> EvaluateStandard(const GlazingUnit& unit, StandardId standard) {
-    const UnitResults results = Evaluate(unit, ResultDetail::ValuesOnly, standard);
-    if (!results.ok() || !results.HasValue(standard)) return std::nullopt;
-    return results.uValue[standard];
+    std::optional<double> uValue;
+    EvaluateStandardOfUnits({&unit, 1}, standard, {&uValue, 1});
+    return uValue;
+}
+
+void EvaluateUnits(std::span<const GlazingUnit> units, std::span<UnitResults> results,
+                   ResultDetail detail) {
+    CheckSameSize(units.size(), results.size());
+    Evaluate(units, results, detail, kEvaluationOrder.back());
+}
+
+void EvaluateStandardOfUnits(std::span<const GlazingUnit> units, StandardId standard,
+                             std::span<std::optional<double>> uValues) {
+    CheckSameSize(units.size(), uValues.size());
+    std::vector<UnitResults> results(units.size());
+    Evaluate(units, results, ResultDetail::ValuesOnly, standard);
+    for (std::size_t i = 0; i < units.size(); ++i) {
+        const bool has = results[i].ok() && results[i].HasValue(standard);
+        uValues[i] = has ? std::optional<double>(results[i].uValue[standard]) : std::nullopt;
+    }
 }
 
 std::array<double, kDisplayedStandards.size()> DisplayedValues(const UnitResults& results) {

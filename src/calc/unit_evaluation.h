@@ -2,6 +2,7 @@
 
 #include <array>
 #include <optional>
+#include <span>
 #include <string>
 
 #include "calc/result_make_up.h"
@@ -61,6 +62,17 @@ UnitResults EvaluateUnit(const GlazingUnit& unit, ResultDetail detail = ResultDe
 // own conditions). Empty when this or an earlier standard cannot compute the unit, or when the
 // standard has no value for it.
 std::optional<double> EvaluateStandard(const GlazingUnit& unit, StandardId standard);
+
+// EvaluateUnit of each unit into the entry of `results` at the same place, equal to it bit for
+// bit. Several units' detailed sweeps run interleaved on this thread (each unit's long chain of
+// dependent sweeps overlaps the others'), so many units take far less time this way than one by
+// one. `results` must hold as many entries as `units` (std::invalid_argument otherwise).
+void EvaluateUnits(std::span<const GlazingUnit> units, std::span<UnitResults> results,
+                   ResultDetail detail = ResultDetail::ValuesOnly);
+
+// EvaluateStandard of each unit, interleaved as EvaluateUnits; `uValues` as many as `units`.
+void EvaluateStandardOfUnits(std::span<const GlazingUnit> units, StandardId standard,
+                             std::span<std::optional<double>> uValues);
 
 // The four displayed values, in the display order.
 std::array<double, kDisplayedStandards.size()> DisplayedValues(const UnitResults& results);

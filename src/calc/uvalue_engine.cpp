@@ -8,13 +8,20 @@ void UValueEngine::LoadDefaults() {
 }
 
 void UValueEngine::Calculate(int id) {
+    if (!StartCalculate(id)) return;
+    RunSweeps();
+    EndDetailedCalculate();
+}
+
+bool UValueEngine::StartCalculate(int id) {
     Unit.Standard = id;
     Unit.MeanTemperature = 283.0;
     if (IsSimplifiedStandard(id)) {
         SimplifiedCalculate(id);
     } else if (IsDetailedStandard(id)) {
-        DetailedCalculate();
+        return StartDetailedCalculate();
     }
+    return false;
 }
 
 bool UValueEngine::HasValidResult() const {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "calc/layer_system.h"
+#include "calc/sweep_cycle.h"
 #include "model/boundary_conditions.h"
 #include "model/glazing_unit.h"
 
@@ -48,6 +49,9 @@ public:
 
     // Standard and MeanTemperature are stored for every id; ids outside 0..5 compute nothing.
     void Calculate(int id);
+    // Calculate up to a detailed solve's sweeps: true when they wait (run them as below), false
+    // when the calculation is already complete.
+    bool StartCalculate(int id);
     bool HasValidResult() const;
 
     // Simplified family (GB/T 22476, ISO 10292, EN 673).
@@ -56,16 +60,40 @@ public:
     void SimplifiedPass();
     void SinglePaneUValue(int pane);
 
-    // Detailed family (JGJ/T 151, ISO 15099, NFRC 100); reads the standard from Unit.Standard,
-    // the tilt and the indoor film's source from the unit.
-    void DetailedCalculate();
-    void DetailedSolve();
-
     // The detailed method under Unit.Custom at the unit's tilt. Leaves Unit.Standard alone; a
     // unit without own conditions, or with conditions that cannot be used, gets a NaN UValue.
     void CalculateCustom();
 
+    // The detailed family (JGJ/T 151, ISO 15099, NFRC 100, reading the standard from
+    // Unit.Standard, the tilt and the indoor film's source from the unit) and CalculateCustom in
+    // steps, so that the sweeps of several engines can run interleaved, each engine's exactly as
+    // alone: a Start… call, then SweepConductances and SweepTemperatures in
+    // turn until the latter says the sweeps are over, then EndDetailedCalculate. A Start… call
+    // that refuses the unit before any sweep gives false and a NaN UValue; nothing follows it.
+    bool StartDetailedCalculate();
+    bool StartCustomCalculate();
+    // First half of a sweep: radiosities, films and gas-space conductances.
+    void SweepConductances();
+    // Second half: heat fluxes and surface temperatures. True when the sweeps are over
+    // (settled, no longer finite, or at the sweep limit).
+    bool SweepTemperatures();
+    void EndDetailedCalculate();
+
 private:
-    void SolveUnderLoadedConditions(bool custom);
+    // Per gas space, for the detailed sweeps.
+    struct GasSpaceTerms {
+        double width_m = 0.0;
+        double aspectRatio = 0.0;       // cavity height over width
+        double radiativeDivisor = 0.0;  // 1/ε1 + 1/ε2 − 1 of the two faces
+        double lastMeanTemperature_K = 0.0;
+    };
+
+    void StartUnderLoadedConditions(bool custom);
+    void StartSweeps();
+    void RunSweeps();
+    void EndSweeps();
     void MarkNotComputable();
+
+    GasSpaceTerms gasSpaceTerms_[kMaxGasSpaces] = {};
+    SweepCycle sweepCycle_;
 };

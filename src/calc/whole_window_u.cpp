@@ -1,5 +1,7 @@
 #include "calc/whole_window_u.h"
 
+#include <cmath>
+
 namespace {
 
 constexpr double kSquareMmPerSquareMetre = 1e6;
@@ -25,7 +27,10 @@ WindowGeometry GeometryOf(const WholeWindow& window) {
         (window.heightMm - frame.topMm - frame.bottomMm - window.transoms * window.barMm) / rows;
     const double fields = columns * rows;
     const double outer_mm2 = window.widthMm * window.heightMm;
-    const double glass_mm2 = fields * geometry.fieldWidthMm * geometry.fieldHeightMm;
+    // Bars a hair wide can round the glass a hair beyond the outer size; the frame is never less
+    // than none.
+    const double glass_mm2 =
+        std::fmin(outer_mm2, fields * geometry.fieldWidthMm * geometry.fieldHeightMm);
     geometry.glassArea_m2 = glass_mm2 / kSquareMmPerSquareMetre;
     geometry.frameArea_m2 = (outer_mm2 - glass_mm2) / kSquareMmPerSquareMetre;
     geometry.glassPerimeter_m =

@@ -28,7 +28,7 @@ struct Block {
 // every finished block after it. Reading waits while the ring is full, which bounds memory.
 class Pipeline {
 public:
-    Pipeline(LineReader& reader, std::ostream& out, unsigned jobs, const LineHandler& handle,
+    Pipeline(LineReader& reader, std::ostream& out, unsigned jobs, const BlockHandler& handle,
              const ProgressHandler& progress)
         : reader_(reader),
           out_(out),
@@ -82,8 +82,7 @@ private:
     }
 
     void Process(Block& block) const {
-        for (std::size_t i = 0; i < block.lines.size(); ++i) {
-            const LineOutcome outcome = handle_(block.lines[i], block.firstLine + i);
+        for (const LineOutcome& outcome : handle_(block.lines, block.firstLine)) {
             block.output += outcome.text;
             block.output += '\n';
             if (outcome.failed) ++block.failedLines;
@@ -148,7 +147,7 @@ private:
 
     LineReader& reader_;
     std::ostream& out_;
-    const LineHandler& handle_;
+    const BlockHandler& handle_;
     const ProgressHandler& progress_;
 
     std::mutex inputMutex_;  // one reader at a time; guards the reader and the next three fields
@@ -169,7 +168,7 @@ private:
 }  // namespace
 
 BatchSummary RunBatch(LineReader& reader, std::ostream& out, unsigned jobs,
-                      const LineHandler& handle, const ProgressHandler& progress) {
+                      const BlockHandler& handle, const ProgressHandler& progress) {
     if (jobs < 1) jobs = 1;
     Pipeline pipeline(reader, out, jobs, handle, progress);
     {

@@ -3,12 +3,17 @@
 #include <cstdint>
 #include <functional>
 #include <ostream>
+#include <span>
 #include <string>
+#include <vector>
 
 #include "cli/line_reader.h"
 #include "text/batch_line.h"
 
-using LineHandler = std::function<LineOutcome(const InputLine& line, std::uint64_t lineNumber)>;
+// The outcomes of a block of lines, one per line in order; the first line is numbered
+// `firstLineNumber`. A block at a time, so that its units can be evaluated together.
+using BlockHandler = std::function<std::vector<LineOutcome>(std::span<const InputLine> lines,
+                                                            std::uint64_t firstLineNumber)>;
 
 // Told after every block of output: lines written so far and bytes of input they came from.
 using ProgressHandler =
@@ -21,9 +26,9 @@ struct BatchSummary {
     bool writeFailed = false;
 };
 
-// Streams the lines of `reader` through `handle` on `jobs` threads and writes each outcome
-// followed by a line feed to `out`, in input order. Lines travel in blocks; no more than a few
-// blocks per thread are read ahead of the output, so memory stays flat however long the input.
+// Streams the blocks of lines of `reader` through `handle` on `jobs` threads and writes each
+// outcome followed by a line feed to `out`, in input order. Lines travel in blocks; no more than a
+// few blocks per thread are read ahead of the output, so memory stays flat however long the input.
 // Lines are numbered from 1. `handle` runs on several threads at once.
 BatchSummary RunBatch(LineReader& reader, std::ostream& out, unsigned jobs,
-                      const LineHandler& handle, const ProgressHandler& progress = {});
+                      const BlockHandler& handle, const ProgressHandler& progress = {});

@@ -97,8 +97,8 @@ int RunBatchLines(const CalcOptions& options, const PositionAndConditions& defau
     LineReader reader(input, kMaxBatchLineBytes);
     const BatchSummary summary = RunBatch(
         reader, out, JobCount(options),
-        [&settings](const InputLine& line, std::uint64_t number) {
-            return EvaluateBatchLine(line, number, settings);
+        [&settings](std::span<const InputLine> lines, std::uint64_t firstNumber) {
+            return EvaluateBatchLines(lines, firstNumber, settings);
         },
         progress);
     if (progressLine) progressLine->Finish(summary.lines, reader.bytesConsumed());

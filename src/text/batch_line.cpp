@@ -1,5 +1,8 @@
 #include "text/batch_line.h"
 
+#include <optional>
+#include <utility>
+
 #include "calc/unit_evaluation.h"
 #include "text/json_unit_line.h"
 #include "text/quoted_text.h"
@@ -23,27 +26,9 @@ LineOutcome Refused(std::uint64_t lineNumber, std::string reason,
             true};
 }
 
-}  // namespace
-
-int DetailPanes(const BatchLineSettings& settings) {
-    return settings.detail ? kMaxPanes : 0;
-}
-
-LineOutcome EvaluateBatchLine(const InputLine& line, std::uint64_t lineNumber,
-                              const BatchLineSettings& settings) {
-    if (line.tooLong) {
-        return Refused(lineNumber,
-                       "line longer than " + std::to_string(settings.maxLineBytes) + " bytes",
-                       settings);
-    }
-    if (line.text.find_first_not_of(" \t") == std::string::npos) {
-        return Refused(lineNumber, "empty line", settings);
-    }
-    return EvaluateReadUnit(ReadJsonUnit(line.text, settings.defaults), lineNumber, settings);
-}
-
-LineOutcome EvaluateReadUnit(const UnitReading& reading, std::uint64_t lineNumber,
-                             const BatchLineSettings& settings) {
+// The outcome of a unit refused before it is evaluated, or none.
+std::optional<LineOutcome> RefusedUnread(const UnitReading& reading, std::uint64_t lineNumber,
+                                         const BatchLineSettings& settings) {
     if (!reading.ok()) return Refused(lineNumber, reading.error, settings);
     const bool csv = settings.format == OutputFormat::Csv;
     if (csv && reading.unit.Custom && !settings.customColumns) {
@@ -58,16 +43,85 @@ LineOutcome EvaluateReadUnit(const UnitReading& reading, std::uint64_t lineNumbe
                        "the window's columns",
                        settings);
     }
-    const UnitResults results = EvaluateUnit(
-        reading.unit, settings.detail ? ResultDetail::WithMakeUp : ResultDetail::ValuesOnly);
+    return std::nullopt;
+}
+
+LineOutcome ResultsOutcome(const UnitResults& results, std::uint64_t lineNumber,
+                           const BatchLineSettings& settings) {
     if (!results.ok()) {
         return Refused(lineNumber, ResultsErrorText(results, settings.decimalSeparator), settings);
     }
-    if (csv) {
+    if (settings.format == OutputFormat::Csv) {
         return {
             BatchResultCsv(lineNumber, results, settings.decimalSeparator, DetailPanes(settings),
                            settings.customColumns, settings.windowColumns),
             false};
     }
     return {ResultJson(results, settings.decimalSeparator), false};
+}
+
+UnitReading Unreadable(std::string why) {
+    UnitReading reading;
+    reading.error = std::move(why);
+    return reading;
+}
+
+UnitReading ReadLine(const InputLine& line, const BatchLineSettings& settings) {
+    if (line.tooLong) {
+        return Unreadable("line longer than " + std::to_string(settings.maxLineBytes) + " bytes");
+    }
+    if (line.text.find_first_not_of(" \t") == std::string::npos) return Unreadable("empty line");
+    return ReadJsonUnit(line.text, settings.defaults);
+}
+
+}  // namespace
+
+int DetailPanes(const BatchLineSettings& settings) {
+    return settings.detail ? kMaxPanes : 0;
+}
+
+LineOutcome EvaluateBatchLine(const InputLine& line, std::uint64_t lineNumber,
+                              const BatchLineSettings& settings) {
+    return std::move(EvaluateBatchLines({&line, 1}, lineNumber, settings).front());
+}
+
+LineOutcome EvaluateReadUnit(const UnitReading& reading, std::uint64_t lineNumber,
+                             const BatchLineSettings& settings) {
+    return std::move(EvaluateReadUnits({&reading, 1}, lineNumber, settings).front());
+}
+
+std::vector<LineOutcome> EvaluateBatchLines(std::span<const InputLine> lines,
+                                            std::uint64_t firstLineNumber,
+                                            const BatchLineSettings& settings) {
+    std::vector<UnitReading> readings;
+    readings.reserve(lines.size());
+    for (const InputLine& line : lines) readings.push_back(ReadLine(line, settings));
+    return EvaluateReadUnits(readings, firstLineNumber, settings);
+}
+
+std::vector<LineOutcome> EvaluateReadUnits(std::span<const UnitReading> readings,
+                                           std::uint64_t firstLineNumber,
+                                           const BatchLineSettings& settings) {
+    std::vector<LineOutcome> outcomes(readings.size());
+    std::vector<GlazingUnit> units;
+    std::vector<std::size_t> unitLines;  // where each unit's outcome goes
+    units.reserve(readings.size());
+    unitLines.reserve(readings.size());
+    for (std::size_t i = 0; i < readings.size(); ++i) {
+        if (std::optional<LineOutcome> refused =
+                RefusedUnread(readings[i], firstLineNumber + i, settings)) {
+            outcomes[i] = std::move(*refused);
+        } else {
+            units.push_back(readings[i].unit);
+            unitLines.push_back(i);
+        }
+    }
+    std::vector<UnitResults> results(units.size());
+    EvaluateUnits(units, results,
+                  settings.detail ? ResultDetail::WithMakeUp : ResultDetail::ValuesOnly);
+    for (std::size_t u = 0; u < units.size(); ++u) {
+        const std::size_t i = unitLines[u];
+        outcomes[i] = ResultsOutcome(results[u], firstLineNumber + i, settings);
+    }
+    return outcomes;
 }

@@ -1,7 +1,9 @@
 #pragma once
 
 #include <cstdint>
+#include <span>
 #include <string>
+#include <vector>
 
 #include "text/result_output.h"
 #include "text/unit_description.h"
@@ -50,3 +52,13 @@ LineOutcome EvaluateBatchLine(const InputLine& line, std::uint64_t lineNumber,
 // holding its units as values rather than text answers exactly as the batch does.
 LineOutcome EvaluateReadUnit(const UnitReading& reading, std::uint64_t lineNumber,
                              const BatchLineSettings& settings);
+
+// The two above for many lines or units, numbered on from `firstLineNumber`, with the same
+// outcomes in the same order. Their units are evaluated together (EvaluateUnits), which takes
+// far less time than one by one: the way for every front end that evaluates many.
+std::vector<LineOutcome> EvaluateBatchLines(std::span<const InputLine> lines,
+                                            std::uint64_t firstLineNumber,
+                                            const BatchLineSettings& settings);
+std::vector<LineOutcome> EvaluateReadUnits(std::span<const UnitReading> readings,
+                                           std::uint64_t firstLineNumber,
+                                           const BatchLineSettings& settings);

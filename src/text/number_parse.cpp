@@ -5,8 +5,6 @@
 #include <cstdlib>
 #include <system_error>
 
-#include "text/quoted_text.h"
-
 namespace {
 
 bool IsDigit(char c) {
@@ -113,16 +111,4 @@ std::optional<double> TryParseNumber(std::string_view text, std::string_view dec
         return std::nullopt;
     }
     return number->negative ? -value : value;
-}
-
-std::string NotANumberMessage(std::string_view text, std::string_view decimalSeparator) {
-    const std::string quoted = QuotedText(text);
-    const std::string_view other = decimalSeparator == "," ? "." : ",";
-    if (text.find(other) == std::string_view::npos) {
-        return quoted + " is not a valid floating point value\n(" + quoted + " 不是有效的数字)";
-    }
-    const std::string expected = "\"" + std::string(decimalSeparator) + "\"";
-    return quoted + " is not a valid floating point value\nThe regional settings use " + expected +
-           " as the decimal separator\n(" + quoted + " 不是有效的数字；区域设置的小数分隔符为 " +
-           expected + ")";
 }

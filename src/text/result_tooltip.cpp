@@ -1,7 +1,5 @@
 #include "text/result_tooltip.h"
 
-#include "calc/result_make_up.h"
-#include "calc/uvalue_engine.h"
 #include "text/make_up_figures.h"
 
 namespace {
@@ -77,9 +75,7 @@ std::string SimplifiedTooltip(const ResultMakeUp& makeUp, const Figures& f) {
 
 }  // namespace
 
-std::string ResultTooltip(const UValueEngine& engine, std::string_view decimalSeparator) {
-    if (!engine.HasValidResult()) return {};
-    const ResultMakeUp makeUp = MakeUpOfLastResult(engine);
+std::string ResultTooltip(const ResultMakeUp& makeUp, std::string_view decimalSeparator) {
     const Figures figures{decimalSeparator};
     return makeUp.Detailed() ? DetailedTooltip(makeUp, figures)
                              : SimplifiedTooltip(makeUp, figures);

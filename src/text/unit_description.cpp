@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "model/usable_values.h"
+#include "text/field_refusal.h"
 #include "text/gas_names.h"
 #include "text/pane_notation.h"
 #include "text/quoted_text.h"
@@ -38,12 +39,16 @@ std::string CountError(const UnitDescription& description) {
     return {};
 }
 
+// The command line reads its numbers with a full stop.
+constexpr std::string_view kDescriptionSeparator = ".";
+
 std::string PaneError(const PaneDescription& pane, std::size_t index) {
     const std::string name = "pane " + std::to_string(index + 1);
     if (pane.plies.size() == 1 && pane.plies[0].interlayer == kGlassPly) {
         const double thickness = pane.plies[0].thicknessMm;
         if (IsUsableGlassThickness(thickness)) return {};
-        return name + ": thickness must be above 0 mm, got " + Quantity(thickness, " mm");
+        return OutOfRangeText({UnitField::GlassThickness, static_cast<int>(index)}, thickness,
+                              kDescriptionSeparator);
     }
     const std::string text = QuotedText(PaneText(pane));
     for (std::size_t i = 0; i < pane.plies.size(); ++i) {
@@ -68,7 +73,8 @@ std::string PaneError(const PaneDescription& pane, std::size_t index) {
     return {};
 }
 
-std::string FillingError(const std::vector<GasShare>& gases, const std::string& name) {
+std::string FillingError(const std::vector<GasShare>& gases, const std::string& name,
+                         std::size_t index) {
     if (gases.empty()) return name + ": no gas named";
     for (const GasShare& share : gases) {
         if (!IsGasKind(share.gas)) return name + ": unknown gas code " + std::to_string(share.gas);
@@ -76,7 +82,8 @@ std::string FillingError(const std::vector<GasShare>& gases, const std::string& 
     if (gases.size() == 1) {
         const double percent = gases[0].percent;
         if (IsUsableGasFraction(percent)) return {};
-        return name + ": fraction must be 0 to 100 %, got " + Quantity(percent, " %");
+        return OutOfRangeText({UnitField::GasFraction, static_cast<int>(index)}, percent,
+                              kDescriptionSeparator);
     }
     if (gases.size() > static_cast<std::size_t>(kMaxBlendGases)) {
         return name + ": a blend has at most " + std::to_string(kMaxBlendGases) + " gases, got " +
@@ -112,19 +119,20 @@ std::string ValueError(const UnitDescription& description) {
     }
     for (std::size_t k = 0; k < description.gasSpaces.size(); ++k) {
         const GasSpaceDescription& space = description.gasSpaces[k];
-        const std::string name = "gas space " + std::to_string(k + 1);
+        const int index = static_cast<int>(k);
         if (!IsUsableGapWidth(space.widthMm)) {
-            return name + ": width must be above 0 mm, got " + Quantity(space.widthMm, " mm");
+            return OutOfRangeText({UnitField::GapWidth, index}, space.widthMm,
+                                  kDescriptionSeparator);
         }
-        std::string error = FillingError(space.gases, name);
+        const std::string name = "gas space " + std::to_string(k + 1);
+        std::string error = FillingError(space.gases, name, k);
         if (!error.empty()) return error;
     }
     for (std::size_t s = 0; s < description.surfaceEmissivity.size(); ++s) {
         const double emissivity = description.surfaceEmissivity[s];
         if (!IsUsableEmissivity(emissivity)) {
-            return "surface " + std::to_string(s + 1) +
-                   ": emissivity must be above 0 and at most 1, got " +
-                   ShortestNumberText(emissivity);
+            return OutOfRangeText({UnitField::Emissivity, static_cast<int>(s)}, emissivity,
+                                  kDescriptionSeparator);
         }
     }
     return {};

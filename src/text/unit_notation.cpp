@@ -5,6 +5,7 @@
 #include <cctype>
 #include <optional>
 
+#include "text/field_refusal.h"
 #include "text/number_parse.h"
 #include "text/pane_notation.h"
 #include "text/quoted_text.h"
@@ -149,8 +150,12 @@ UnitReading ReadUnitNotation(std::string_view notation, const std::vector<std::s
         if (i % 2 == 0) {
             const std::optional<PaneDescription> pane = ReadPaneText(Trimmed(layers[i]));
             if (!pane) {
-                refused.error = "pane " + std::to_string(i / 2 + 1) + ": " + QuotedText(layers[i]) +
-                                " is not a thickness in mm or a laminate (e.g. 6+1.52PVB+6)";
+                refused.error =
+                    layers[i].find('+') == std::string_view::npos
+                        ? NotANumberText({UnitField::GlassThickness, static_cast<int>(i / 2)},
+                                         Trimmed(layers[i]))
+                        : "pane " + std::to_string(i / 2 + 1) + ": " + QuotedText(layers[i]) +
+                              " is not a laminate of glass and interlayers (e.g. 6+1.52PVB+6)";
                 return refused;
             }
             description.panes.push_back(*pane);

@@ -6,6 +6,7 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QStyle>
+#include <QToolTip>
 
 #include "ui/key_reading.h"
 
@@ -28,6 +29,12 @@ void ClickLabel::mouseReleaseEvent(QMouseEvent* event) {
 }
 
 void ClickLabel::keyPressEvent(QKeyEvent* event) {
+    if (IsTooltipKey(event) && !toolTip().isEmpty()) {
+        // Below the label, where the pointer's tooltip would not hide it.
+        event->accept();
+        QToolTip::showText(mapToGlobal(QPoint(0, height())), toolTip(), this);
+        return;
+    }
     const bool activates = IsEnterKey(event) || event->key() == Qt::Key_Space;
     if (activates && IsPlainKey(event) && !event->isAutoRepeat()) {
         event->accept();

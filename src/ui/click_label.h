@@ -5,7 +5,8 @@
 // A label, panel or picture that reports a click: a left-button press and release inside it.
 // The window's clickable texts, bars and pictures are this class, promoted in the .ui files.
 // One that takes the keyboard focus (a focus policy in the .ui) shows a focus frame while it has
-// it, and Enter or Space on it counts as a click. A text wider than the label (a thickness of
+// it, and Enter or Space on it counts as a click; Shift+F1 or the context-menu key shows its
+// tooltip. A text wider than the label (a thickness of
 // 1000 mm or more in its fixed 80 pixels) is drawn in a smaller font, so that all of it shows;
 // only below the smallest font is its middle left out.
 class ClickLabel : public QLabel {

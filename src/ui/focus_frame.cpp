@@ -3,8 +3,10 @@
 #include <QEvent>
 #include <QPainter>
 
-// Dark blue: it stands out on the grey window, the orange and blue panels and the white fields.
+// Dark blue: it stands out on the grey window, the orange and blue panels and the white fields;
+// its white edges (9.8:1 against it) on the navy bars and the blue results.
 const QColor FocusFrame::kColour = QColor(0, 40, 200);
+const QColor FocusFrame::kEdgeColour = Qt::white;
 
 FocusFrame::FocusFrame(QWidget* window) : QWidget(window) {
     setObjectName("FocusFrame");
@@ -12,6 +14,7 @@ FocusFrame::FocusFrame(QWidget* window) : QWidget(window) {
     setAttribute(Qt::WA_NoSystemBackground);
     setFocusPolicy(Qt::NoFocus);
     setGeometry(window->rect());
+    window->installEventFilter(this);
     raise();
 }
 
@@ -36,6 +39,10 @@ QRect FocusFrame::FrameRect() const {
 }
 
 bool FocusFrame::eventFilter(QObject* watched, QEvent* event) {
+    // A window that sizes itself when shown, such as a message box, keeps the frame over all of it.
+    if (watched == parentWidget() && event->type() == QEvent::Resize) {
+        setGeometry(parentWidget()->rect());
+    }
     if (watched == Target) {
         switch (event->type()) {
             case QEvent::Move:
@@ -57,9 +64,13 @@ void FocusFrame::paintEvent(QPaintEvent* /*event*/) {
     // Four filled strips rather than a stroked outline: whole logical pixels, no anti-aliasing,
     // so the ring stays sharp at fractional scales.
     QPainter painter(this);
-    const int w = kWidth;
-    painter.fillRect(QRect(ring.left(), ring.top(), ring.width(), w), kColour);
-    painter.fillRect(QRect(ring.left(), ring.bottom() - w + 1, ring.width(), w), kColour);
-    painter.fillRect(QRect(ring.left(), ring.top(), w, ring.height()), kColour);
-    painter.fillRect(QRect(ring.right() - w + 1, ring.top(), w, ring.height()), kColour);
+    const auto strips = [&painter](const QRect& outer, int w, const QColor& colour) {
+        painter.fillRect(QRect(outer.left(), outer.top(), outer.width(), w), colour);
+        painter.fillRect(QRect(outer.left(), outer.bottom() - w + 1, outer.width(), w), colour);
+        painter.fillRect(QRect(outer.left(), outer.top(), w, outer.height()), colour);
+        painter.fillRect(QRect(outer.right() - w + 1, outer.top(), w, outer.height()), colour);
+    };
+    strips(ring.adjusted(-kGap, -kGap, kGap, kGap), kGap, kEdgeColour);
+    strips(ring, kWidth, kColour);
+    strips(ring.adjusted(kWidth, kWidth, -kWidth, -kWidth), kGap, kEdgeColour);
 }

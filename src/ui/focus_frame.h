@@ -7,7 +7,9 @@
 // the window's focus, whether the keyboard or the mouse put it there, shown from the start
 // rather than after the first key as the style's own marks are. It is a transparent overlay
 // over the whole window that lets every mouse event through, so each control keeps its look and
-// the frame looks the same on every one of them, at every scale.
+// the frame looks the same on every one of them, at every scale. A white line runs along both
+// edges of the ring, so it stands out at more than 3:1 on any colour, navy and dark blue too.
+// It serves any window: the main window and the error box each have their own.
 class FocusFrame : public QWidget {
 public:
     explicit FocusFrame(QWidget* window);
@@ -20,10 +22,12 @@ public:
     // window holds the focus.
     QRect FrameRect() const;
 
-    // Logical pixels: the ring's width and its distance from the control.
+    // Logical pixels: the ring's width and its distance from the control, which the inner
+    // white line fills; the outer one is as wide.
     static constexpr int kWidth = 2;
     static constexpr int kGap = 1;
     static const QColor kColour;
+    static const QColor kEdgeColour;
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;

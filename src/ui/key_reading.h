@@ -8,3 +8,6 @@ bool IsEnterKey(const QKeyEvent* event);
 // Without Shift, Ctrl, Alt or Meta; the keypad's own flag does not count, so that the keypad's
 // Enter stays plain.
 bool IsPlainKey(const QKeyEvent* event);
+
+// What shows a control's tooltip from the keyboard: Shift+F1, or the context-menu key alone.
+bool IsTooltipKey(const QKeyEvent* event);

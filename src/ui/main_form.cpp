@@ -1,16 +1,22 @@
 #include "ui/main_form.h"
 
 #include <QApplication>
+#include <QClipboard>
 #include <QDesktopServices>
 #include <QKeyEvent>
 #include <QPushButton>
 #include <QScreen>
+#include <QShortcut>
+#include <QStandardPaths>
 #include <QStyle>
 #include <QTimer>
 #include <QUrl>
 #include <stdexcept>
 
+#include "text/notation_line.h"
+#include "text/notation_writer.h"
 #include "ui/artwork/artwork.h"
+#include "ui/design_page.h"
 #include "ui/double_click_guard.h"
 #include "ui/error_box.h"
 #include "ui/focus_frame.h"
@@ -49,6 +55,8 @@ TMainForm::TMainForm(const QLocale& locale, QWidget* parent)
     }
     ShowPictures();
     ConnectHandlers();
+    ConnectShortcuts();
+    UseDesignPage(FindDesignPage(QCoreApplication::applicationDirPath()));
     FocusRing = new FocusFrame(this);
     connect(qApp, &QApplication::focusChanged, this, [this] {
         ShowDefaultFrame();
@@ -69,19 +77,21 @@ void TMainForm::DrawPictures() {
     PicturesRatio = ratio;
     Form->Image1->setPixmap(StartPicture(ratio));
     for (ClickLabel* banner : Banners()) {
-        banner->setPixmap(BannerPicture(banner->property("Tag").toInt(), ratio));
+        banner->setPixmap(BannerPicture(banner->property("Tag").toInt(), ratio, Separator));
     }
-    Form->Image3->setPixmap(ConditionsTablePicture(ratio));
+    Form->Image3->setPixmap(ConditionsTablePicture(ratio, Separator));
 }
 
 void TMainForm::ShowPictures() {
     DrawPictures();
-    // Every page button is an OK (the page's default button) or a Cancel, each with its glyph;
-    // the style draws the glyph greyed when the button is disabled.
+    // Every page's OK (its default button) and Cancel carry their glyphs; the style draws a
+    // glyph greyed when the button is disabled.
     for (QPushButton* button : findChildren<QPushButton*>()) {
-        button->setIcon(style()->standardIcon(button->property(kEnterButton).toBool()
-                                                  ? QStyle::SP_DialogOkButton
-                                                  : QStyle::SP_DialogCancelButton));
+        if (button->property(kEnterButton).toBool()) {
+            button->setIcon(style()->standardIcon(QStyle::SP_DialogOkButton));
+        } else if (button->property(kEscapeButton).toBool()) {
+            button->setIcon(style()->standardIcon(QStyle::SP_DialogCancelButton));
+        }
     }
 }
 
@@ -109,6 +119,46 @@ void TMainForm::ConnectHandlers() {
     ConnectClicks({Form->LabelThickA1, Form->LabelThickA2, Form->LabelThickA3},
                   &TMainForm::LabelThickA1Click);
     ConnectClicks({Form->PanelA1, Form->PanelA2, Form->PanelA3}, &TMainForm::PanelA1Click);
+    ConnectHandler(Form->ButtonDesignTools, &QPushButton::clicked,
+                   &TMainForm::ButtonDesignToolsClick);
+}
+
+void TMainForm::ConnectShortcuts() {
+    const auto onMain = [this](const QKeySequence& keys, Handler handler) {
+        auto* shortcut = new QShortcut(keys, this);
+        connect(shortcut, &QShortcut::activated, this, [this, shortcut, handler] {
+            if (CurrentPage() != Form->Main) return;
+            RunHandler([this, shortcut, handler] { (this->*handler)(shortcut); });
+        });
+    };
+    onMain(QKeySequence(Qt::CTRL | Qt::Key_C), &TMainForm::CopyResultsKey);
+    onMain(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_C), &TMainForm::CopyNotationKey);
+    onMain(QKeySequence(Qt::CTRL | Qt::Key_D), &TMainForm::ButtonDesignToolsClick);
+}
+
+void TMainForm::CopyResultsKey(QObject* /*sender*/) {
+    if (!ShownValues.isEmpty()) QGuiApplication::clipboard()->setText(ShownValues);
+}
+
+void TMainForm::CopyNotationKey(QObject* /*sender*/) {
+    QGuiApplication::clipboard()->setText(
+        QString::fromStdString(NotationLineText(WriteUnitNotation(Engine.Unit))));
+}
+
+void TMainForm::UseDesignPage(const QString& indexHtml) {
+    DesignPageFile = indexHtml;
+    Form->ButtonDesignTools->setVisible(!indexHtml.isEmpty());
+}
+
+void TMainForm::ButtonDesignToolsClick(QObject* /*sender*/) {
+    if (DesignPageFile.isEmpty()) return;
+    // The forwarding page goes to the user's own cache folder, rewritten at every opening.
+    const QString folder = QStandardPaths::writableLocation(QStandardPaths::CacheLocation);
+    if (!OpenDesignPage(DesignPageUrl(DesignPageFile, Engine.Unit), folder)) {
+        throw std::runtime_error(
+            "The design tools could not be opened: no web browser took the page " +
+            DesignPageFile.toStdString() + " (无法在浏览器中打开设计工具页面)");
+    }
 }
 
 void TMainForm::ConnectClicks(std::initializer_list<ClickLabel*> controls, Handler handler) {
@@ -228,6 +278,12 @@ void TMainForm::BitBtn2Click(QObject* /*sender*/) {
 }
 
 void TMainForm::keyPressEvent(QKeyEvent* event) {
+    const bool startKey =
+        IsEnterKey(event) || event->key() == Qt::Key_Space || event->key() == Qt::Key_Escape;
+    if (CurrentPage() == Form->Start && startKey && IsPlainKey(event)) {
+        Image1Click(this);
+        return;
+    }
     // Keys that no control used arrive here: Enter without Shift, Ctrl or Alt presses the active
     // page's default button (a focused button has already taken Enter itself), and Escape the
     // page's Escape button, Cancel on the edit pages and OK on "Conditions".

@@ -8,17 +8,18 @@
 // Timer1, page changes by name, the picture of the unit and the four results on "Main"
 // (Recalculate), the links to the maker's web address, and the handlers of the edit pages.
 //
-// All calculation state is the one UValueEngine, Engine: the unit, the detailed method's
-// working copy and its boundary conditions. It starts zeroed; the first Timer1 firing loads the
-// default unit. Numbers are shown and read with the decimal separator of the locale the form
+// The unit is Engine.Unit. It starts zeroed; the first Timer1 firing loads the default unit.
+// Every evaluation runs the core's EvaluateUnit on a copy of the unit, as the command line does,
+// so no state of one unit's solves reaches the next and the window's values are the command
+// line's. Numbers are shown and read with the decimal separator of the locale the form
 // was made with (the user's regional settings in the program; tests pass their own).
 //
 // Handlers. Every event reaches its handler through ConnectHandler, which runs it inside
 // RunHandler: a std::exception escaping a handler ends it where it was thrown (whatever it did
 // before stays done), shows the error box (title "Tavrilo", error icon, OK, the message by
 // ErrorBoxText's rule), and the program goes on with the active page unchanged. A handler that
-// must refuse input therefore simply throws: ConversionError (ui/pages/typed_number.h, raised by
-// ReadTypedNumber for a typed text that is not a number) or its own error derived from
+// must refuse input therefore simply throws: TypedValueError (ui/pages/typed_number.h, raised by
+// ReadTypedNumber for a typed text that is not a usable number) or its own error derived from
 // std::runtime_error whose what() is the message the user reads. Convert and check every typed
 // text before storing anything, so that a refusal leaves Engine.Unit as it was. A handler takes
 // the control that raised the event and learns from its "Tag" property which pane (1..4) or gas
@@ -42,7 +43,8 @@
 // returns to the control that opened the page. A DoubleClickGuard keeps the rest of a click
 // sequence off the page that its first click opened. One FocusFrame, an overlay over the whole
 // window, rings the control with the focus on every page from the start; the conditions table's
-// scroll area ScrollBox1 is a Tab stop that the arrow keys scroll.
+// scroll area ScrollBox1 is a Tab stop that the arrow keys scroll. Enter, Space or Escape skip the
+// start picture; on "Main", shortcuts copy the results or the notation and open the design tools.
 
 #include <QLocale>
 #include <QPointer>
@@ -100,14 +102,25 @@ public:
 
     // Brings the picture of the unit on "Main" in line with Engine.Unit.
     void RefreshStructureView();
-    // The picture, then the four results of Engine.Unit computed on Engine, shown in their labels
-    // and put on the clipboard.
+    // The picture, then the four results of Engine.Unit, shown in their labels and put on the
+    // clipboard.
     void Recalculate();
-    // Where every OK of an edit page ends: the edited unit is computed on a copy of Engine. When
-    // every displayed standard gives a value the copy becomes Engine, "Main" shows the unit and
-    // its results and the clipboard holds them; otherwise it throws the refusal (RefusalText)
-    // naming those standards and `value`, and Engine, "Main" and the clipboard stay as they were.
+    // Where every OK of an edit page ends: the edited unit is computed. When every displayed
+    // standard gives a value it becomes Engine.Unit, "Main" shows the unit and its results and
+    // the clipboard holds them; otherwise it throws the refusal (RefusalText) naming those
+    // standards and `value`, and Engine, "Main" and the clipboard stay as they were.
     void StoreEdit(const GlazingUnit& edited, const UnitValue& value);
+
+    // Keys on "Main": Ctrl+C copies the four values again, Ctrl+Shift+C the unit's notation
+    // (tavrilo-calc's form), Ctrl+D opens the design tools as ButtonDesignTools does.
+    void CopyResultsKey(QObject* sender);
+    void CopyNotationKey(QObject* sender);
+    // Opens the browser page with the unit in its link; only while a page is known.
+    void ButtonDesignToolsClick(QObject* sender);
+    // The browser page's index.html that ButtonDesignTools opens, or empty for none, which hides
+    // the button. The program's own is found beside it (FindDesignPage) when the form is made.
+    void UseDesignPage(const QString& indexHtml);
+    const QString& DesignPage() const { return DesignPageFile; }
 
     // Pages are selected by name, never by index. An unknown name is a programming error and
     // throws std::logic_error.
@@ -142,8 +155,9 @@ public:
     void RadioButton18Click(QObject* sender);  // "Other" width shown or hidden
     void BitBtn5Click(QObject* sender);        // OK of "ThicknessofGas"
     void PanelA1Click(QObject* sender);
-    void RadioButton24Click(QObject* sender);  // typed percentage shown or hidden
+    void RadioButton24Click(QObject* sender);  // typed percentages shown or hidden
     void BitBtn7Click(QObject* sender);        // OK of "TypeofGas"
+    void ShowCoatingPresets();  // the coating presets' values in the regional decimals
     void LabelE1Click(QObject* sender);
     void RadioButton25Click(QObject* sender);  // enable and visibility rules of "Emissivity"
     void RadioButton31Click(QObject* sender);  // typed emissivity shown or hidden
@@ -161,10 +175,12 @@ private:
     void ShowPictures();
     void DrawPictures();
     void ConnectHandlers();
+    void ConnectShortcuts();
     void ConnectClicks(std::initializer_list<ClickLabel*> controls, Handler handler);
     std::array<ClickLabel*, 6> Banners() const;  // Image11 to Image16, Tags 1 to 6
     void ShowBanner(int number);
     void ShowResults(const DisplayedResults& results);
+    void ShowPlausibilityNotes();
 
     void ShowDefaultFrame();
 
@@ -174,6 +190,8 @@ private:
     DoubleClickGuard* ClickGuard;
     FocusFrame* FocusRing;
     std::string Separator;
+    QString ShownValues;  // the clipboard text of the results shown; empty when one is missing
+    QString DesignPageFile;
     qreal PicturesRatio = 0.0;  // the device pixel ratio the pictures were drawn for
 
     // The edit pages' controls (src/ui/pages/edit_page_forms.h), deleted where they are known.

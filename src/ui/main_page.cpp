@@ -1,5 +1,6 @@
 // The "Main" page's picture of the unit and its four results.
 #include <QClipboard>
+#include <QFontMetrics>
 #include <QGuiApplication>
 #include <algorithm>
 #include <cmath>
@@ -9,12 +10,15 @@
 #include <utility>
 #include <vector>
 
+#include "calc/unit_evaluation.h"
 #include "model/standard_id.h"
 #include "text/number_format.h"
+#include "text/plausibility_note.h"
 #include "text/refusal_text.h"
 #include "text/result_texts.h"
 #include "text/result_tooltip.h"
 #include "ui/main_form.h"
+#include "ui/wrapped_text.h"
 #include "ui_main_form.h"
 
 namespace {
@@ -23,6 +27,9 @@ constexpr int kShownPanes = 4;
 constexpr int kShownGasSpaces = kShownPanes - 1;
 // Label5 "Indoor" sits this far below the top of the last pane's bar.
 constexpr int kIndoorLabelOffset = 34;
+// What a tooltip's frame and padding add to its text's width, generously, so that a tooltip is
+// never wider than the window.
+constexpr int kTooltipFrame = 24;
 
 struct PaneRow {
     QWidget* bar;
@@ -185,20 +192,39 @@ void TMainForm::RefreshStructureView() {
         SetAccessibleTexts(row.bar, "Gas filling, " + gasSpace + ": " + filling,
                            "Opens the page to change the gas filling of " + gasSpace);
     }
+    ShowPlausibilityNotes();
+}
+
+void TMainForm::ShowPlausibilityNotes() {
+    // Over the top of the banners, as tall as its lines: the unit stays in view above it.
+    QStringList notes;
+    for (const std::string& note : PlausibilityNotes(Engine.Unit, Separator)) notes << Text(note);
+    QLabel* box = Form->LabelPlausibility;
+    box->setText(notes.join(u'\n'));
+    box->setVisible(!notes.isEmpty());
+    box->setAccessibleName(box->text());
+    box->resize(box->width(), box->heightForWidth(box->width()));
 }
 
 namespace {
 
-// The four displayed standards computed on the engine in display order; NaN for a standard that
-// cannot compute the unit. Each tooltip is read right after its own solve, since the next solve
-// replaces the state it describes.
-DisplayedResults CalculateDisplayed(UValueEngine& engine, std::string_view separator) {
+// The four displayed standards of the unit, by the core's one evaluation as the command line
+// runs it: every unit starts from a zeroed engine, so what the window shows and copies never
+// depends on the units shown before it. NaN and no tooltip for a standard without a value.
+DisplayedResults EvaluateDisplayed(const GlazingUnit& unit, std::string_view separator) {
+    const UnitResults evaluated = EvaluateUnit(unit, ResultDetail::WithMakeUp);
+    const auto refused = [&evaluated](StandardId id) {
+        if (!evaluated.refusal) return false;
+        const std::vector<StandardId>& refusing = evaluated.refusal->standards;
+        return std::find(refusing.begin(), refusing.end(), id) != refusing.end();
+    };
     DisplayedResults results;
     for (std::size_t row = 0; row < kDisplayedStandards.size(); ++row) {
-        engine.Calculate(kDisplayedStandards[row].id);
+        const StandardId id = kDisplayedStandards[row].id;
+        const bool valued = evaluated.HasValue(id) && !refused(id);
         results.values[row] =
-            engine.HasValidResult() ? engine.Unit.UValue : std::numeric_limits<double>::quiet_NaN();
-        results.tooltips[row] = ResultTooltip(engine, separator);
+            valued ? evaluated.uValue[id] : std::numeric_limits<double>::quiet_NaN();
+        if (valued) results.tooltips[row] = ResultTooltip((*evaluated.makeUp)[id], separator);
     }
     return results;
 }
@@ -207,15 +233,11 @@ DisplayedResults CalculateDisplayed(UValueEngine& engine, std::string_view separ
 
 void TMainForm::Recalculate() {
     RefreshStructureView();
-    ShowResults(CalculateDisplayed(Engine, Separator));
+    ShowResults(EvaluateDisplayed(Engine.Unit, Separator));
 }
 
 void TMainForm::StoreEdit(const GlazingUnit& edited, const UnitValue& value) {
-    // Tried on a copy of the whole engine, so that a refusal leaves even the radiosities that the
-    // next detailed solve starts from as they were; accepted, the copy is the engine.
-    UValueEngine trial = Engine;
-    trial.Unit = edited;
-    const DisplayedResults results = CalculateDisplayed(trial, Separator);
+    const DisplayedResults results = EvaluateDisplayed(edited, Separator);
     std::vector<StandardId> refusing;
     for (std::size_t row = 0; row < results.values.size(); ++row) {
         if (!std::isfinite(results.values[row])) refusing.push_back(kDisplayedStandards[row].id);
@@ -224,7 +246,7 @@ void TMainForm::StoreEdit(const GlazingUnit& edited, const UnitValue& value) {
         throw std::runtime_error(
             RefusalText(ExplainRefusal(edited, std::move(refusing), value), Separator));
     }
-    Engine = trial;
+    Engine.Unit = edited;
     ShowPage("Main");
     RefreshStructureView();
     ShowResults(results);
@@ -242,10 +264,13 @@ void TMainForm::ShowResults(const DisplayedResults& results) {
                            QString::fromUtf8(kStandardNames[kDisplayedStandards[row].id]) + ": " +
                                caption + (std::isfinite(values[row]) ? " W/(m²·K)" : ""),
                            "Opens the reference boundary conditions of the standards");
-        labels[row]->setToolTip(Text(results.tooltips[row]));
+        // The tooltip takes the font that the page's style sheet gives its texts.
+        labels[row]->setToolTip(WrappedToWidth(Text(results.tooltips[row]),
+                                               QFontMetrics(labels[row]->parentWidget()->font()),
+                                               width() - kTooltipFrame));
         labels[row]->repaint();
     }
     // Empty when a value is missing: the clipboard then keeps what it held.
-    const std::string clipboard = ClipboardText(values, Separator);
-    if (!clipboard.empty()) QGuiApplication::clipboard()->setText(Text(clipboard));
+    ShownValues = Text(ClipboardText(values, Separator));
+    if (!ShownValues.isEmpty()) QGuiApplication::clipboard()->setText(ShownValues);
 }

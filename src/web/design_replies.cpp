@@ -19,6 +19,7 @@
 #include "text/number_parse.h"
 #include "text/refusal_text.h"
 #include "text/result_output.h"
+#include "text/spreadsheet_csv.h"
 #include "text/u_value_unit.h"
 #include "web/reply_text.h"
 
@@ -251,7 +252,7 @@ std::string ComparisonCsvReply(std::string_view notationLines) {
                                               settings.customColumns, settings.windowColumns)) +
             "\n";
     }
-    return ReplyText(Reply{{"csv", csv}});
+    return ReplyText(Reply{{"csv", csv}, {"decimalCommaCsv", DecimalCommaCsv(csv)}});
 }
 
 std::string UValueUnitsReply() {

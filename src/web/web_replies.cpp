@@ -14,6 +14,7 @@
 #include "text/result_texts.h"
 #include "text/u_value_unit.h"
 #include "web/reply_text.h"
+#include "web/window_reply.h"
 
 namespace {
 
@@ -74,6 +75,11 @@ Reply TextsInEachUnit(const UnitResults& results, std::string_view decimalSepara
                 FixedDecimals(*results.custom * unit.perWattPerSquareMetreKelvin, decimalSeparator);
         } else if (!results.customNoValueReason.empty()) {
             texts["custom"] = kNotComputableText;
+        }
+        if (results.window) {
+            const Reply window =
+                WholeWindowReply(results, decimalSeparator, unit.perWattPerSquareMetreKelvin);
+            texts["window"] = {{"fixed4", window["fixed4"]}, {"labels", window["labels"]}};
         }
         units[std::string(unit.name)] = texts;
     }
@@ -141,6 +147,7 @@ std::string ComputeReply(std::string_view unitLine, std::string_view decimalSepa
                            {"fixed4", kNotComputableText},
                            {"note", results.customNoValueReason}};
     }
+    if (results.window) reply["window"] = WholeWindowReply(results, decimalSeparator);
     return ReplyText(reply);
 }
 

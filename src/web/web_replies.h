@@ -25,7 +25,8 @@ std::string WriteNotationReply(std::string_view unitLine);
 // conditions adds "custom":{"value": U, "fixed4": text}, or {"value": null, "fixed4": "n/a",
 // "note": reason} where the detailed family has no value for it. "units":{unit name: {"fixed4":...,
 // "labels":..., "custom": text}} has the same texts converted to each unit a U-value can be
-// shown in.
+// shown in. A unit with a window adds "window" with its areas and both results (see
+// WholeWindowReply), and {"fixed4":..., "labels":...} of them under "window" in each unit.
 std::string ComputeReply(std::string_view unitLine, std::string_view decimalSeparator);
 
 // [{"standard":..., ...}]: the conditions each of the six standards computes with, as the engine

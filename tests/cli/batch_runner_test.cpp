@@ -62,6 +62,17 @@ LineOutcome Echo(const InputLine& line, std::uint64_t number) {
     return {std::to_string(number) + ":" + line.text, line.text.find('!') != std::string::npos};
 }
 
+// Turns a handler of one line into one of a block.
+BlockHandler EachLine(std::function<LineOutcome(const InputLine&, std::uint64_t)> handle) {
+    return [handle](std::span<const InputLine> lines, std::uint64_t firstNumber) {
+        std::vector<LineOutcome> outcomes;
+        for (std::size_t i = 0; i < lines.size(); ++i) {
+            outcomes.push_back(handle(lines[i], firstNumber + i));
+        }
+        return outcomes;
+    };
+}
+
 class BatchOrder : public testing::TestWithParam<unsigned> {};
 
 TEST_P(BatchOrder, KeepsInputOrderAndCountsFailures) {
@@ -75,7 +86,7 @@ TEST_P(BatchOrder, KeepsInputOrderAndCountsFailures) {
     std::istringstream in(input);
     std::ostringstream out;
     LineReader reader(in, 100);
-    const BatchSummary summary = RunBatch(reader, out, GetParam(), Echo);
+    const BatchSummary summary = RunBatch(reader, out, GetParam(), EachLine(Echo));
     EXPECT_EQ(out.str(), expected);
     EXPECT_EQ(summary.lines, 3000u);
     EXPECT_EQ(summary.failedLines, 3000u / 97);
@@ -128,13 +139,13 @@ TEST(BatchRunner, ReadsOnlyAFewBlocksAheadOfTheOutput) {
     std::atomic<std::uint64_t> furthestAhead{0};
     LineReader reader(in, 100);
     const BatchSummary summary =
-        RunBatch(reader, out, 2, [&](const InputLine& line, std::uint64_t number) {
-            const std::uint64_t ahead = number - sink.lines.load();
-            std::uint64_t seen = furthestAhead.load();
-            while (ahead > seen && !furthestAhead.compare_exchange_weak(seen, ahead)) {
-            }
-            return LineOutcome{line.text, false};
-        });
+        RunBatch(reader, out, 2, EachLine([&](const InputLine& line, std::uint64_t number) {
+                     const std::uint64_t ahead = number - sink.lines.load();
+                     std::uint64_t seen = furthestAhead.load();
+                     while (ahead > seen && !furthestAhead.compare_exchange_weak(seen, ahead)) {
+                     }
+                     return LineOutcome{line.text, false};
+                 }));
     EXPECT_EQ(summary.lines, kLines);
     EXPECT_EQ(sink.lines.load(), kLines);
     // Two jobs keep at most eight blocks of 256 lines between reading and writing.
@@ -152,7 +163,7 @@ TEST(BatchRunner, StopsReadingWhenTheOutputFails) {
     FailingSink sink;
     std::ostream out(&sink);
     LineReader reader(in, 100);
-    const BatchSummary summary = RunBatch(reader, out, 2, Echo);
+    const BatchSummary summary = RunBatch(reader, out, 2, EachLine(Echo));
     EXPECT_TRUE(summary.writeFailed);
     EXPECT_LT(reader.bytesConsumed(), 100000u);
 }

@@ -126,6 +126,10 @@ INSTANTIATE_TEST_SUITE_P(
         UsageCase{"jobs_not_a_number", {"--batch", "-", "--jobs", "many"}, "--jobs"},
         UsageCase{"unit_and_batch", {"6/12A/6", "--batch", "-"}, "excludes"},
         UsageCase{"bad_unit", {"6/12Q/6"}, "gas space 1: '12Q' is not a width"},
+        UsageCase{"pane_not_a_number",
+                  {"abc/12A/6"},
+                  "pane 1: 'abc' is not a thickness in mm; thickness must be above 0 mm "
+                  "(第 1 片玻璃：'abc' 不是以 mm 为单位的厚度；玻璃厚度必须大于 0 mm)\n"},
         UsageCase{"bad_coating", {"6/12A/6", "--coat", "9=0.04"}, "has surfaces 1 to 4"},
         UsageCase{
             "missing_locale", {"--locale", "xx_XX.UTF-8"}, "locale 'xx_XX.UTF-8' is not installed"},

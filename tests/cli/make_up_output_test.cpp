@@ -116,11 +116,10 @@ TEST(MakeUpOutput, SinglePaneHasNoGasSpaces) {
 }
 
 TEST(ResultTooltip, BothDecimalConventions) {
-    UValueEngine engine;
-    engine.Unit = DefaultUnit();
-    engine.Calculate(JgjT151);
+    const UnitResults results = EvaluateUnit(DefaultUnit(), ResultDetail::WithMakeUp);
+    const ResultMakeUp& jgj = (*results.makeUp)[JgjT151];
     EXPECT_EQ(
-        ResultTooltip(engine, "."),
+        ResultTooltip(jgj, "."),
         "Indoor glass 11.8 °C at 20 °C inside, −20 °C outside; no condensation up to 59 % RH\n"
         "室内侧玻璃 11.8 °C（室内 20 °C，室外 −20 °C），相对湿度 59 % 以下不结露\n"
         "Temperature factor 温度因子 0.796\n"
@@ -128,26 +127,16 @@ TEST(ResultTooltip, BothDecimalConventions) {
         "Films 表面换热系数: outdoor 室外 19.1, indoor 室内 7.80 W/(m²·K)\n"
         "Gas space 1 气体间层 1: Ra 7206, Nu 1.13, h 2.25, hr 0.179 W/(m²·K), R 0.412 m²·K/W\n"
         "102 sweeps, 迭代 102 次");
-    const std::string comma = ResultTooltip(engine, ",");
+    const std::string comma = ResultTooltip(jgj, ",");
     EXPECT_EQ(
         comma.substr(0, comma.find('\n')),
         "Indoor glass 11,8 °C at 20 °C inside, −20 °C outside; no condensation up to 59 % RH");
     EXPECT_NE(comma.find("Temperature factor 温度因子 0,796\n"), std::string::npos) << comma;
     EXPECT_EQ(comma.find("0.", 0), std::string::npos) << comma;
 
-    engine.Calculate(En673);
-    EXPECT_EQ(ResultTooltip(engine, ","),
+    EXPECT_EQ(ResultTooltip((*results.makeUp)[En673], ","),
               "Gas space 1 气体间层 1: Nu 1,00, hg 2,08, hr 0,204 W/(m²·K), R 0,438 m²·K/W\n"
               "2 passes, 迭代 2 次");
-}
-
-TEST(ResultTooltip, NothingForAUnitThatCannotBeComputed) {
-    UValueEngine engine;
-    engine.Unit = DefaultUnit();
-    engine.Unit.GapWidth[0] = 1e300;  // overflows the Rayleigh number
-    engine.Calculate(JgjT151);
-    ASSERT_FALSE(engine.HasValidResult());
-    EXPECT_EQ(ResultTooltip(engine, "."), "");
 }
 
 // Every field of the JSON detail against the make-up the evaluation kept, exactly.

@@ -24,9 +24,9 @@ void ExpectSameUnit(const GlazingUnit& actual, const GlazingUnit& expected) {
     EXPECT_EQ(std::memcmp(actual.SurfaceEmissivity, expected.SurfaceEmissivity,
                           sizeof expected.SurfaceEmissivity),
               0);
-    EXPECT_EQ(std::memcmp(actual.FurtherGasType, expected.FurtherGasType,
-                          sizeof expected.FurtherGasType),
-              0);
+    EXPECT_EQ(
+        std::memcmp(actual.FurtherGasType, expected.FurtherGasType, sizeof expected.FurtherGasType),
+        0);
     EXPECT_EQ(std::memcmp(actual.FurtherGasFraction, expected.FurtherGasFraction,
                           sizeof expected.FurtherGasFraction),
               0);
@@ -37,9 +37,9 @@ void ExpectSameUnit(const GlazingUnit& actual, const GlazingUnit& expected) {
         EXPECT_EQ(std::memcmp(a.GlassPlyThickness, e.GlassPlyThickness, sizeof e.GlassPlyThickness),
                   0);
         EXPECT_EQ(std::memcmp(a.InterlayerType, e.InterlayerType, sizeof e.InterlayerType), 0);
-        EXPECT_EQ(std::memcmp(a.InterlayerThickness, e.InterlayerThickness,
-                              sizeof e.InterlayerThickness),
-                  0);
+        EXPECT_EQ(
+            std::memcmp(a.InterlayerThickness, e.InterlayerThickness, sizeof e.InterlayerThickness),
+            0);
     }
     EXPECT_EQ(std::memcmp(actual.InterlayerConductivity, expected.InterlayerConductivity,
                           sizeof expected.InterlayerConductivity),
@@ -144,7 +144,8 @@ INSTANTIATE_TEST_SUITE_P(
         RefusedLineCase{"two_coatings_after_one_option", "6/12A/6 --coat 2=0.04 3=0.1",
                         "'3=0.1' is not --coat SURFACE=EMISSIVITY (e.g. --coat 2=0.04)"},
         RefusedLineCase{"empty", "",
-                        "pane 1: '' is not a thickness in mm or a laminate (e.g. 6+1.52PVB+6)"},
+                        "pane 1: '' is not a thickness in mm; thickness must be above 0 mm "
+                        "(第 1 片玻璃：'' 不是以 mm 为单位的厚度；玻璃厚度必须大于 0 mm)"},
         RefusedLineCase{"interlayer_without_value", "6/12A/6 --interlayer",
                         "--interlayer needs KIND=CONDUCTIVITY (e.g. --interlayer PVB=0.20)"},
         RefusedLineCase{"interlayer_twice", "6/12A/6 --interlayer PVB=0.2 --interlayer=pvb=0.3",

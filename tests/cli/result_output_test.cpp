@@ -11,6 +11,7 @@
 #include "cli_test_support.h"
 #include "text/refusal_text.h"
 #include "text/shortest_number.h"
+#include "text/spreadsheet_csv.h"
 #include "text/unit_notation.h"
 
 namespace {
@@ -91,6 +92,24 @@ TEST(ResultOutput, ErrorJsonEscapesTheReasonAndReplacesBrokenUtf8) {
     const OrderedJson parsed = OrderedJson::parse(ErrorJson(7, "bad \"x\"\n\xff"));
     EXPECT_EQ(parsed["line"], 7);
     EXPECT_EQ(parsed["error"], "bad \"x\"\n\xEF\xBF\xBD");
+}
+
+// Numbers get a decimal comma, texts keep theirs; quoting follows the new separator.
+TEST(DecimalCommaCsv, SemicolonsAndDecimalCommasForSpreadsheets) {
+    const struct {
+        const char* csv;
+        const char* expected;
+    } cases[] = {
+        {"notation,line,JGJ/T 151\n6/12A/6,1,1.6543\n",
+         "notation;line;JGJ/T 151\n6/12A/6;1;1,6543\n"},
+        {"a,-2.5e-07,,x\n", "a;-2,5e-07;;x\n"},
+        {"\"K = 1.65\nU = 1.61\",\"6/12A/6 --conditions 20,-10,3.6,20,0.9\"\n",
+         "\"K = 1.65\nU = 1.61\";6/12A/6 --conditions 20,-10,3.6,20,0.9\n"},
+        {"\"a;b\",\"say \"\"hi\"\"\"\n", "\"a;b\";\"say \"\"hi\"\"\"\n"},
+        {"1.5", "1,5\n"},
+        {"", ""},
+    };
+    for (const auto& c : cases) EXPECT_EQ(DecimalCommaCsv(c.csv), c.expected) << c.csv;
 }
 
 TEST(ResultOutput, CsvRowsMatchTheirHeader) {

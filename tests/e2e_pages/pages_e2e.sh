@@ -5,7 +5,7 @@
 # refused in an error box titled "Tavrilo", which Enter closes, leaving the page open and the
 # clipboard as it was; the corrected width is then taken. A width with two decimals and an
 # emissivity with four are typed, their pages opened again and confirmed untouched: the
-# clipboard keeps their values. The conditions table is scrolled to its last column by keys.
+# clipboard keeps their values. The conditions table, all of it in view, is a Tab stop.
 # A screenshot of every edit page and of the table before and after scrolling is kept in the
 # given folder for people to look at.
 # Usage: pages_e2e.sh <tavrilo binary> <folder for the screenshots>
@@ -124,9 +124,9 @@ expect_clipboard '1.657\n1.427\n1.481\n1.661' "an emissivity of 0.0375"
 reopen_and_confirm "${main_pane1_emissivity[@]}" page_emissivity_reopened
 expect_clipboard '1.657\n1.427\n1.481\n1.661' "OK on the reopened emissivity of 0.0375"
 
-# The conditions table by keys: Tab leaves the table for OK and Shift+Tab comes back to it, then
-# Right scrolls it until its last column shows; Enter still presses OK (the screenshots show the
-# ring on the table before and after scrolling).
+# The conditions table by keys: Tab leaves the table for OK and Shift+Tab comes back to it; the
+# arrow keys have nothing to scroll, as every column shows, and Enter still presses OK (the
+# screenshots show the ring on the table).
 sleep 0.6
 click "${main_result_151[@]}"
 xdotool key --clearmodifiers Tab
@@ -136,4 +136,4 @@ for _ in 1 2 3; do xdotool key --clearmodifiers Right; done
 shot conditions_table_scrolled
 xdotool key --clearmodifiers Return
 shot main_after_conditions
-echo "ok: the conditions table scrolled by keys"
+echo "ok: the conditions table by keys"

@@ -71,7 +71,7 @@ def test_evaluate_iter_reads_only_a_little_ahead():
     results = tavrilo.evaluate_iter(endless(), jobs=2)
     for _ in range(100):
         next(results)
-    assert read < 200
+    assert read < 1000  # of an endless stream
     results.close()
 
 

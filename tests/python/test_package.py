@@ -17,10 +17,10 @@ PUBLIC = [tavrilo.evaluate, tavrilo.evaluate_many, tavrilo.evaluate_iter,
           tavrilo.parse_notation, tavrilo.notation]
 
 SIGNATURES = {
-    "evaluate": "(unit, *, tilt=None, indoor_film=None, conditions=None, window=None, "
-                "detail=False)",
+    "evaluate": "(unit, *, tilt=None, indoor_film=None, conditions=None, "
+                "interlayer_conductivity=None, window=None, detail=False)",
     "evaluate_many": "(units, *, jobs=None, tilt=None, indoor_film=None, conditions=None, "
-                     "window=None, detail=False, progress=None)",
+                     "interlayer_conductivity=None, window=None, detail=False, progress=None)",
     "parse_notation": "(text)",
     "notation": "(unit_dict)",
 }

@@ -6,6 +6,7 @@
 #include <QPushButton>
 #include <stdexcept>
 
+#include "ui/focus_frame.h"
 #include "window_test_support.h"
 
 class ErrorBoxTest : public QObject {
@@ -15,6 +16,7 @@ private slots:
     void textGetsFullStopByLastCharacter_data();
     void textGetsFullStopByLastCharacter();
     void handlerErrorShowsBoxAndKeepsPage();
+    void focusedButtonHasTheWindowsRing();
 };
 
 void ErrorBoxTest::textGetsFullStopByLastCharacter_data() {
@@ -89,6 +91,36 @@ void ErrorBoxTest::handlerErrorShowsBoxAndKeepsPage() {
     // The program goes on: the next handler runs normally.
     form.RunHandler([&] { form.BitBtn11Click(nullptr); });
     QCOMPARE(form.CurrentPageName(), QString("Main"));
+}
+
+void ErrorBoxTest::focusedButtonHasTheWindowsRing() {
+    TMainForm form(QLocale::c());
+    FinishStart(form);
+    form.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&form));
+    QRect ring;
+    QRect button;
+    QColor drawn;
+    QTimer::singleShot(0, [&] {
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        if (box == nullptr) return;
+        QApplication::setActiveWindow(box);
+        QAbstractButton* ok = box->button(QMessageBox::Ok);
+        ok->setFocus();
+        const FocusFrame* frame = box->findChild<FocusFrame*>("FocusFrame");
+        if (frame != nullptr) {
+            ring = frame->FrameRect();
+            button = QRect(ok->mapTo(box, QPoint(0, 0)), ok->size());
+            const QImage shown = box->grab().toImage();
+            drawn =
+                shown.pixelColor(QPoint(ring.center().x(), ring.top()) * shown.devicePixelRatio());
+        }
+        ok->click();
+    });
+    form.RunHandler([] { throw std::runtime_error("refused"); });
+    const int margin = FocusFrame::kGap + FocusFrame::kWidth;
+    QCOMPARE(ring, button.adjusted(-margin, -margin, margin, margin));
+    QCOMPARE(drawn, FocusFrame::kColour);
 }
 
 QTEST_MAIN(ErrorBoxTest)

@@ -2,6 +2,7 @@
 // conventions, and the picture of the unit drawn by RefreshStructureView.
 #include <QRegularExpression>
 
+#include "calc/unit_evaluation.h"
 #include "text/result_texts.h"
 #include "text/result_tooltip.h"
 #include "ui/click_label.h"
@@ -48,7 +49,10 @@ private slots:
     void defaultUnitResults_data();
     void defaultUnitResults();
     void unitThatCannotBeComputed();
-    void tooltipsShowTheSolvesBehindTheLabels();
+    void sameResultsWhateverCameBefore_data();
+    void sameResultsWhateverCameBefore();
+    void plausibilityNote_data();
+    void plausibilityNote();
     void rowsFollowPaneCount_data();
     void rowsFollowPaneCount();
     void fewerPanesKeepTheirValues();
@@ -118,33 +122,87 @@ void MainPageTest::unitThatCannotBeComputed() {
     QCOMPARE(ClipboardText(), QString("1.654\n1.614\n1.626\n1.663"));
 }
 
-void MainPageTest::tooltipsShowTheSolvesBehindTheLabels() {
-    // A triple glazing whose ISO 15099 and NFRC 100 solves depend on the radiosities the solve
-    // before them left: each tooltip must be that of the solve whose value its label shows.
+void MainPageTest::sameResultsWhateverCameBefore_data() {
+    QTest::addColumn<QString>("before");
+    QTest::addColumn<QString>("unit");
+    // Units whose detailed solves settle slowly, so that a start from another unit's radiosities
+    // moves their last digits.
+    const QString quadruple = "PaneCount=4";
+    const QString triple =
+        "PaneCount=3; GasType[0]=1; GasFraction[0]=90; GasType[1]=1; GasFraction[1]=90";
+    QTest::newRow("quadruple after the default unit") << QString() << quadruple;
+    QTest::newRow("quadruple after a triple") << triple << quadruple;
+    QTest::newRow("triple after a quadruple") << quadruple << triple;
+    QTest::newRow("triple shown twice") << triple << triple;
+}
+
+void MainPageTest::sameResultsWhateverCameBefore() {
+    // Each label, its tooltip and the clipboard are those of the core's evaluation of the unit
+    // alone, as the command line computes it; the tooltips read in both decimal conventions.
+    QFETCH(QString, before);
+    QFETCH(QString, unit);
     const QLocale comma(QLocale::German, QLocale::Germany);
     QCOMPARE(comma.decimalPoint(), QString(","));
     TMainForm form(comma);
     FinishStart(form);
-    Apply(form.Engine.Unit,
-          "PaneCount=3; GasType[0]=1; GasFraction[0]=90; GasType[1]=1; "
-          "GasFraction[1]=90; SurfaceEmissivity[1]=0.04");
-    // The window's first solve starts from what the default unit's solves left.
-    UValueEngine inOrder = form.Engine;
+    if (!before.isEmpty()) {
+        Apply(form.Engine.Unit, before);
+        form.Recalculate();
+    }
+    Apply(form.Engine.Unit, unit);
     form.Recalculate();
 
+    const UnitResults alone = EvaluateUnit(form.Engine.Unit, ResultDetail::WithMakeUp);
+    QVERIFY(alone.ok());
+    QCOMPARE(ClipboardText(), QString::fromStdString(ClipboardText(DisplayedValues(alone), ",")));
     const QStringList names = {"LabelU151", "LabelU673", "LabelU15099", "LabelUNFRC"};
     for (int row = 0; row < names.size(); ++row) {
-        inOrder.Calculate(kDisplayedStandards[row].id);
-        const QString expected = QString::fromStdString(ResultTooltip(inOrder, ","));
+        const StandardId id = kDisplayedStandards[row].id;
+        const QString expected = QString::fromStdString(ResultTooltip((*alone.makeUp)[id], ","));
         QVERIFY(!expected.isEmpty());
-        QCOMPARE(Control(form, names[row])->toolTip(), expected);
+        // The window breaks long lines to its width; unbroken, the text is the same.
+        QString shown = Control(form, names[row])->toolTip();
+        QCOMPARE(shown.replace("\n    ", " "), expected);
     }
-    UValueEngine fresh;
-    fresh.Unit = form.Engine.Unit;
-    fresh.Calculate(Iso15099);
-    QVERIFY(Control(form, "LabelU15099")->toolTip() !=
-            QString::fromStdString(ResultTooltip(fresh, ",")));
     QVERIFY(Control(form, "LabelU151")->toolTip().contains(QString::fromUtf8("°C")));
+}
+
+void MainPageTest::plausibilityNote_data() {
+    QTest::addColumn<QLocale>("locale");
+    QTest::addColumn<QString>("settings");
+    QTest::addColumn<QStringList>("starts");  // of the note's lines; none: no note shows
+    QTest::newRow("default unit") << QLocale::c() << QString() << QStringList{};
+    QTest::newRow("gas space of 1000000 mm")
+        << QLocale::c() << "GapWidth[0]=1000000"
+        << QStringList{"Gas space 1 is 1000000 mm wide; gas spaces are usually 4 to 30 mm."};
+    QTest::newRow("two notes in decimal commas")
+        << QLocale(QLocale::German, QLocale::Germany) << "GlassThickness[1]=0.5; GapWidth[0]=2.5"
+        << QStringList{"Pane 2 is 0,5 mm thick;", "Gas space 1 is 2,5 mm wide;"};
+}
+
+void MainPageTest::plausibilityNote() {
+    // Shown over the banners, wholly, and nothing refused: the results are there.
+    QFETCH(QLocale, locale);
+    QFETCH(QString, settings);
+    QFETCH(QStringList, starts);
+    TMainForm form(locale);
+    FinishStart(form);
+    form.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&form));
+    Apply(form.Engine.Unit, settings);
+    form.Recalculate();
+    auto* note = Control<QLabel>(form, "LabelPlausibility");
+    QVERIFY(note != nullptr);
+    QCOMPARE(note->isVisible(), !starts.isEmpty());
+    const QStringList lines = note->text().split('\n', Qt::SkipEmptyParts);
+    QCOMPARE(lines.size(), starts.size());
+    for (int i = 0; i < starts.size(); ++i)
+        QVERIFY2(lines[i].startsWith(starts[i]), qPrintable(lines[i]));
+    if (!starts.isEmpty()) {
+        QVERIFY(note->height() >= note->heightForWidth(note->width()));
+        QVERIFY(note->geometry().bottom() < form.height());
+    }
+    QCOMPARE(ClipboardText().count('\n'), 3);
 }
 
 void MainPageTest::rowsFollowPaneCount_data() {
@@ -436,7 +494,8 @@ void MainPageTest::focusableLabelsDrawLikePlainLabels() {
 
     QLabel plain(focusable->text(), focusable->parentWidget());
     plain.setGeometry(QRect(QPoint(0, 0), focusable->size()));
-    plain.setStyleSheet(focusable->styleSheet());
+    // The results' style is scoped to ClickLabel, so that their tooltips keep the page's font.
+    plain.setStyleSheet(QString(focusable->styleSheet()).replace("ClickLabel", "QLabel"));
     plain.setAlignment(focusable->alignment());
     plain.setFrameShape(focusable->frameShape());
     plain.setFrameShadow(focusable->frameShadow());

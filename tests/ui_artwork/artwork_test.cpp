@@ -125,7 +125,7 @@ private slots:
         for (int number = 1; number <= kBannerCount; ++number) {
             QTest::addRow("banner %d", number) << BannerPicture(number) << QSize(540, 240);
         }
-        QTest::newRow("conditions table") << ConditionsTablePicture() << QSize(564, 238);
+        QTest::newRow("conditions table") << ConditionsTablePicture() << QSize(540, 238);
     }
 
     void picturesHaveTheirSizeAndContent() {
@@ -144,7 +144,7 @@ private slots:
             QTest::addRow("banner at %g", ratio)
                 << int(Artwork::Banner) << ratio << QSize(540, 240);
             QTest::addRow("conditions table at %g", ratio)
-                << int(Artwork::ConditionsTable) << ratio << QSize(564, 238);
+                << int(Artwork::ConditionsTable) << ratio << QSize(540, 238);
         }
     }
 
@@ -177,6 +177,29 @@ private slots:
                          qPrintable(QString("banners %1 and %2 are alike").arg(first).arg(second)));
             }
         }
+    }
+
+    // Every figure is written with the regional decimal separator: the pictures with decimal
+    // figures change with it, those without stay the same.
+    void figuresInTheRegionalDecimals_data() {
+        QTest::addColumn<QPixmap>("fullStop");
+        QTest::addColumn<QPixmap>("comma");
+        QTest::addColumn<bool>("hasDecimals");
+        const bool banners[kBannerCount] = {true, true, true, true, false, true};
+        for (int number = 1; number <= kBannerCount; ++number) {
+            QTest::addRow("banner %d", number)
+                << BannerPicture(number, 1.0, ".") << BannerPicture(number, 1.0, ",")
+                << banners[number - 1];
+        }
+        QTest::newRow("conditions table")
+            << ConditionsTablePicture(1.0, ".") << ConditionsTablePicture(1.0, ",") << true;
+    }
+
+    void figuresInTheRegionalDecimals() {
+        QFETCH(QPixmap, fullStop);
+        QFETCH(QPixmap, comma);
+        QFETCH(bool, hasDecimals);
+        QCOMPARE(Picture(fullStop) != Picture(comma), hasDecimals);
     }
 
     void bannerNumberOutsideTheSetGivesNothing_data() {

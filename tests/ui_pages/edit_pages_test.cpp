@@ -2,6 +2,7 @@
 // value selects its preset next time, and a typed text that is refused (not a number, or a
 // value the calculation cannot use) shows the error box and changes nothing.
 #include "page_test_support.h"
+#include "text/field_refusal.h"
 
 namespace {
 
@@ -150,87 +151,105 @@ void EditPagesTest::refusedTextChangesNothing_data() {
     QTest::addColumn<QString>("ok");
     QTest::addColumn<QString>("message");
 
-    const auto notANumber = [](const QString& text) {
-        return "'" + text + "' is not a valid floating point value\n('" + text +
-               QString::fromUtf8("' 不是有效的数字)");
+    // The command line's texts for the same value: which pane, gas space or surface, the
+    // quantity and its range (their wording is pinned in the core's tests).
+    const auto notANumber = [](UnitField field, int index, const QString& text) {
+        return QString::fromStdString(NotANumberText({field, index}, text.toStdString(), "."));
     };
-    const QString glass = "is not a usable glass thickness: it must be more than 0 mm (" +
-                          QString::fromUtf8("玻璃厚度必须大于 0 mm)");
-    const QString gap = "is not a usable gas space width: it must be more than 0 mm (" +
-                        QString::fromUtf8("气体间隔层厚度必须大于 0 mm)");
-    const QString argon = "is not a usable argon percentage: it must be from 0 to 100 (" +
-                          QString::fromUtf8("氩气比例必须在 0 到 100 之间)");
-    const QString emissivity =
-        "is not a usable emissivity: it must be more than 0 and at most 1 (" +
-        QString::fromUtf8("校正辐射率必须大于 0 且不大于 1)");
+    const auto outOfRange = [](UnitField field, int index, double value) {
+        return QString::fromStdString(OutOfRangeText({field, index}, value, "."));
+    };
+    const auto glass = UnitField::GlassThickness;
+    const auto gap = UnitField::GapWidth;
+    const auto gas = UnitField::GasFraction;
+    const auto emissivity = UnitField::Emissivity;
     const QStringList glassOther = {"LabelThickG2", "RadioButton13"};
     const QStringList gapOther = {"LabelThickA1", "RadioButton18"};
     const QStringList argonTyped = {"PanelA1", "RadioButton24"};
+    const QStringList kryptonTyped = {"PanelA3", "RadioButtonKrOther"};
     const QStringList coatingTyped = {"LabelE1", "RadioButton31"};
+    const QStringList fourPanes = {"PanelStructure", "RadioButton4", "BitBtn1"};
 
-    QTest::newRow("glass letters") << QStringList{} << (glassOther + QStringList{"Edit1=abc"})
-                                   << "BitBtn3" << notANumber("abc");
+    QTest::newRow("glass letters")
+        << QStringList{} << (glassOther + QStringList{"Edit1=abc"}) << "BitBtn3"
+        << "pane 2: 'abc' is not a thickness in mm; thickness must be "
+           "above 0 mm (" +
+               QString::fromUtf8(
+                   "第 2 片玻璃：'abc' 不是以 mm 为单位的"
+                   "厚度；玻璃厚度必须大于 0 mm)");
     QTest::newRow("glass empty") << QStringList{} << (glassOther + QStringList{"Edit1="})
-                                 << "BitBtn3" << notANumber("");
+                                 << "BitBtn3" << notANumber(glass, 1, "");
     QTest::newRow("glass with unit") << QStringList{} << (glassOther + QStringList{"Edit1=8mm"})
-                                     << "BitBtn3" << notANumber("8mm");
+                                     << "BitBtn3" << notANumber(glass, 1, "8mm");
     QTest::newRow("glass comma on a full-stop locale")
         << QStringList{} << (glassOther + QStringList{"Edit1=8,5"}) << "BitBtn3"
-        << "'8,5' is not a valid floating point value\nThe regional settings use \".\" as the "
-           "decimal separator\n('8,5' " +
-               QString::fromUtf8("不是有效的数字；区域设置的小数分隔符为 \".\")");
-    QTest::newRow("glass overflowing") << QStringList{} << (glassOther + QStringList{"Edit1=1e999"})
-                                       << "BitBtn3" << notANumber("1e999");
+        << "pane 2: '8,5' is not a thickness in mm; thickness must be above 0 mm; the regional "
+           "settings use \".\" as the decimal separator (" +
+               QString::fromUtf8(
+                   "第 2 片玻璃：'8,5' 不是以 mm 为单位的厚度；玻璃厚度必须大于 0 "
+                   "mm；区域设置的小数分隔符为 \".\")");
+    for (const char* typed : {"1e999", "1e400", "inf", "0x10", "6.04.1", "\xEF\xBC\x96"}) {
+        QTest::newRow(qPrintable(QString("glass ") + QString::fromUtf8(typed)))
+            << QStringList{} << (glassOther + QStringList{"Edit1=" + QString::fromUtf8(typed)})
+            << "BitBtn3" << notANumber(glass, 1, QString::fromUtf8(typed));
+    }
     // A long text keeps its start and end in the message, and the closing quote shows.
     const QString longText = "1234567890abcdefghij" + QString(30, 'x') + "klmnopqrst0987654321";
     QTest::newRow("glass long text")
         << QStringList{} << (glassOther + QStringList{"Edit1=" + longText}) << "BitBtn3"
-        << notANumber("1234567890abcdefghij" + QString(QChar(0x2026)) + "klmnopqrst0987654321");
+        << notANumber(glass, 1, longText);
     QTest::newRow("gap long number")
         << QStringList{} << (gapOther + QStringList{"Edit2=-" + QString(45, '9')}) << "BitBtn5"
-        << "'-" + QString(19, '9') + QChar(0x2026) + QString(20, '9') + "' " + gap;
+        << outOfRange(gap, 0, -1e45);
     QTest::newRow("glass zero") << QStringList{} << (glassOther + QStringList{"Edit1=0"})
                                 << "BitBtn3"
-                                << "'0' " + glass;
-    QTest::newRow("glass negative")
-        << QStringList{} << (glassOther + QStringList{"Edit1=-4"}) << "BitBtn3"
-        << "'-4' " + glass;
+                                << "pane 2: thickness must be above 0 mm, got 0 mm (" +
+                                       QString::fromUtf8(
+                                           "第 2 片玻璃：玻璃厚度必须大于 0 mm，"
+                                           "输入为 0 mm)");
+    QTest::newRow("glass negative") << QStringList{} << (glassOther + QStringList{"Edit1=-4"})
+                                    << "BitBtn3" << outOfRange(glass, 1, -4);
     QTest::newRow("gap letters") << QStringList{} << (gapOther + QStringList{"Edit2=abc"})
-                                 << "BitBtn5" << notANumber("abc");
+                                 << "BitBtn5" << notANumber(gap, 0, "abc");
     QTest::newRow("gap zero") << QStringList{} << (gapOther + QStringList{"Edit2=0.0"}) << "BitBtn5"
-                              << "'0.0' " + gap;
-    QTest::newRow("gap negative") << QStringList{} << (gapOther + QStringList{"Edit2=-12"})
-                                  << "BitBtn5"
-                                  << "'-12' " + gap;
+                              << outOfRange(gap, 0, 0.0);
+    QTest::newRow("gap 3 negative")
+        << fourPanes << QStringList{"LabelThickA3", "RadioButton18", "Edit2=-12"} << "BitBtn5"
+        << outOfRange(gap, 2, -12);
     // The gas space holds air: a refused percentage must not leave it argon behind an "Air" bar.
     QTest::newRow("argon letters on air")
         << QStringList{} << (argonTyped + QStringList{"Edit3=abc"}) << "BitBtn7"
-        << notANumber("abc");
+        << notANumber(gas, 0, "abc");
     QTest::newRow("argon above 100 on air")
         << QStringList{} << (argonTyped + QStringList{"Edit3=100.5"}) << "BitBtn7"
-        << "'100.5' " + argon;
-    QTest::newRow("argon below 0")
-        << QStringList{"PanelA1", "RadioButton22", "BitBtn7"}
-        << QStringList{"PanelA1", "RadioButton24", "Edit3=-1"} << "BitBtn7"
-        << "'-1' " + argon;
+        << outOfRange(gas, 0, 100.5);
+    QTest::newRow("argon below 0") << QStringList{"PanelA1", "RadioButton22", "BitBtn7"}
+                                   << QStringList{"PanelA1", "RadioButton24", "Edit3=-1"}
+                                   << "BitBtn7" << outOfRange(gas, 0, -1);
+    QTest::newRow("krypton above 100, gas space 3")
+        << fourPanes << (kryptonTyped + QStringList{"EditKr=101"}) << "BitBtn7"
+        << outOfRange(gas, 2, 101);
+    QTest::newRow("krypton empty, gas space 3")
+        << fourPanes << (kryptonTyped + QStringList{"EditKr="}) << "BitBtn7"
+        << notANumber(gas, 2, "");
     // The coating lies outdoors; OK without Flip would clear that surface before reading.
     const QStringList coatingOutdoors = {"LabelE1", "CheckBox1", "BitBtn9"};
     QTest::newRow("emissivity letters, coating moving indoors")
         << coatingOutdoors << (coatingTyped + QStringList{"-CheckBox1", "Edit4=abc"}) << "BitBtn9"
-        << notANumber("abc");
+        << notANumber(emissivity, 1, "abc");
     QTest::newRow("emissivity zero, coating moving indoors")
         << coatingOutdoors << (coatingTyped + QStringList{"-CheckBox1", "Edit4=0"}) << "BitBtn9"
-        << "'0' " + emissivity;
+        << outOfRange(emissivity, 1, 0);
     QTest::newRow("emissivity above 1")
         << QStringList{} << (coatingTyped + QStringList{"Edit4=1.01"}) << "BitBtn9"
-        << "'1.01' " + emissivity;
+        << "surface 2: emissivity must be above 0 and at most 1, got 1.01 (" +
+               QString::fromUtf8("第 2 面：校正辐射率必须大于 0 且不大于 1，输入为 1.01)");
     QTest::newRow("emissivity negative, flipped")
         << QStringList{} << (coatingTyped + QStringList{"CheckBox1", "Edit4=-0.04"}) << "BitBtn9"
-        << "'-0.04' " + emissivity;
+        << outOfRange(emissivity, 0, -0.04);
     QTest::newRow("emissivity on a clear pane")
         << QStringList{} << QStringList{"LabelE2", "RadioButton26", "RadioButton31", "Edit4=2"}
-        << "BitBtn9"
-        << "'2' " + emissivity;
+        << "BitBtn9" << outOfRange(emissivity, 3, 2);
 }
 
 void EditPagesTest::refusedTextChangesNothing() {
@@ -278,8 +297,8 @@ void EditPagesTest::correctedTextIsStored() {
     QVERIFY(ClipboardText().count('\n') == 3);
 }
 
-// The conversion message in both locales: the English line first, then, when the text holds
-// the other decimal separator, the one the regional settings use, and the Chinese line.
+// The conversion message in both locales: the English part, then, when the text holds the other
+// decimal separator, the one the regional settings use, and the same in Chinese.
 void EditPagesTest::conversionMessageNamesTheSeparator_data() {
     QTest::addColumn<QString>("locale");
     QTest::addColumn<QString>("typed");
@@ -315,14 +334,16 @@ void EditPagesTest::conversionMessageNamesTheSeparator() {
     const ErrorBoxSeen box = Press(form, "BitBtn3");
     QVERIFY(box.shown);
     const QString quoted = "'" + typed + "'";
-    const QString english = quoted + " is not a valid floating point value\n";
+    const QString english =
+        "pane 2: " + quoted + " is not a thickness in mm; thickness must be above 0 mm";
+    const QString chinese = QString::fromUtf8("第 2 片玻璃：") + quoted +
+                            QString::fromUtf8(" 不是以 mm 为单位的厚度；玻璃厚度必须大于 0 mm");
     if (hint.isEmpty()) {
-        QCOMPARE(box.text, english + "(" + quoted + QString::fromUtf8(" 不是有效的数字)"));
+        QCOMPARE(box.text, english + " (" + chinese + ")");
     } else {
-        QCOMPARE(box.text, english + "The regional settings use \"" + hint +
-                               "\" as the decimal separator\n(" + quoted +
-                               QString::fromUtf8(" 不是有效的数字；区域设置的小数分隔符为 \"") +
-                               hint + "\")");
+        QCOMPARE(box.text, english + "; the regional settings use \"" + hint +
+                               "\" as the decimal separator (" + chinese +
+                               QString::fromUtf8("；区域设置的小数分隔符为 \"") + hint + "\")");
     }
     QCOMPARE(form.CurrentPageName(), QString("ThicknessofGlass"));
 }

@@ -1,6 +1,5 @@
 // An edit that would leave any of the four results without a value is refused at OK: the error
-// box names the standards and the value to change, and the unit, the Main page, the clipboard
-// and the engine's whole state (down to the radiosities the next detailed solve starts from)
+// box names the standards and the value to change, and the unit, the Main page and the clipboard
 // stay as they were, with the page open. The command line refuses the same units.
 #include <cmath>
 #include <limits>
@@ -31,15 +30,6 @@ QString BoundedValueChinese(const QString& value, const QString& bound, bool atM
            QString::fromUtf8(atMost ? " mm 及以下可以计算" : " mm 及以上可以计算");
 }
 
-// The radiosities the next detailed solve starts from, all digits.
-QString Radiosities(const UValueEngine& engine) {
-    QStringList texts;
-    for (int j = 0; j < kMaxPanes; ++j) {
-        texts << Exact(engine.Layers.FrontRadiosity[j]) << Exact(engine.Layers.BackRadiosity[j]);
-    }
-    return texts.join(',');
-}
-
 }  // namespace
 
 class EditRefusalTest : public QObject {
@@ -49,7 +39,7 @@ private slots:
     void uncomputableEditIsRefused_data();
     void uncomputableEditIsRefused();
     void refusalLeavesNoTraceInLaterResults();
-    void acceptedEditLeavesEngineAsComputingOnItWould();
+    void acceptedEditShowsWhatRecalculatingShows();
     void windowAndCommandLineAgree_data();
     void windowAndCommandLineAgree();
 };
@@ -117,7 +107,6 @@ void EditRefusalTest::uncomputableEditIsRefused() {
     TMainForm& form = shown.form;
     const QString unit = Describe(form.Engine.Unit);
     const QString mainPage = DescribeMainPage(form);
-    const QString radiosities = Radiosities(form.Engine);
     SetClipboardText(kNotRecalculated);
     QVERIFY(Perform(form, actions));
     const QString page = form.CurrentPageName();
@@ -131,12 +120,9 @@ void EditRefusalTest::uncomputableEditIsRefused() {
     QCOMPARE(Describe(form.Engine.Unit), unit);
     QCOMPARE(DescribeMainPage(form), mainPage);
     QCOMPARE(ClipboardText(), kNotRecalculated);
-    QCOMPARE(Radiosities(form.Engine), radiosities);
 }
 
-// Each detailed solve starts from what the one before left, so a refused trial that touched the
-// engine would move every later result. After a refusal, the next edit must give what it gives
-// on a window that never saw the refusal.
+// After a refusal, the next edit gives what it gives on a window that never saw the refusal.
 void EditRefusalTest::refusalLeavesNoTraceInLaterResults() {
     ShownForm refused;
     ShownForm plain;
@@ -151,21 +137,25 @@ void EditRefusalTest::refusalLeavesNoTraceInLaterResults() {
     QVERIFY(Perform(refused.form, edit));
     QCOMPARE(ClipboardText(), plainClipboard);
     QCOMPARE(ResultCaptions(refused.form), ResultCaptions(plain.form));
-    QCOMPARE(Radiosities(refused.form.Engine), Radiosities(plain.form.Engine));
-    QCOMPARE(Exact(refused.form.Engine.Unit.UValue), Exact(plain.form.Engine.Unit.UValue));
+    for (const char* result : {"LabelU151", "LabelU673", "LabelU15099", "LabelUNFRC"}) {
+        QCOMPARE(Control(refused.form, result)->toolTip(), Control(plain.form, result)->toolTip());
+    }
 }
 
-void EditRefusalTest::acceptedEditLeavesEngineAsComputingOnItWould() {
+void EditRefusalTest::acceptedEditShowsWhatRecalculatingShows() {
     ShownForm edited;
     ShownForm direct;
     QVERIFY(edited.exposed && direct.exposed);
     QVERIFY(Perform(edited.form, {"LabelThickG2", "RadioButton13", "Edit1=100", "BitBtn3"}));
     direct.form.Engine.Unit.GlassThickness[1] = 100.0;
     direct.form.Recalculate();
+    const QString editedClipboard = ClipboardText();
     QCOMPARE(ResultCaptions(edited.form), ResultCaptions(direct.form));
-    QCOMPARE(Radiosities(edited.form.Engine), Radiosities(direct.form.Engine));
-    QCOMPARE(edited.form.Engine.LastIteration.Sweeps, direct.form.Engine.LastIteration.Sweeps);
+    QCOMPARE(Control(edited.form, "LabelU15099")->toolTip(),
+             Control(direct.form, "LabelU15099")->toolTip());
     QCOMPARE(Describe(edited.form.Engine.Unit), Describe(direct.form.Engine.Unit));
+    direct.form.Recalculate();
+    QCOMPARE(ClipboardText(), editedClipboard);
 }
 
 void EditRefusalTest::windowAndCommandLineAgree_data() {

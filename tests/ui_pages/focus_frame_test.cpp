@@ -59,6 +59,65 @@ QStringList SidesNotInColour(const QImage& window, const QRect& ring) {
     return wrong;
 }
 
+// WCAG's contrast ratio of two colours.
+double Contrast(const QColor& a, const QColor& b) {
+    const auto luminance = [](const QColor& colour) {
+        const auto linear = [](double channel) {
+            return channel <= 0.04045 ? channel / 12.92 : std::pow((channel + 0.055) / 1.055, 2.4);
+        };
+        return 0.2126 * linear(colour.redF()) + 0.7152 * linear(colour.greenF()) +
+               0.0722 * linear(colour.blueF());
+    };
+    const double lighter = std::max(luminance(a), luminance(b));
+    const double darker = std::min(luminance(a), luminance(b));
+    return (lighter + 0.05) / (darker + 0.05);
+}
+
+// Whatever lies around the ring, the ring stands out: at the middle of each side not at the
+// window's edge, the device pixels just outside and just inside it differ from its colour by
+// 3:1 at least.
+QStringList SidesWithoutContrast(const QImage& window, const QRect& ring) {
+    const qreal ratio = window.devicePixelRatio();
+    const QPointF centre = QRectF(ring).center();
+    const struct {
+        const char* name;
+        QPointF outside;
+        QPointF inside;
+    } sides[] = {
+        {"top",
+         {centre.x(), ring.top() - 0.5},
+         {centre.x(), ring.top() + FocusFrame::kWidth + 0.5}},
+        {"bottom",
+         {centre.x(), ring.bottom() + 1.5},
+         {centre.x(), ring.bottom() + 0.5 - FocusFrame::kWidth}},
+        {"left",
+         {ring.left() - 0.5, centre.y()},
+         {ring.left() + FocusFrame::kWidth + 0.5, centre.y()}},
+        {"right",
+         {ring.right() + 1.5, centre.y()},
+         {ring.right() + 0.5 - FocusFrame::kWidth, centre.y()}},
+    };
+    QStringList wrong;
+    for (const auto& side : sides) {
+        for (const QPointF& logical : {side.outside, side.inside}) {
+            // The device pixel whose area holds the point, at fractional scales too.
+            const QPoint device(static_cast<int>(std::floor(logical.x() * ratio)),
+                                static_cast<int>(std::floor(logical.y() * ratio)));
+            if (!window.rect().contains(device)) continue;
+            const double contrast = Contrast(window.pixelColor(device), FocusFrame::kColour);
+            if (contrast < 3.0) {
+                wrong << QString("%1 at %2,%3: %4 is %5:1")
+                             .arg(side.name)
+                             .arg(device.x())
+                             .arg(device.y())
+                             .arg(window.pixelColor(device).name())
+                             .arg(contrast, 0, 'f', 2);
+            }
+        }
+    }
+    return wrong;
+}
+
 }  // namespace
 
 class FocusFrameTest : public QObject {
@@ -125,6 +184,7 @@ void FocusFrameTest::ringsTheFocusedControl() {
              around.adjusted(-margin, -margin, margin, margin).intersected(form.rect()));
     const QImage window = form.grab().toImage();
     QCOMPARE(SidesNotInColour(window, ring->FrameRect()), QStringList());
+    QCOMPARE(SidesWithoutContrast(window, ring->FrameRect()), QStringList());
 }
 
 // A window whose focus is nowhere on screen shows no ring at all.

@@ -1,6 +1,13 @@
-// Page "TypeofGas": air or argon at a fixed or typed percentage, what opening shows for a stored
-// filling, and air keeping the last argon percentage.
+// Page "TypeofGas": air, argon or krypton at a fixed or typed percentage, what opening shows for a
+// stored filling, and air keeping the last percentage.
 #include "page_test_support.h"
+
+namespace {
+
+const QStringList kKryptonChoices = {"RadioButtonKr100", "RadioButtonKr90", "RadioButtonKr80",
+                                     "RadioButtonKr70", "RadioButtonKrOther"};
+
+}  // namespace
 
 class GasTypePageTest : public QObject {
     Q_OBJECT
@@ -30,6 +37,16 @@ void GasTypePageTest::okStoresFilling_data() {
                                 << "Ar 0%";
     QTest::newRow("Ar typed 100") << "PanelA1" << QStringList{"RadioButton24", "Edit3=100"} << 1
                                   << 100.0 << "Ar 100%";
+    QTest::newRow("Kr100%") << "PanelA1" << QStringList{"RadioButtonKr100"} << 2 << 100.0
+                            << "Kr 100%";
+    QTest::newRow("Kr70%, gas space 2")
+        << "PanelA2" << QStringList{"RadioButtonKr70"} << 2 << 70.0 << "Kr 70%";
+    QTest::newRow("Kr typed 95.5 after Ar90%")
+        << "PanelA1" << QStringList{"RadioButton21", "RadioButtonKrOther", "EditKr=95.5"} << 2
+        << 95.5 << "Kr 96%";
+    QTest::newRow("Ar80% after Kr typed")
+        << "PanelA1" << QStringList{"RadioButtonKrOther", "EditKr=60", "RadioButton22"} << 1 << 80.0
+        << "Ar 80%";
     QTest::newRow("Air") << "PanelA1" << QStringList{"RadioButton21", "RadioButton19"} << 0 << 100.0
                          << "Air";
 }
@@ -76,9 +93,15 @@ void GasTypePageTest::openingSelectsStoredFilling_data() {
                               << "85";
     QTest::newRow("argon 89.99") << 1 << 89.99 << "RadioButton24"
                                  << "89.99";
-    // Kinds the page cannot choose still open as an argon share.
-    QTest::newRow("krypton 70") << 2 << 70.0 << "RadioButton23"
+    QTest::newRow("krypton 70") << 2 << 70.0 << "RadioButtonKr70"
                                 << "70";
+    QTest::newRow("krypton 100") << 2 << 100.0 << "RadioButtonKr100"
+                                 << "100";
+    QTest::newRow("krypton 85") << 2 << 85.0 << "RadioButtonKrOther"
+                                << "85";
+    // Kinds the page cannot choose still open as an argon share.
+    QTest::newRow("xenon 70") << 3 << 70.0 << "RadioButton23"
+                              << "70";
 }
 
 void GasTypePageTest::openingSelectsStoredFilling() {
@@ -94,11 +117,16 @@ void GasTypePageTest::openingSelectsStoredFilling() {
 
     QVERIFY(Perform(form, {"PanelA1"}));
     QCOMPARE(form.CurrentPageName(), QString("TypeofGas"));
-    QCOMPARE(CheckedAmong(form, Names("RadioButton", 19, 24)), QStringList{checked});
+    QCOMPARE(CheckedAmong(form, Names("RadioButton", 19, 24) + kKryptonChoices),
+             QStringList{checked});
     QCOMPARE(EditText(form, "Edit3"), editText);
-    const bool typed = checked == "RadioButton24";
-    QCOMPARE(Shown(form, "Edit3"), typed);
-    QCOMPARE(Shown(form, "Label2"), typed);
+    QCOMPARE(EditText(form, "EditKr"), editText);
+    const bool argonTyped = checked == "RadioButton24";
+    QCOMPARE(Shown(form, "Edit3"), argonTyped);
+    QCOMPARE(Shown(form, "Label2"), argonTyped);
+    const bool kryptonTyped = checked == "RadioButtonKrOther";
+    QCOMPARE(Shown(form, "EditKr"), kryptonTyped);
+    QCOMPARE(Shown(form, "LabelKrPercent"), kryptonTyped);
 }
 
 void GasTypePageTest::airKeepsPercentage() {
@@ -117,6 +145,17 @@ void GasTypePageTest::airKeepsPercentage() {
     QCOMPARE(EditText(form, "Edit3"), QString("90"));
     QVERIFY(Perform(form, {"BitBtn7"}));
     QCOMPARE(Caption(form, "PanelA1"), QString("Ar 90%"));
+
+    // Air after krypton offers the krypton share back too.
+    QVERIFY(Perform(form, {"PanelA1", "RadioButtonKr80", "BitBtn7"}));
+    QVERIFY(Perform(form, {"PanelA1", "RadioButton19", "BitBtn7"}));
+    QVERIFY(Perform(form, {"PanelA1", "RadioButtonKrOther"}));
+    QVERIFY(Shown(form, "EditKr"));
+    QVERIFY(!Shown(form, "Edit3"));
+    QCOMPARE(EditText(form, "EditKr"), QString("80"));
+    QVERIFY(Perform(form, {"BitBtn7"}));
+    QCOMPARE(form.Engine.Unit.GasType[0], Krypton);
+    QCOMPARE(Caption(form, "PanelA1"), QString("Kr 80%"));
 }
 
 QTEST_MAIN(GasTypePageTest)

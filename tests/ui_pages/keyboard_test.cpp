@@ -41,7 +41,7 @@ private slots:
     void enterOrSpaceOpensPage_data();
     void enterOrSpaceOpensPage();
     void focusedControlShowsFocusFrame();
-    void conditionsTableScrollsByKeys();
+    void conditionsTableWholeAndFocusable();
     void pageOpensOnCheckedChoiceAndTabsTopDown_data();
     void pageOpensOnCheckedChoiceAndTabsTopDown();
     void escapeCancelsEditPage_data();
@@ -137,7 +137,7 @@ void KeyboardTest::focusedControlShowsFocusFrame() {
 
 // The conditions table is wider than its scroll area: Tab reaches the area, the arrow keys
 // scroll it to its last column and back, and Enter still presses OK.
-void KeyboardTest::conditionsTableScrollsByKeys() {
+void KeyboardTest::conditionsTableWholeAndFocusable() {
     ActiveForm shown;
     QVERIFY(shown.active);
     TMainForm& form = shown.form;
@@ -146,21 +146,15 @@ void KeyboardTest::conditionsTableScrollsByKeys() {
     QCOMPARE(form.CurrentPageName(), QString("Conditions"));
     auto* area = Control<QScrollArea>(form, "ScrollBox1");
     QVERIFY(area != nullptr);
-    QScrollBar* bar = area->horizontalScrollBar();
-    QVERIFY(bar->maximum() > 0);
+    // Every column in view at the window's width: nothing to scroll, no column cut.
+    QCOMPARE(area->horizontalScrollBar()->maximum(), 0);
+    QWidget* table = Control(form, "Image3");
+    QVERIFY(table->mapTo(area->viewport(), QPoint(table->width(), 0)).x() <=
+            area->viewport()->width());
     // On opening the focus is on OK or on the table, whose Tab stop comes before OK.
     for (int press = 0; press < 2 && FocusName(form) != "ScrollBox1"; ++press)
         Key(form, Qt::Key_Tab);
     QCOMPARE(FocusName(form), QString("ScrollBox1"));
-    QCOMPARE(bar->value(), 0);
-    for (int press = 0; press < 10; ++press) Key(form, Qt::Key_Right);
-    QCOMPARE(bar->value(), bar->maximum());
-    // The last column's right edge is in view.
-    QWidget* table = Control(form, "Image3");
-    QVERIFY(table->mapTo(area->viewport(), QPoint(table->width(), 0)).x() <=
-            area->viewport()->width());
-    for (int press = 0; press < 10; ++press) Key(form, Qt::Key_Left);
-    QCOMPARE(bar->value(), 0);
     Key(form, Qt::Key_Return);
     QCOMPARE(form.CurrentPageName(), QString("Main"));
 }

@@ -3,7 +3,8 @@
 # their own, with the command line added to it; checks the files, the Start-menu entry, the
 # Apps & features entry and the PATH; runs the installed tavrilo-calc.exe against the Linux build
 # (tests/windows/wine_test.sh); then uninstalls silently, as Apps & features would, and checks
-# that the prefix is as it was before.
+# that the prefix is as it was before. Last, installs and uninstalls once more with an Edge in
+# its usual place, for the Start-menu entry that opens the page in Edge's app window.
 #     tests/windows/installer_test.sh build/src/cli/tavrilo-calc dist/tavrilo-setup-0.1.0.exe build/web
 set -euo pipefail
 
@@ -81,6 +82,19 @@ wine "$uninstaller" /S
 wineserver -w
 footprint > "$work/after"
 check "nothing left behind" diff "$work/before" "$work/after"
+
+echo "== where Edge is installed, the Start-menu entry opens the page in its app window"
+edge="$drive_c/Program Files (x86)/Microsoft/Edge/Application/msedge.exe"
+mkdir -p "$(dirname "$edge")"
+: > "$edge"
+wine "$setup" /S
+wineserver -w
+check "Start-menu entry starts Edge with the page as an app" \
+    grep -q -- '--app=file:///C:/Program%20Files/Tavrilo/web/index.html$' \
+    <(strings -el "$shortcut")
+wine "$uninstaller" /S
+wineserver -w
+check "uninstalled again" test ! -e "$program" -a ! -e "$shortcut"
 
 [ "$failures" = 0 ] || { echo "installer test: $failures failed" >&2; exit 1; }
 echo "installer test: all passed"

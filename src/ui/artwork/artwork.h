@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QPixmap>
+#include <string_view>
 
 class QPainter;
 
@@ -18,11 +19,15 @@ inline constexpr int kBannerCount = 6;
 QPixmap StartPicture(qreal devicePixelRatio = 1.0);
 
 // 540 x 240: banner number 1 to kBannerCount, each with one fact about insulating glass in
-// English and Chinese. A number outside that range gives a null pixmap.
-QPixmap BannerPicture(int number, qreal devicePixelRatio = 1.0);
+// English and Chinese, its figures written with the given decimal separator. A number outside
+// that range gives a null pixmap.
+QPixmap BannerPicture(int number, qreal devicePixelRatio = 1.0,
+                      std::string_view decimalSeparator = ".");
 
-// 564 x 238: the reference boundary conditions of the six standards as a table.
-QPixmap ConditionsTablePicture(qreal devicePixelRatio = 1.0);
+// 540 x 238: the reference boundary conditions of the six standards as a table, each quantity
+// with its unit, the values with the given decimal separator.
+QPixmap ConditionsTablePicture(qreal devicePixelRatio = 1.0,
+                               std::string_view decimalSeparator = ".");
 
 // The application icon, drawn into a square of kApplicationIconDesignSize units from the origin;
 // scale the painter for other sizes. It needs no gui application object.

@@ -45,7 +45,7 @@ QPointF GapChartPoint(const QRectF& plot, double gapMm, double uValue) {
     return {x, y};
 }
 
-void DrawGapChartGrid(QPainter& painter, const QRectF& plot) {
+void DrawGapChartGrid(QPainter& painter, const QRectF& plot, std::string_view decimalSeparator) {
     painter.setFont(ArtFont(10));
     for (int tick = 0; tick <= kUTickCount; ++tick) {
         const double u = kUAxisFrom + tick * kUAxisStep;
@@ -55,7 +55,7 @@ void DrawGapChartGrid(QPainter& painter, const QRectF& plot) {
         painter.setPen(kMuted);
         painter.drawText(QRectF(plot.left() - kPlotLeftMargin, y - 7, kPlotLeftMargin - 4, 14),
                          Qt::AlignRight | Qt::AlignVCenter,
-                         FigureText(u, NumberPattern::OneDecimal));
+                         FigureText(u, NumberPattern::OneDecimal, decimalSeparator));
     }
     for (int tick = 0; tick <= kGapTickCount; ++tick) {
         const double mm = kGapAxisFromMm + tick * kGapAxisStepMm;
@@ -63,7 +63,7 @@ void DrawGapChartGrid(QPainter& painter, const QRectF& plot) {
         painter.setPen(QPen(kMuted, 0.8));
         painter.drawLine(QPointF(x, plot.bottom()), QPointF(x, plot.bottom() + 3));
         painter.drawText(QRectF(x - 12, plot.bottom() + 3, 24, kTickLabelHeight), Qt::AlignCenter,
-                         FigureText(mm, NumberPattern::Whole));
+                         FigureText(mm, NumberPattern::Whole, decimalSeparator));
     }
     painter.setPen(QPen(kMuted, 1.0));
     painter.drawLine(plot.bottomLeft(), plot.bottomRight());
@@ -87,7 +87,7 @@ void DrawGapCurve(QPainter& painter, const QRectF& plot) {
 }
 
 // The lowest point is where convection sets in; it is marked and labelled.
-void DrawGapOptimum(QPainter& painter, const QRectF& plot) {
+void DrawGapOptimum(QPainter& painter, const QRectF& plot, std::string_view decimalSeparator) {
     const QuotedUnit& best = *std::min_element(
         kGapWidthCurve.begin(), kGapWidthCurve.end(),
         [](const QuotedUnit& a, const QuotedUnit& b) { return a.uValue < b.uValue; });
@@ -99,9 +99,10 @@ void DrawGapOptimum(QPainter& painter, const QRectF& plot) {
     painter.drawEllipse(at, kPointRadius + 2, kPointRadius + 2);
     painter.setFont(ArtFont(11, QFont::Bold));
     painter.setPen(kAccent.darker(115));
-    const QString label = QStringLiteral("%1 mm: %2")
-                              .arg(FigureText(best.gapMm, NumberPattern::Whole),
-                                   FigureText(best.uValue, NumberPattern::TwoDecimals));
+    const QString label =
+        QStringLiteral("%1 mm: %2")
+            .arg(FigureText(best.gapMm, NumberPattern::Whole, decimalSeparator),
+                 FigureText(best.uValue, NumberPattern::TwoDecimals, decimalSeparator));
     painter.drawText(QRectF(at.x() + 4, at.y() - 40, 120, 16), Qt::AlignLeft | Qt::AlignVCenter,
                      label);
 }
@@ -179,37 +180,40 @@ void DrawEdgeDetail(QPainter& painter, const QRectF& column, const QColor& space
 
 }  // namespace
 
-void DrawLowEDiagram(QPainter& painter, const QRectF& area) {
-    DrawBarChart(painter, area, kLowEUnits, BarLabels::Above, 1, u"6/12/6 mm, air · EN 673");
+void DrawLowEDiagram(QPainter& painter, const QRectF& area, std::string_view decimalSeparator) {
+    DrawBarChart(painter, area, kLowEUnits, BarLabels::Above, 1, u"6/12/6 mm, air · EN 673",
+                 decimalSeparator);
 }
 
-void DrawArgonDiagram(QPainter& painter, const QRectF& area) {
+void DrawArgonDiagram(QPainter& painter, const QRectF& area, std::string_view decimalSeparator) {
     DrawBarChart(painter, area, kArgonUnits, BarLabels::Above, 1,
-                 u"6/16/6 mm, low-e ε = 0.04 · EN 673");
+                 u"6/16/6 mm, low-e ε = %1 · EN 673", decimalSeparator);
 }
 
-void DrawTripleDiagram(QPainter& painter, const QRectF& area) {
+void DrawTripleDiagram(QPainter& painter, const QRectF& area, std::string_view decimalSeparator) {
     DrawBarChart(painter, area, kTripleUnits, BarLabels::Above, 1,
-                 u"4 mm glass, 16 mm Ar 90 %\nlow-e ε = 0.04 · EN 673");
+                 u"4 mm glass, 16 mm Ar 90 %\nlow-e ε = %1 · EN 673", decimalSeparator);
 }
 
-void DrawStandardsDiagram(QPainter& painter, const QRectF& area) {
+void DrawStandardsDiagram(QPainter& painter, const QRectF& area,
+                          std::string_view decimalSeparator) {
     DrawBarChart(painter, area, kStandardUnits, BarLabels::Beside, kNoHighlight,
-                 u"The default unit: 6/12/6 mm, air,\nlow-e ε = 0.04 on surface 2");
+                 u"The default unit: 6/12/6 mm, air,\nlow-e ε = %1 on surface 2", decimalSeparator);
 }
 
-void DrawGapWidthDiagram(QPainter& painter, const QRectF& area) {
+void DrawGapWidthDiagram(QPainter& painter, const QRectF& area, std::string_view decimalSeparator) {
     DrawDiagramHeading(painter, area, kUValueHeading);
     const double captionHeight = DrawDiagramCaption(
         painter, area, u"Gas space width, mm  气体层宽度\n6/x/6 mm, Ar 90 %, low-e · EN 673");
     const QRectF plot = area.adjusted(kPlotLeftMargin, kPlotTopMargin, -kPlotRightMargin,
                                       -(captionHeight + kTickLabelHeight + 4));
-    DrawGapChartGrid(painter, plot);
+    DrawGapChartGrid(painter, plot, decimalSeparator);
     DrawGapCurve(painter, plot);
-    DrawGapOptimum(painter, plot);
+    DrawGapOptimum(painter, plot, decimalSeparator);
 }
 
-void DrawWarmEdgeDiagram(QPainter& painter, const QRectF& area) {
+void DrawWarmEdgeDiagram(QPainter& painter, const QRectF& area,
+                         std::string_view /*decimalSeparator*/) {
     DrawDiagramHeading(painter, area, u"Heat loss at the edge  边部热损失");
     const QRectF body = area.adjusted(0, 22, 0, 0);
     const QRectF left(body.left(), body.top(), body.width() / 2, body.height());

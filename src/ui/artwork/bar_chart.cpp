@@ -20,10 +20,18 @@ constexpr double kValueWidth = 36.0;
 
 constexpr double kLabelGap = 8.0;  // between a label beside its bar and the bar
 
-QString LabelText(const QuotedUnit& bar) {
-    return bar.chinese.isEmpty()
-               ? bar.english.toString()
-               : bar.english.toString() + QStringLiteral("  ") + bar.chinese.toString();
+// A text with the quoted coating emissivity in place of "%1", when it holds one.
+QString WithEmissivity(QStringView text, std::string_view decimalSeparator) {
+    const QString written = text.toString();
+    if (!written.contains(u"%1")) return written;
+    return written.arg(
+        FigureText(kQuotedCoatingEmissivity, NumberPattern::TwoDecimals, decimalSeparator));
+}
+
+QString LabelText(const QuotedUnit& bar, std::string_view decimalSeparator) {
+    const QString english = WithEmissivity(bar.english, decimalSeparator);
+    return bar.chinese.isEmpty() ? english
+                                 : english + QStringLiteral("  ") + bar.chinese.toString();
 }
 
 // Where labels go: above each bar, or in a column left of the bars.
@@ -34,13 +42,15 @@ struct BarLayout {
     double scale;        // pixels per W/(m²·K)
 };
 
-BarLayout LayOut(std::span<const QuotedUnit> bars, BarLabels labels, double width) {
+BarLayout LayOut(std::span<const QuotedUnit> bars, BarLabels labels, double width,
+                 std::string_view decimalSeparator) {
     BarLayout layout{labels, 0.0, kLabelHeight + kBarHeight, 0.0};
     if (labels == BarLabels::Beside) {
         const QFontMetricsF metrics(ArtFont(kLabelPixels));
         for (const QuotedUnit& bar : bars) {
             layout.labelColumn =
-                std::max(layout.labelColumn, metrics.horizontalAdvance(LabelText(bar)) + kLabelGap);
+                std::max(layout.labelColumn,
+                         metrics.horizontalAdvance(LabelText(bar, decimalSeparator)) + kLabelGap);
         }
         layout.rowHeight = std::max(kLabelHeight, kBarHeight);
     }
@@ -53,13 +63,13 @@ BarLayout LayOut(std::span<const QuotedUnit> bars, BarLabels labels, double widt
 }
 
 void DrawBar(QPainter& painter, const QuotedUnit& bar, const QRectF& row, const BarLayout& layout,
-             const QColor& colour) {
+             const QColor& colour, std::string_view decimalSeparator) {
     const bool above = layout.labels == BarLabels::Above;
     const QRectF label(row.left(), row.top(), above ? row.width() : layout.labelColumn,
                        above ? kLabelHeight : row.height());
     painter.setFont(ArtFont(kLabelPixels));
     painter.setPen(kInk);
-    painter.drawText(label, Qt::AlignLeft | Qt::AlignVCenter, LabelText(bar));
+    painter.drawText(label, Qt::AlignLeft | Qt::AlignVCenter, LabelText(bar, decimalSeparator));
 
     const double barTop = above ? row.top() + kLabelHeight : row.center().y() - kBarHeight / 2;
     const QRectF body(row.left() + layout.labelColumn, barTop, bar.uValue * layout.scale,
@@ -72,18 +82,20 @@ void DrawBar(QPainter& painter, const QuotedUnit& bar, const QRectF& row, const 
     painter.setPen(colour == kAccent ? kAccent.darker(115) : kNavy);
     painter.drawText(QRectF(body.right() + kValueGap, body.top() - 2, kValueWidth, kBarHeight + 4),
                      Qt::AlignLeft | Qt::AlignVCenter,
-                     FigureText(bar.uValue, NumberPattern::TwoDecimals));
+                     FigureText(bar.uValue, NumberPattern::TwoDecimals, decimalSeparator));
 }
 
 }  // namespace
 
 void DrawBarChart(QPainter& painter, const QRectF& area, std::span<const QuotedUnit> bars,
-                  BarLabels labels, int highlighted, QStringView caption) {
+                  BarLabels labels, int highlighted, QStringView caption,
+                  std::string_view decimalSeparator) {
     DrawDiagramHeading(painter, area, kUValueHeading);
-    const double captionHeight = DrawDiagramCaption(painter, area, caption);
+    const double captionHeight =
+        DrawDiagramCaption(painter, area, WithEmissivity(caption, decimalSeparator));
     if (bars.empty()) return;
 
-    const BarLayout layout = LayOut(bars, labels, area.width());
+    const BarLayout layout = LayOut(bars, labels, area.width(), decimalSeparator);
     const QRectF rows = area.adjusted(0, kHeadingHeight, 0, -captionHeight);
     const double rowPitch = rows.height() / static_cast<double>(bars.size());
     for (std::size_t i = 0; i < bars.size(); ++i) {
@@ -91,6 +103,6 @@ void DrawBarChart(QPainter& painter, const QRectF& area, std::span<const QuotedU
             rows.top() + rowPitch * static_cast<double>(i) + (rowPitch - layout.rowHeight) / 2;
         const QRectF row(rows.left(), top, rows.width(), layout.rowHeight);
         const bool accent = static_cast<int>(i) == highlighted;
-        DrawBar(painter, bars[i], row, layout, accent ? kAccent : kGlassBlue);
+        DrawBar(painter, bars[i], row, layout, accent ? kAccent : kGlassBlue, decimalSeparator);
     }
 }

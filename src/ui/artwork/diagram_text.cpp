@@ -26,6 +26,6 @@ double DrawDiagramCaption(QPainter& painter, const QRectF& area, QStringView tex
     return used.height() + kCaptionGap;
 }
 
-QString FigureText(double value, NumberPattern pattern) {
-    return QString::fromStdString(FormatNumber(value, pattern, "."));
+QString FigureText(double value, NumberPattern pattern, std::string_view decimalSeparator) {
+    return QString::fromStdString(FormatNumber(value, pattern, decimalSeparator));
 }

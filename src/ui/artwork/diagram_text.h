@@ -3,6 +3,7 @@
 #include <QRectF>
 #include <QString>
 #include <QStringView>
+#include <string_view>
 
 #include "text/number_format.h"
 
@@ -16,6 +17,6 @@ inline constexpr QStringView kUValueHeading = u"U-value  U值  W/(m²·K)";
 void DrawDiagramHeading(QPainter& painter, const QRectF& area, QStringView text);
 double DrawDiagramCaption(QPainter& painter, const QRectF& area, QStringView text);
 
-// A figure as the pictures write it: the program's number pattern with a decimal point, the
-// same on every machine because the pictures are not localised.
-QString FigureText(double value, NumberPattern pattern);
+// A figure as the pictures write it: the program's number pattern with the regional decimal
+// separator.
+QString FigureText(double value, NumberPattern pattern, std::string_view decimalSeparator);

@@ -27,7 +27,7 @@ struct QuotedUnit {
 // A low-e coating on a 6/12/6 air unit.
 inline constexpr std::array<QuotedUnit, 2> kLowEUnits = {{
     {u"Clear glass", u"普通玻璃", 2, 6, 12, 0, 0, En673, 2.82},
-    {u"Low-e, ε = 0.04", u"低辐射镀膜", 2, 6, 12, 0, 1, En673, 1.61},
+    {u"Low-e, ε = %1", u"低辐射镀膜", 2, 6, 12, 0, 1, En673, 1.61},
 }};
 
 // Argon against air in a 6/16/6 low-e unit.

@@ -28,6 +28,8 @@ constexpr int kFooterPixels = 14;
 
 // The unit is drawn 6 px to the millimetre across its depth; its height is not to scale.
 constexpr double kPixelsPerMm = 6.0;
+// The start picture's figures are whole millimetres: no decimal separator shows.
+constexpr std::string_view kWholeFigures = ".";
 constexpr double kGlassMm = 6.0;
 constexpr double kGapMm = 12.0;
 constexpr double kUnitLeft = 150.0;
@@ -140,10 +142,10 @@ void DrawDimensions(QPainter& painter, const UnitGeometry& unit) {
     }
     painter.setFont(ArtFont(12));
     painter.setPen(kInk);
-    const QString glass = FigureText(kGlassMm, NumberPattern::Whole);
+    const QString glass = FigureText(kGlassMm, NumberPattern::Whole, kWholeFigures);
     DrawDimensionSegment(painter, unit.outdoorPane.left(), unit.outdoorPane.right(), glass);
     DrawDimensionSegment(painter, unit.gap.left(), unit.gap.right(),
-                         FigureText(kGapMm, NumberPattern::Whole));
+                         FigureText(kGapMm, NumberPattern::Whole, kWholeFigures));
     DrawDimensionSegment(painter, unit.indoorPane.left(), unit.indoorPane.right(), glass);
     painter.setPen(kMuted);
     painter.drawText(QPointF(unit.indoorPane.right() + 10, kDimensionY + 4), QStringLiteral("mm"));

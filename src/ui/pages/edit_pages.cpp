@@ -42,6 +42,7 @@ void TMainForm::SetUpEditPages() {
     forms.Emissivity.setupUi(Page("Emissivity"));
     forms.GasThickness.setupUi(Page("ThicknessofGas"));
     forms.GasType.setupUi(Page("TypeofGas"));
+    ShowCoatingPresets();
 
     ConnectHandler(forms.Structure.BitBtn1, &QPushButton::clicked, &TMainForm::BitBtn1Click);
     ConnectHandler(forms.GlassThickness.BitBtn3, &QPushButton::clicked, &TMainForm::BitBtn3Click);
@@ -79,7 +80,8 @@ void TMainForm::SetUpEditPages() {
                    &TMainForm::RadioButton18Click);
     const Ui::GasTypePage& gas = forms.GasType;
     connectToggles({gas.RadioButton19, gas.RadioButton20, gas.RadioButton21, gas.RadioButton22,
-                    gas.RadioButton23, gas.RadioButton24},
+                    gas.RadioButton23, gas.RadioButton24, gas.RadioButtonKr100, gas.RadioButtonKr90,
+                    gas.RadioButtonKr80, gas.RadioButtonKr70, gas.RadioButtonKrOther},
                    &TMainForm::RadioButton24Click);
     const Ui::EmissivityPage& coating = forms.Emissivity;
     connectToggles({coating.RadioButton25, coating.RadioButton26}, &TMainForm::RadioButton25Click);

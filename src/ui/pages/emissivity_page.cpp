@@ -21,10 +21,15 @@ PresetGroup CoatingChoices(const Ui::EmissivityPage& page) {
              {page.RadioButton30, 0.02}},
             page.RadioButton31,
             page.Edit4,
-            TypedQuantity::Emissivity};
+            UnitField::Emissivity};
 }
 
 }  // namespace
+
+void TMainForm::ShowCoatingPresets() {
+    CaptionPresetValues(CoatingChoices(EditForms->Emissivity), NumberPattern::TwoDecimals,
+                        DecimalSeparator());
+}
 
 void TMainForm::LabelE1Click(QObject* sender) {
     const int pane = TaggedIndex(sender, kMaxPanes);
@@ -74,10 +79,13 @@ void TMainForm::BitBtn9Click(QObject* /*sender*/) {
     std::optional<std::pair<double, double>> outdoorAndIndoor;
     if (page.RadioButton25->isChecked()) {
         outdoorAndIndoor = {clear, clear};
-    } else if (const auto coating = ChosenValue(CoatingChoices(page), DecimalSeparator())) {
-        // One coating per pane: the other surface becomes clear glass.
-        outdoorAndIndoor =
-            page.CheckBox1->isChecked() ? std::pair{*coating, clear} : std::pair{clear, *coating};
+    } else {
+        const bool flipped = page.CheckBox1->isChecked();
+        const int surface = flipped ? OutdoorSurface(pane) : IndoorSurface(pane);
+        if (const auto coating = ChosenValue(CoatingChoices(page), surface, DecimalSeparator())) {
+            // One coating per pane: the other surface becomes clear glass.
+            outdoorAndIndoor = flipped ? std::pair{*coating, clear} : std::pair{clear, *coating};
+        }
     }
     if (outdoorAndIndoor) {
         edited.SurfaceEmissivity[OutdoorSurface(pane)] = outdoorAndIndoor->first;

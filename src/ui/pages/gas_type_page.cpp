@@ -1,4 +1,4 @@
-// Page "TypeofGas": air, or argon at a fixed or typed percentage, for one gas space.
+// Page "TypeofGas": air, or argon or krypton at a fixed or typed percentage, for one gas space.
 #include <QLabel>
 #include <QLineEdit>
 #include <QRadioButton>
@@ -18,7 +18,24 @@ PresetGroup ArgonChoices(const Ui::GasTypePage& page) {
              {page.RadioButton23, 70.0}},
             page.RadioButton24,
             page.Edit3,
-            TypedQuantity::GasPercentage};
+            UnitField::GasFraction};
+}
+
+PresetGroup KryptonChoices(const Ui::GasTypePage& page) {
+    return {{{page.RadioButtonKr100, 100.0},
+             {page.RadioButtonKr90, 90.0},
+             {page.RadioButtonKr80, 80.0},
+             {page.RadioButtonKr70, 70.0}},
+            page.RadioButtonKrOther,
+            page.EditKr,
+            UnitField::GasFraction};
+}
+
+bool AnyChecked(const PresetGroup& group) {
+    for (const Preset& preset : group.presets) {
+        if (preset.button->isChecked()) return true;
+    }
+    return group.other->isChecked();
 }
 
 }  // namespace
@@ -27,37 +44,51 @@ void TMainForm::PanelA1Click(QObject* sender) {
     const int gap = TaggedIndex(sender, kMaxGasSpaces);
     const Ui::GasTypePage& page = EditForms->GasType;
     const PresetGroup argon = ArgonChoices(page);
+    const PresetGroup krypton = KryptonChoices(page);
     const double fraction = Engine.Unit.GasFraction[gap];
     ShowPage("TypeofGas");
     page.LabelGasType->setProperty("Tag", gap + 1);
-    // The percentage is shown whatever the kind, so air keeps offering the last argon share.
+    // The percentage is shown whatever the kind, so air keeps offering the last share of either
+    // gas.
     ShowStoredValue(argon, fraction, DecimalSeparator());
-    if (Engine.Unit.GasType[gap] == Air) {
+    ShowStoredValue(krypton, fraction, DecimalSeparator());
+    const auto matches = [fraction](double preset) { return preset == fraction; };
+    const int kind = Engine.Unit.GasType[gap];
+    if (kind == Air) {
         page.RadioButton19->setChecked(true);
     } else {
-        CheckFirstMatch(argon, [fraction](double preset) { return preset == fraction; });
+        // Kinds the page cannot choose open as an argon share.
+        CheckFirstMatch(kind == Krypton ? krypton : argon, matches);
     }
     RadioButton24Click(page.RadioButton24);
-    FocusOpenedPage(page.RadioButton19->isChecked() ? page.RadioButton19 : ChoiceToFocus(argon));
+    QWidget* choice = page.RadioButton19;
+    if (kind != Air) choice = ChoiceToFocus(kind == Krypton ? krypton : argon);
+    FocusOpenedPage(choice);
 }
 
 void TMainForm::RadioButton24Click(QObject* /*sender*/) {
     const Ui::GasTypePage& page = EditForms->GasType;
-    const bool typed = page.RadioButton24->isChecked();
-    page.Edit3->setVisible(typed);
-    page.Label2->setVisible(typed);
+    const bool argonTyped = page.RadioButton24->isChecked();
+    page.Edit3->setVisible(argonTyped);
+    page.Label2->setVisible(argonTyped);
+    const bool kryptonTyped = page.RadioButtonKrOther->isChecked();
+    page.EditKr->setVisible(kryptonTyped);
+    page.LabelKrPercent->setVisible(kryptonTyped);
 }
 
 void TMainForm::BitBtn7Click(QObject* /*sender*/) {
     const Ui::GasTypePage& page = EditForms->GasType;
     const int gap = TaggedIndex(page.LabelGasType, kMaxGasSpaces);
     GlazingUnit edited = Engine.Unit;
+    const PresetGroup krypton = KryptonChoices(page);
     if (page.RadioButton19->isChecked()) {
-        // Air keeps the percentage: it has no effect on air and comes back with "Ar".
+        // Air keeps the percentage: it has no effect on air and comes back with either gas.
         edited.GasType[gap] = Air;
     } else {
-        const auto fraction = ChosenValue(ArgonChoices(page), DecimalSeparator());
-        edited.GasType[gap] = Argon;
+        const bool isKrypton = AnyChecked(krypton);
+        const auto fraction =
+            ChosenValue(isKrypton ? krypton : ArgonChoices(page), gap, DecimalSeparator());
+        edited.GasType[gap] = isKrypton ? Krypton : Argon;
         if (fraction) edited.GasFraction[gap] = *fraction;
     }
     StoreEdit(edited, {UnitValueKind::GasFilling, gap});

@@ -5,6 +5,16 @@
 
 #include "text/shortest_number.h"
 
+void CaptionPresetValues(const PresetGroup& group, NumberPattern pattern,
+                         std::string_view decimalSeparator) {
+    for (const Preset& preset : group.presets) {
+        const QString caption = preset.button->text();
+        preset.button->setText(
+            caption.left(caption.lastIndexOf(u' ') + 1) +
+            QString::fromStdString(FormatNumber(preset.value, pattern, decimalSeparator)));
+    }
+}
+
 void ShowStoredValue(const PresetGroup& group, double stored, std::string_view decimalSeparator) {
     group.edit->setText(QString::fromStdString(EditableNumberText(stored, decimalSeparator)));
 }
@@ -27,10 +37,12 @@ QWidget* ChoiceToFocus(const PresetGroup& group) {
     return nullptr;
 }
 
-std::optional<double> ChosenValue(const PresetGroup& group, std::string_view decimalSeparator) {
+std::optional<double> ChosenValue(const PresetGroup& group, int index,
+                                  std::string_view decimalSeparator) {
     for (const Preset& preset : group.presets) {
         if (preset.button->isChecked()) return preset.value;
     }
     if (!group.other->isChecked()) return std::nullopt;
-    return ReadTypedNumber(group.edit->text().toStdString(), decimalSeparator, group.quantity);
+    return ReadTypedNumber(group.edit->text().toStdString(), decimalSeparator,
+                           {group.field, index});
 }

@@ -5,6 +5,7 @@
 #include <string_view>
 #include <vector>
 
+#include "text/number_format.h"
 #include "ui/pages/typed_number.h"
 
 class QLineEdit;
@@ -23,8 +24,13 @@ struct PresetGroup {
     std::vector<Preset> presets;  // in the order that preselection and "OK" try them
     QRadioButton* other;
     QLineEdit* edit;
-    TypedQuantity quantity;
+    UnitField field;  // what the typed number is
 };
+
+// Ends each preset's caption, after its last blank, with the preset's value in the given
+// decimals, so the captions use the regional decimal separator.
+void CaptionPresetValues(const PresetGroup& group, NumberPattern pattern,
+                         std::string_view decimalSeparator);
 
 // Puts `stored` into the edit field exactly, as the shortest text that reads back to it
 // (EditableNumberText), so that "OK" on an untouched "Other" stores the very same value.
@@ -39,6 +45,7 @@ void CheckFirstMatch(const PresetGroup& group, const std::function<bool(double)>
 QWidget* ChoiceToFocus(const PresetGroup& group);
 
 // The value the group stands for: that of the first checked preset; else, when "Other" is
-// checked, the typed number (raising ConversionError or ValueRangeError for a refused text);
-// else none.
-std::optional<double> ChosenValue(const PresetGroup& group, std::string_view decimalSeparator);
+// checked, the number typed for the pane, gas space or surface `index` (raising TypedValueError
+// for a refused text); else none.
+std::optional<double> ChosenValue(const PresetGroup& group, int index,
+                                  std::string_view decimalSeparator);

@@ -22,7 +22,7 @@ PresetGroup GlassThicknessChoices(const Ui::GlassThicknessPage& page) {
              {page.RadioButton12, 15.0}},
             page.RadioButton13,
             page.Edit1,
-            TypedQuantity::GlassThickness};
+            UnitField::GlassThickness};
 }
 
 PresetGroup GapWidthChoices(const Ui::GasThicknessPage& page) {
@@ -32,7 +32,7 @@ PresetGroup GapWidthChoices(const Ui::GasThicknessPage& page) {
              {page.RadioButton17, 16.0}},
             page.RadioButton18,
             page.Edit2,
-            TypedQuantity::GapWidth};
+            UnitField::GapWidth};
 }
 
 // Opening either page: note the target in the heading, show the stored thickness and check the
@@ -65,7 +65,7 @@ void TMainForm::BitBtn3Click(QObject* /*sender*/) {
     const Ui::GlassThicknessPage& page = EditForms->GlassThickness;
     const int pane = TaggedIndex(page.LabelGlassThickness, kMaxPanes);
     GlazingUnit edited = Engine.Unit;
-    if (const auto thickness = ChosenValue(GlassThicknessChoices(page), DecimalSeparator())) {
+    if (const auto thickness = ChosenValue(GlassThicknessChoices(page), pane, DecimalSeparator())) {
         edited.GlassThickness[pane] = *thickness;
     }
     StoreEdit(edited, {UnitValueKind::GlassThickness, pane});
@@ -90,7 +90,7 @@ void TMainForm::BitBtn5Click(QObject* /*sender*/) {
     const Ui::GasThicknessPage& page = EditForms->GasThickness;
     const int gap = TaggedIndex(page.LabelGasThickness, kMaxGasSpaces);
     GlazingUnit edited = Engine.Unit;
-    if (const auto width = ChosenValue(GapWidthChoices(page), DecimalSeparator())) {
+    if (const auto width = ChosenValue(GapWidthChoices(page), gap, DecimalSeparator())) {
         edited.GapWidth[gap] = *width;
     }
     StoreEdit(edited, {UnitValueKind::GapWidth, gap});

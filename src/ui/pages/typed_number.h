@@ -3,29 +3,17 @@
 #include <stdexcept>
 #include <string_view>
 
-// A typed text that is not a number; the message is the one users see (NotANumberMessage).
-class ConversionError : public std::runtime_error {
-public:
-    ConversionError(std::string_view text, std::string_view decimalSeparator);
-};
+#include "text/field_refusal.h"
 
-// A typed number that converts but that the calculation cannot use. The message names the
-// quantity and its allowed range in English and Chinese; the error box shows it as it is.
-class ValueRangeError : public std::runtime_error {
+// A typed text that is not a number, or a number the calculation cannot use. The message is the
+// one users see, the command line's for the same value (NotANumberText, OutOfRangeText): which
+// pane, gas space or surface, the quantity and its range, in English and Chinese.
+class TypedValueError : public std::runtime_error {
 public:
     using std::runtime_error::runtime_error;
 };
 
-// The numbers an edit page lets the user type, each with its own allowed range.
-enum class TypedQuantity {
-    GlassThickness,  // mm, above 0
-    GapWidth,        // mm, above 0
-    GasPercentage,   // % of argon, 0 to 100
-    Emissivity,      // above 0, at most 1
-};
-
-// Reads a typed text with the one text-to-number conversion and checks the value against the
-// quantity's range. Raises ConversionError for a text that is not a number and
-// ValueRangeError for a number outside the range; returns the value otherwise.
-double ReadTypedNumber(std::string_view text, std::string_view decimalSeparator,
-                       TypedQuantity quantity);
+// Reads a typed text for `field` with the one text-to-number conversion and checks the value
+// against the field's range; raises TypedValueError for a refused text and returns the value
+// otherwise.
+double ReadTypedNumber(std::string_view text, std::string_view decimalSeparator, FieldOfUnit field);

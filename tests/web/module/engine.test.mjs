@@ -139,7 +139,7 @@ describe("compute", () => {
 
   test("refuses what the batch refuses, with its message", () => {
     assert.deepEqual(engine.compute(defaultLine.replace("[6,6]", "[6,0]"), "."), {
-      error: "pane 2: thickness must be above 0 mm, got 0 mm",
+      error: "pane 2: thickness must be above 0 mm, got 0 mm (第 2 片玻璃：玻璃厚度必须大于 0 mm，输入为 0 mm)",
     });
     assert.match(engine.compute("", ".").error, /^not valid JSON/);
   });
@@ -219,7 +219,7 @@ describe("notation", () => {
 
   test("writing checks the unit as a batch line", () => {
     assert.deepEqual(engine.writeNotation(defaultLine.replace("0.04", "0")), {
-      error: "surface 2: emissivity must be above 0 and at most 1, got 0",
+      error: "surface 2: emissivity must be above 0 and at most 1, got 0 (第 2 面：校正辐射率必须大于 0 且不大于 1，输入为 0)",
     });
   });
 });
@@ -369,7 +369,7 @@ describe("makeUp", () => {
       });
     }
     assert.deepEqual(engine.makeUp(defaultLine.replace("[6,6]", "[6,0]"), ".", "50"), {
-      error: "pane 2: thickness must be above 0 mm, got 0 mm",
+      error: "pane 2: thickness must be above 0 mm, got 0 mm (第 2 片玻璃：玻璃厚度必须大于 0 mm，输入为 0 mm)",
     });
   });
 });
