@@ -360,11 +360,14 @@
     match = /^gap-(\d)-width$/.exec(id);
     if (match) return { kind: "width", apply: (s, v) => { s.gaps[match[1] - 1].width = v; } };
     match = /^gap-(\d)-fraction$/.exec(id);
-    if (match) return { kind: "fraction", apply: (s, v) => { s.gaps[match[1] - 1].fraction = v; } };
+    if (match) {
+      const blended = byId(`gap-${match[1]}-blend`).children.length > 0;
+      return { kind: blended ? "blend" : "fraction", apply: (s, v) => { s.gaps[match[1] - 1].fraction = v; } };
+    }
     match = /^pane-(\d)-ply-(\d+)-thickness$/.exec(id);
     if (match) return { kind: "ply", apply: (s, v) => { s.panes[match[1] - 1].plies[match[2]].thickness = v; } };
     match = /^gap-(\d)-blend-(\d)-fraction$/.exec(id);
-    if (match) return { kind: "fraction", apply: (s, v) => { s.gaps[match[1] - 1].blend[match[2] - 1].fraction = v; } };
+    if (match) return { kind: "blend", apply: (s, v) => { s.gaps[match[1] - 1].blend[match[2] - 1].fraction = v; } };
     match = /^interlayer-/.exec(id);
     if (match) {
       const name = byId(id).dataset.interlayer;

@@ -82,6 +82,10 @@ describe("blends and laminated panes on the page", () => {
     // Removing a gas and choosing air keep the rest of the blend for later, as the fields do.
     await page.click('#gap-1-blend-1 [data-action="remove-gas"]');
     await assertNativeResults(page, "6/12Ar60SF610/6 --coat 2=0.04");
+    // The detailed family has no properties for SF6: no make-up, and the reason instead.
+    await page.waitForFunction(() => document.getElementById("make-up-caption").textContent.includes("SF6"));
+    assert.equal(await page.$eval("#make-up-caption", (p) => p.textContent),
+      "No detailed standard computes this unit: ISO 15099 gives no gas properties for SF6. 无传热构成。");
     await page.select("#gap-1-gas", "air");
     await assertNativeResults(page, "6/12A/6 --coat 2=0.04");
     assert.equal(await page.$eval('#gap-1 [data-part="blend"]', (part) => part.hidden), true);
@@ -174,7 +178,8 @@ describe("blends and laminated panes on the page", () => {
       assert.equal(typeof expected, "string", field);
       assert.ok(shown.invalid, `${field} not marked`);
       assert.equal(shown.english, expected, field);
-      assert.notEqual(shown.chinese, "", `${field}: no Chinese line`);
+      // In Chinese too: in the engine's own message, or in a line of the page's beside it.
+      assert.ok(/[\u4e00-\u9fff]/.test(shown.english + shown.chinese), `${field}: no Chinese`);
       assert.ok(shown.stale, `${field}: the results are not marked as the last unit's`);
       const results = await readResults(page);
       assert.equal(results.fragment, start, `${field}: the link still holds the last unit`);
