@@ -218,11 +218,16 @@ TEST(DetailOption, CsvOfOneUnitIsAsWideAsItsPanes) {
                           "NFRC 100 indoor_film"),
               std::string::npos);
     // 4 simplified columns per gas space and a pass count; 4 surfaces, 2 films, 5 gas-space
-    // columns and 5 more for each detailed standard; tilt and indoor film for every one.
+    // columns and 5 more for each detailed standard; tilt and indoor film for every one; then
+    // the gas space's gas and fraction and each pane's plies and resistance, once.
     const std::size_t plainColumns = 6 + 1 + 4;
-    const std::size_t detailColumns = 3 * (4 + 1 + 2) + 3 * (4 + 2 + 5 + 5 + 2);
+    const std::size_t detailColumns = 3 * (4 + 1 + 2) + 3 * (4 + 2 + 5 + 5 + 2) + 2 + 2 * 2;
     EXPECT_EQ(std::count(header.begin(), header.end(), ',') + 1, plainColumns + detailColumns);
-    EXPECT_NE(lines.back().find(",56.005021337134586,90,standard"), std::string::npos);
+    EXPECT_NE(header.find(",NFRC 100 indoor_film,gap 1 gas,gap 1 fraction,pane 1 plies,"
+                          "pane 1 resistance_m2K_W,pane 2 plies,pane 2 resistance_m2K_W"),
+              std::string::npos);
+    EXPECT_NE(lines.back().find(",56.005021337134586,90,standard,air,100,6,0.006,6,0.006"),
+              std::string::npos);
 }
 
 TEST(DetailOption, BatchWithBadLinesMixedIn) {
