@@ -21,8 +21,8 @@ version=$(sed -n 's/^project(Tavrilo VERSION \([0-9.]*\).*/\1/p' CMakeLists.txt)
 # The Qt-free core as the native build lists it, and the module's exports.
 mapfile -t sources < <(sed -n '/^add_library(tavrilo_core/,/^)/p' src/CMakeLists.txt |
     grep -o '[a-z_/]*\.cpp' | sed 's|^|src/|')
-sources+=(src/web/web_replies.cpp src/web/design_replies.cpp src/web/window_reply.cpp
-    src/web/module_exports.cpp)
+sources+=(src/web/web_replies.cpp src/web/design_replies.cpp src/web/laminate_replies.cpp
+    src/web/window_reply.cpp src/web/module_exports.cpp)
 
 # The native build's -O2 and floating-point rules, so that the module's results equal the
 # command line's bit for bit; nothing is contracted into fused multiply-adds.
@@ -70,6 +70,7 @@ done
 scripts=(
     engine.js
     numbers.js
+    layers.js
     unit-state.js
     fragment.js
     picture.js

@@ -10,6 +10,10 @@
     width: "",
     fraction: "",
     emissivity: "",
+    // A laminate's plies, a blend's gases and the interlayers are refused in English alone.
+    ply: "此值无法使用：夹层玻璃每层的厚度必须大于 0 mm。",
+    blend: "此值无法使用：混合气体中每种气体的比例须大于 0 且不大于 100，合计不超过 100。",
+    interlayer: "此值无法使用：胶片导热系数必须大于 0。",
     tilt: "此值无法使用：倾角必须在 0 到 180 度之间。",
     temperature: "此值无法使用：气温必须在 −100 到 100 °C 之间，且室内外气温不能相同。",
     coefficient: "此值无法使用：对流换热系数必须大于 0 且不大于 1000。",
@@ -27,6 +31,7 @@
     web.results.showFailure(error);
     return;
   }
+  web.layers.init(engine);
   const blank = engine.readNotation("6").unit;
   let state = web.unitState.create(blank);
   let shown = null; // the engine's results for the unit on screen
@@ -145,7 +150,7 @@
     publish(candidate, results, how);
   }
 
-  web.form.init(state.clearEmissivity, {
+  web.form.init(state.clearEmissivity, engine.laminates(), {
     edit,
     notation: (text) => showNotation(text, "done"),
     refused: refusedText,

@@ -98,6 +98,9 @@
       evaluate: (line) => reply("tavrilo_evaluate", lineText(line)),
       readNotation: (text) => reply("tavrilo_read_notation", String(text)),
       writeNotation: (unit) => reply("tavrilo_write_notation", lineText(unit)),
+      readPane: (text) => reply("tavrilo_read_pane", String(text)),
+      writePane: (plies) => reply("tavrilo_write_pane", JSON.stringify(plies)),
+      laminates: () => reply("tavrilo_laminates"),
       compute: (unit, decimalSeparator = ".") =>
         reply("tavrilo_compute", lineText(unit), String(decimalSeparator)),
       conditions: () => reply("tavrilo_conditions"),

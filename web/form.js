@@ -16,6 +16,12 @@
   const byId = (id) => document.getElementById(id);
   let clearEmissivity;
   let handlers;
+  // The interlayers the engine knows, [{name, conductivity}] with their typical
+  // conductivities, and the most glass plies it takes in a laminate.
+  let interlayers = [];
+  let mostGlassPlies;
+  const mostGases = 3;
+  const blendGases = ["argon", "krypton", "xenon", "sf6"];
   // The coated surface chosen for each pane; kept here for clear panes, which have none.
   const surfaceChoice = [];
 
@@ -48,11 +54,13 @@
     select.append(option(other, "Other 其它"));
   }
 
-  // One fieldset from a template, with ids prefixed by `prefix` ("pane-2", "gap-1").
+  // One fieldset (or a row of one) from a template, with ids prefixed by `prefix` ("pane-2",
+  // "gap-1", "pane-2-ply-1").
   function layerFrom(template, prefix, number) {
     const fieldset = template.content.firstElementChild.cloneNode(true);
     fieldset.id = prefix;
-    fieldset.querySelector('[data-slot="number"]').textContent = String(number);
+    const numberSlot = fieldset.querySelector('[data-slot="number"]');
+    if (numberSlot) numberSlot.textContent = String(number);
     for (const node of fieldset.querySelectorAll("[data-id]")) node.id = `${prefix}-${node.dataset.id}`;
     for (const label of fieldset.querySelectorAll("label[data-for]")) label.htmlFor = `${prefix}-${label.dataset.for}`;
     for (const input of fieldset.querySelectorAll("input.typed")) {
@@ -60,6 +68,9 @@
     }
     for (const select of fieldset.querySelectorAll("select[data-presets]")) fillPresetChoices(select);
     for (const select of fieldset.querySelectorAll("select[data-coating]")) fillCoatingChoices(select);
+    for (const select of fieldset.querySelectorAll("select[data-interlayers]")) {
+      for (const { name } of interlayers) select.append(option(name, name));
+    }
     return fieldset;
   }
 
@@ -102,8 +113,122 @@
     if (!keepTyped) put(typed, "value", web.numbers.short(value));
   }
 
+  // --- Laminates and blends: rows made as the state needs them -----------------------------
+
+  // Makes the list hold `count` rows, made by `make(i)`, keeping the rows it has: a row being
+  // typed in stays the same element.
+  function fitRows(list, count, make) {
+    while (list.children.length > count) list.lastElementChild.remove();
+    while (list.children.length < count) list.append(make(list.children.length));
+  }
+
+  function showPlies(pane, p, fromAddress) {
+    const prefix = `pane-${p + 1}`;
+    const part = byId(prefix).querySelector('[data-part="plies"]');
+    put(part, "hidden", !pane.laminated);
+    put(byId(prefix).querySelector('[data-part="thickness"]'), "hidden", pane.laminated);
+    if (!pane.laminated) return;
+    const list = byId(`${prefix}-plies`);
+    const kind = (i) => (i % 2 === 0 ? "glass" : "interlayer");
+    fitRows(list, pane.plies.length, (i) => layerFrom(byId(`${kind(i)}-ply-template`), `${prefix}-ply-${i}`, i));
+    pane.plies.forEach((ply, i) => {
+      const plyId = `${prefix}-ply-${i}`;
+      showValue(`${plyId}-thickness`, ply.thickness, String(ply.thickness), fromAddress);
+      if (kind(i) === "interlayer") {
+        put(byId(`${plyId}-material`), "value", ply.material);
+        put(byId(plyId).querySelector('[data-action="remove-ply"]'), "hidden", pane.plies.length <= 3);
+      }
+    });
+    const laminate = web.layers.pane(web.layers.laminateText(pane.plies));
+    put(part.querySelector('[data-slot="laminate"]'), "textContent", `${web.numbers.short(laminate.thickness)} mm`);
+    put(part.querySelector('[data-action="add-ply"]'), "hidden", (pane.plies.length + 1) / 2 >= mostGlassPlies);
+  }
+
+  // The further gases of a blend; a gas that another row of the gas space holds cannot be
+  // chosen again in a row.
+  function showBlend(gap, g, fromAddress) {
+    const prefix = `gap-${g + 1}`;
+    const part = byId(prefix).querySelector('[data-part="blend"]');
+    // Air keeps the blend's gases for when a gas is chosen again, so it cannot be one of them.
+    const taken = [gap.gas, ...gap.blend.map((other) => other.gas)];
+    for (const choice of byId(`${prefix}-gas`).options) put(choice, "disabled", choice.value !== gap.gas && taken.includes(choice.value));
+    put(part, "hidden", gap.gas === "air");
+    if (gap.gas === "air") return;
+    const list = byId(`${prefix}-blend`);
+    fitRows(list, gap.blend.length, (i) => layerFrom(byId("blend-gas-template"), `${prefix}-blend-${i + 1}`, i + 2));
+    gap.blend.forEach((other, i) => {
+      const row = `${prefix}-blend-${i + 1}`;
+      put(byId(`${row}-gas`), "value", other.gas);
+      for (const choice of byId(`${row}-gas`).options) put(choice, "disabled", choice.value !== other.gas && taken.includes(choice.value));
+      showTyped(`${row}-fraction`, other.fraction, fromAddress);
+    });
+    const rest = web.layers.airPercent(web.unitState.gasSpaceOf(gap));
+    put(part.querySelector('[data-slot="rest-air"]'), "textContent", gap.blend.length === 0 ? "" : `Rest air ${web.numbers.short(rest)} % 其余为空气`);
+    put(part.querySelector('[data-action="add-gas"]'), "hidden", taken.length >= mostGases);
+  }
+
+  // An interlayer's field is empty while it has the engine's typical conductivity, which it
+  // shows greyed.
+  function showInterlayers(state, fromAddress) {
+    const laminated = state.panes.slice(0, state.paneCount).some((pane) => pane.laminated);
+    put(byId("interlayers"), "hidden", !laminated);
+    for (const { name, conductivity } of interlayers) {
+      const field = byId(interlayerFieldId(name));
+      put(field, "placeholder", web.numbers.short(conductivity));
+      if ((field === document.activeElement && !fromAddress) || field.getAttribute("aria-invalid") === "true") continue;
+      const given = state.interlayerConductivity[name];
+      if (given === undefined) put(field, "value", "");
+      else if (web.numbers.readTyped(field.value) !== given) put(field, "value", web.numbers.short(given));
+    }
+  }
+
+  const interlayerFieldId = (name) => `interlayer-${name.toLowerCase()}`;
+
+  function buildInterlayerFields() {
+    const fields = interlayers.map(({ name, conductivity }) => {
+      const id = interlayerFieldId(name);
+      const field = Object.assign(document.createElement("div"), { className: "field" });
+      const label = Object.assign(document.createElement("label"), { htmlFor: id, textContent: `${name}, typical 典型值 ${web.numbers.short(conductivity)}` });
+      const input = Object.assign(document.createElement("input"), { id, type: "text", inputMode: "decimal", className: "typed" });
+      input.dataset.interlayer = name;
+      input.setAttribute("aria-describedby", `${id}-error`);
+      const error = Object.assign(document.createElement("p"), { id: `${id}-error`, className: "field-error", hidden: true });
+      field.append(label, input, error);
+      return field;
+    });
+    byId("interlayer-fields").replaceChildren(...fields);
+  }
+
+  // What a button of a pane or gas space does to the state.
+  function onAction(button) {
+    const pane = /^pane-(\d)/.exec(button.closest("fieldset").id);
+    const p = pane ? Number(pane[1]) - 1 : null;
+    const g = pane ? null : Number(/^gap-(\d)/.exec(button.closest("fieldset").id)[1]) - 1;
+    const row = () => Number(/-(\d+)$/.exec(button.closest("li").id)[1]);
+    const change = {
+      "add-ply": (s) => {
+        const plies = s.panes[p].plies;
+        plies.push({ material: plies[plies.length - 2].material, thickness: plies[plies.length - 2].thickness }, { ...plies[plies.length - 1] });
+      },
+      "remove-ply": (s) => { s.panes[p].plies.splice(row(), 2); },
+      "add-gas": (s) => {
+        const gap = s.gaps[g];
+        const taken = [gap.gas, ...gap.blend.map((other) => other.gas)];
+        const rest = web.layers.airPercent(web.unitState.gasSpaceOf(gap));
+        // The new gas takes the air's share, or a tenth of the first gas when there is no air.
+        const share = rest > 0 ? rest : Math.min(10, gap.fraction / 2);
+        if (rest <= 0) gap.fraction -= share;
+        gap.blend.push({ gas: blendGases.find((gas) => !taken.includes(gas)), fraction: share });
+      },
+      "remove-gas": (s) => { s.gaps[g].blend.splice(row() - 1, 1); },
+    }[button.dataset.action];
+    handlers.edit(change, { fieldId: null, finished: true });
+  }
+
   function showPane(pane, p, fromAddress) {
     const prefix = `pane-${p + 1}`;
+    put(byId(`${prefix}-build`), "value", pane.laminated ? "laminated" : "glass");
+    showPlies(pane, p, fromAddress);
     showValue(`${prefix}-thickness`, pane.thickness, String(pane.thickness), fromAddress);
     // The chosen surface stays while its rows can show the coatings: "both" with one of them
     // clear is a choice the reader made, on the way to coating the other.
@@ -137,6 +262,7 @@
     put(byId(`${prefix}-gas`), "value", gap.gas);
     put(byId(prefix).querySelector('[data-part="fraction"]'), "hidden", gap.gas === "air");
     showValue(`${prefix}-fraction`, gap.fraction, String(gap.fraction), fromAddress);
+    showBlend(gap, g, fromAddress);
   }
 
   // `fromAddress`: the state came from a link, Back or Forward, and every field shows it, the
@@ -188,6 +314,7 @@
       put(byId(`gap-${g + 1}`), "hidden", g >= state.paneCount - 1);
       showGap(gap, g, fromAddress);
     });
+    showInterlayers(state, fromAddress);
     showPosition(state, fromAddress);
   }
 
@@ -233,7 +360,26 @@
     match = /^gap-(\d)-width$/.exec(id);
     if (match) return { kind: "width", apply: (s, v) => { s.gaps[match[1] - 1].width = v; } };
     match = /^gap-(\d)-fraction$/.exec(id);
-    if (match) return { kind: "fraction", apply: (s, v) => { s.gaps[match[1] - 1].fraction = v; } };
+    if (match) {
+      const blended = byId(`gap-${match[1]}-blend`).children.length > 0;
+      return { kind: blended ? "blend" : "fraction", apply: (s, v) => { s.gaps[match[1] - 1].fraction = v; } };
+    }
+    match = /^pane-(\d)-ply-(\d+)-thickness$/.exec(id);
+    if (match) return { kind: "ply", apply: (s, v) => { s.panes[match[1] - 1].plies[match[2]].thickness = v; } };
+    match = /^gap-(\d)-blend-(\d)-fraction$/.exec(id);
+    if (match) return { kind: "blend", apply: (s, v) => { s.gaps[match[1] - 1].blend[match[2] - 1].fraction = v; } };
+    match = /^interlayer-/.exec(id);
+    if (match) {
+      const name = byId(id).dataset.interlayer;
+      // An empty field gives the interlayer its typical conductivity again.
+      return {
+        kind: "interlayer",
+        apply: (s, v) => {
+          if (v === null) delete s.interlayerConductivity[name];
+          else s.interlayerConductivity[name] = v;
+        },
+      };
+    }
     if (id === "tilt") return { kind: "tilt", apply: (s, v) => { s.tilt = v; } };
     const condition = conditionFields[id];
     if (condition) return { kind: condition.kind, apply: (s, v) => { s.conditions[condition.key] = v; } };
@@ -250,7 +396,7 @@
   function onTyped(input, finished) {
     const editor = editorFor(input.id);
     const value = web.numbers.readTyped(input.value);
-    if (value === null) {
+    if (value === null && !(editor.kind === "interlayer" && input.value.trim() === "")) {
       notANumber(input.id, input.value);
       handlers.refused(input.id);
       return;
@@ -289,7 +435,25 @@
 
   function onGas(select) {
     const g = Number(/^gap-(\d)/.exec(select.id)[1]) - 1;
-    handlers.edit((s) => { s.gaps[g].gas = select.value; }, { fieldId: null, finished: true });
+    const row = /-blend-(\d)-gas$/.exec(select.id);
+    handlers.edit((s) => {
+      if (row) s.gaps[g].blend[row[1] - 1].gas = select.value;
+      else s.gaps[g].gas = select.value;
+    }, { fieldId: null, finished: true });
+  }
+
+  function onBuild(select) {
+    const p = Number(/^pane-(\d)/.exec(select.id)[1]) - 1;
+    handlers.edit((s) => {
+      const pane = s.panes[p];
+      pane.laminated = select.value === "laminated";
+      pane.plies ??= web.unitState.startingPlies(pane.thickness);
+    }, { fieldId: null, finished: true });
+  }
+
+  function onMaterial(select) {
+    const [, p, i] = /^pane-(\d)-ply-(\d+)-material$/.exec(select.id);
+    handlers.edit((s) => { s.panes[p - 1].plies[i].material = select.value; }, { fieldId: null, finished: true });
   }
 
   function onEvent(event, finished) {
@@ -306,6 +470,8 @@
     if (target.id.endsWith("-choice")) return onChoice(target);
     if (target.id.endsWith("-surface")) return onSurface(target);
     if (target.id.endsWith("-gas")) return onGas(target);
+    if (target.id.endsWith("-build")) return onBuild(target);
+    if (target.id.endsWith("-material")) return onMaterial(target);
     const choice = {
       "indoor-film": (s) => { s.indoorFilm = target.value; },
       "own-conditions": (s) => { s.ownConditions = target.checked; },
@@ -324,21 +490,27 @@
       const row = Math.max(0, rowSurfaces(surfaceChoice[p]).indexOf(Number(coating[2])));
       field = byId(`pane-${p + 1}-coating-${row}-choice`);
     } else {
-      field = byId(target).querySelector("select");
+      field = [...byId(target).querySelectorAll("select")].find((select) => !select.closest("[hidden]"));
     }
     field.closest("fieldset").scrollIntoView({ block: "nearest", behavior: "smooth" });
     field.focus({ preventScroll: true });
   }
 
-  function init(clearValue, eventHandlers) {
+  function init(clearValue, laminates, eventHandlers) {
     clearEmissivity = clearValue;
+    ({ interlayers, mostGlassPlies } = laminates);
     handlers = eventHandlers;
     buildLayers();
+    buildInterlayerFields();
     fillPresetChoices(byId("tilt-choice"));
     const form = byId("unit-form");
     form.addEventListener("input", (event) => onEvent(event, false));
     form.addEventListener("change", (event) => onEvent(event, true));
     form.addEventListener("submit", (event) => event.preventDefault());
+    form.addEventListener("click", (event) => {
+      const button = event.target.closest("button[data-action]");
+      if (button) onAction(button);
+    });
   }
 
   web.form = { init, render, showNotation, setError, clearError, clearAllErrors, notANumber, focusTarget };

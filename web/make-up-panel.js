@@ -85,12 +85,26 @@
     }
   }
 
+  // No detailed standard computes the unit (SF6 in a gas space): the reason instead of figures.
+  function showNone(notes) {
+    const [reason = ""] = Object.values(notes);
+    byId("make-up-caption").textContent = `No detailed standard computes this unit: ${reason}. 无传热构成。`;
+    byId("profile-chart").replaceChildren();
+    byId("make-up-gaps").hidden = true;
+    for (const figure of document.querySelectorAll("#make-up dd[data-field]")) figure.textContent = "–";
+    byId("mist-note").textContent = "";
+  }
+
   function refresh() {
     if (unit === null) return;
     const reply = engine.makeUp(unit, web.numbers.decimalSeparator, String(humidity));
     const section = byId("make-up");
     section.dataset.standard = "";
-    if (reply.error || reply.standards.length === 0 || unit.panes.length === 0) return;
+    if (reply.error || unit.panes.length === 0) return;
+    if (reply.standards.length === 0) {
+      showNone(reply.batch.notes ?? {});
+      return;
+    }
     const names = reply.standards.map((s) => s.standard);
     chooseStandard(names);
     showStandards(names);

@@ -1,5 +1,5 @@
-// The cross-section of the unit as SVG, outdoors on the left: panes, coatings on their
-// surfaces, gas spaces with their fillings. A click on a part (or Enter on it) asks for its
+// The cross-section of the unit as SVG, outdoors on the left: panes (a laminate with its
+// interlayers), coatings on their surfaces, gas spaces with their fillings. A click on a part (or Enter on it) asks for its
 // fields through `onPick(target)`, target as "pane-2", "pane-2-coating-1" or "gap-1".
 (function (web) {
   "use strict";
@@ -38,9 +38,10 @@
 
   function layersOf(unit) {
     const layers = [];
-    unit.panes.forEach((mm, p) => {
+    unit.panes.forEach((value, p) => {
       if (p > 0) layers.push({ kind: "gap", mm: unit.gaps[p - 1].width, index: p - 1 });
-      layers.push({ kind: "pane", mm, index: p });
+      const { thickness, plies } = web.layers.pane(value);
+      layers.push({ kind: "pane", mm: thickness, index: p, plies, text: String(value) });
     });
     return layers;
   }
@@ -165,10 +166,33 @@
     };
   }
 
+  // A laminate's interlayers across its pane, each where its plies put it and never thinner
+  // than a line that can be seen, so that a thin film in a thick pane still shows.
+  const thinnestInterlayer = 2.5;
+
+  function interlayers(part, layout) {
+    const perMm = part.width / part.mm;
+    const strips = [];
+    let x = part.x;
+    for (const ply of part.plies) {
+      const width = ply.thickness * perMm;
+      if (ply.material !== "glass") {
+        const shown = Math.min(part.width / 3, Math.max(width, thinnestInterlayer));
+        const strip = element("rect", { x: x + width / 2 - shown / 2, y: layout.top, width: shown, height: unitHeight, class: `interlayer interlayer-${ply.material.toLowerCase()}` });
+        strip.append(element("title", {}, `${ply.material} ${web.numbers.short(ply.thickness)} mm`));
+        strips.push(strip);
+      }
+      x += width;
+    }
+    return strips;
+  }
+
   function drawPane(svg, part, layout) {
     const number = part.index + 1;
-    const group = clickable(element("g", {}), `pane-${number}`, `Pane ${number} 玻璃 ${number}`);
+    const name = part.plies ? `Pane ${number}, laminated ${part.text} 夹层玻璃 ${number}` : `Pane ${number} 玻璃 ${number}`;
+    const group = clickable(element("g", {}), `pane-${number}`, name);
     group.append(element("rect", { x: part.x, y: layout.top, width: part.width, height: unitHeight, class: "glass" }));
+    if (part.plies) group.append(...interlayers(part, layout));
     group.append(labelText(part.millimetres, layout.millimetreY + part.millimetres.row * rowHeight));
     svg.append(group);
     // Each strip lies inside its pane, along its face, clear of the gas space beside it.
@@ -184,14 +208,18 @@
   function drawGap(svg, part, gap, layout) {
     const number = part.index + 1;
     const group = clickable(element("g", {}), `gap-${number}`, `Gas space ${number} 气体间隔层 ${number}`);
-    group.append(element("rect", { x: part.x + 0.75, y: layout.top, width: part.width - 1.5, height: unitHeight, class: `gas gas-${gap.gas}` }));
+    const gases = web.layers.gases(gap);
+    const first = gases.length === 0 ? "air" : gases[0].gas;
+    group.append(element("rect", { x: part.x + 0.75, y: layout.top, width: part.width - 1.5, height: unitHeight, class: `gas gas-${first}` }));
     const middle = part.x + part.width / 2;
     const centre = layout.top + unitHeight / 2;
-    const filling = gap.gas === "air" ? gasSymbol.air : `${gasSymbol[gap.gas]} ${web.numbers.short(gap.fraction)}%`;
+    const filling = gases.length === 0 ? gasSymbol.air : gases.map(({ gas, percent }) => `${gasSymbol[gas]} ${web.numbers.short(percent)}%`).join(" ");
     const across = textWidth(filling, 14) + 8 <= part.width;
+    // A blend along a narrow space is made smaller until it fits the height of the unit.
+    const along = Math.min(14, (14 * (unitHeight - 12)) / textWidth(filling, 14));
     group.append(element("text", across
       ? { x: middle, y: centre + 5, "text-anchor": "middle", class: "filling" }
-      : { x: middle, y: centre, "text-anchor": "middle", "dominant-baseline": "central", class: "filling", transform: `rotate(-90 ${middle} ${centre})` }, filling));
+      : { x: middle, y: centre, "text-anchor": "middle", "dominant-baseline": "central", class: "filling", style: `font-size: ${along.toFixed(1)}px`, transform: `rotate(-90 ${middle} ${centre})` }, filling));
     group.append(labelText(part.millimetres, layout.millimetreY + part.millimetres.row * rowHeight));
     svg.append(group);
   }

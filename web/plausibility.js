@@ -16,7 +16,8 @@
   function notes(unit) {
     const mm = (value) => `${web.numbers.short(value)} mm`;
     const found = [];
-    unit.panes.forEach((thickness, p) => {
+    unit.panes.forEach((value, p) => {
+      const { thickness } = web.layers.pane(value);
       if (!outside(thickness, usual.thickness)) return;
       found.push([
         `Pane ${p + 1} is ${mm(thickness)} thick; panes are usually ${usual.thickness.low} to ${usual.thickness.high} mm.`,

@@ -24,8 +24,8 @@
 
     // Layers from outdoors: pane, gas space, pane, ...; each surface at a pane's face.
     const layers = [];
-    unit.panes.forEach((mm, p) => {
-      layers.push({ kind: "pane", mm });
+    unit.panes.forEach((value, p) => {
+      layers.push({ kind: "pane", mm: web.layers.pane(value).thickness });
       if (p < unit.gaps.length) layers.push({ kind: "gap", mm: unit.gaps[p].width });
     });
     const totalMm = layers.reduce((sum, layer) => sum + layer.mm, 0);

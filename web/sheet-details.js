@@ -19,20 +19,32 @@
     return tr;
   }
 
+  // "Air", "Argon 90 %", or a blend as "Argon 60 %, Krypton 30 %, Air 10 %".
+  function filling(gap) {
+    const gases = web.layers.gases(gap);
+    if (gases.length === 0) return gasNames.air;
+    const named = gases.map(({ gas, percent }) => `${gasNames[gas]} ${web.numbers.short(percent)} %`);
+    const air = web.layers.airPercent(gap);
+    return gases.length > 1 && air > 0 ? [...named, `${gasNames.air} ${web.numbers.short(air)} %`].join(", ") : named.join(", ");
+  }
+
   // One row per layer from outdoors, then the total; `clear` is the emissivity of uncoated
   // glass, as the engine gives it.
   function showUnit(unit, clear) {
     const rows = [];
-    unit.panes.forEach((thickness, p) => {
+    let total = 0;
+    unit.panes.forEach((value, p) => {
+      const { thickness, plies } = web.layers.pane(value);
+      total += thickness;
       const coated = [2 * p, 2 * p + 1].filter((s) => unit.emissivity[s] !== clear);
-      const coatings = coated.map((s) => `surface ${s + 1}: ε ${web.numbers.emissivity(unit.emissivity[s])}`).join(", ");
-      rows.push(row([`Pane ${p + 1}`, mm(thickness), coatings || "–"]));
+      const coatings = coated.map((s) => `surface ${s + 1}: ε ${web.numbers.emissivity(unit.emissivity[s])}`);
+      const described = plies ? [`laminated ${value}`, ...coatings] : coatings;
+      rows.push(row([`Pane ${p + 1}`, mm(thickness), described.join(", ") || "–"]));
       const gap = unit.gaps[p];
       if (!gap) return;
-      const fraction = gap.gas === "air" ? "" : ` ${web.numbers.short(gap.fraction ?? 100)} %`;
-      rows.push(row([`Gas space ${p + 1}`, mm(gap.width), `${gasNames[gap.gas] ?? gap.gas}${fraction}`]));
+      total += gap.width;
+      rows.push(row([`Gas space ${p + 1}`, mm(gap.width), filling(gap)]));
     });
-    const total = unit.panes.reduce((sum, t) => sum + t, 0) + unit.gaps.reduce((sum, g) => sum + g.width, 0);
     const totalRow = row(["Total 总厚度", mm(total), ""]);
     totalRow.className = "total";
     rows.push(totalRow);

@@ -28,6 +28,15 @@
   };
   const frameSides = ["left", "right", "top", "bottom"];
 
+  // What a pane made laminated starts as: its glass on both sides of the commonest interlayer.
+  function startingPlies(thickness) {
+    return [
+      { material: "glass", thickness },
+      { material: "PVB", thickness: 0.76 },
+      { material: "glass", thickness },
+    ];
+  }
+
   // `blank` is the engine's reading of a one-pane unit: the thickness and uncoated
   // emissivity that a newly shown pane starts with.
   function create(blank) {
@@ -36,8 +45,15 @@
     return {
       paneCount: 1,
       clearEmissivity: clear,
-      panes: Array.from({ length: maxPanes }, () => ({ thickness, emissivity: [clear, clear] })),
-      gaps: Array.from({ length: maxPanes - 1 }, () => ({ width: 12, gas: "air", fraction: 100 })),
+      // A pane is glass of `thickness`, or when `laminated` the laminate of `plies` (null
+      // until it is first made one); each keeps its values while the other is shown.
+      panes: Array.from({ length: maxPanes }, () => ({ thickness, emissivity: [clear, clear], laminated: false, plies: null })),
+      // A gas space's `gas` with its `fraction`, and the further gases of a blend, each
+      // {gas, fraction}; the rest air.
+      gaps: Array.from({ length: maxPanes - 1 }, () => ({ width: 12, gas: "air", fraction: 100, blend: [] })),
+      // The interlayers' conductivities the reader gives instead of the engine's typical ones,
+      // by the interlayer's name; in the unit only while one of its panes is a laminate.
+      interlayerConductivity: {},
       // Degrees from horizontal, and where the detailed family's indoor film comes from.
       tilt: verticalTilt,
       indoorFilm: "standard",
@@ -49,6 +65,15 @@
       hasWindow: false,
       window: structuredClone(startingWindow),
     };
+  }
+
+  // A gas space in its batch-line form. Air in air is air, as the notation writes it; the
+  // state keeps the fraction and blend typed for another gas, for when it is chosen again.
+  function gasSpaceOf(gap) {
+    if (gap.gas === "air") return { width: gap.width, gas: "air", fraction: 100 };
+    if (gap.blend.length === 0) return { width: gap.width, gas: gap.gas, fraction: gap.fraction };
+    const gases = [[gap.gas, gap.fraction], ...gap.blend.map((other) => [other.gas, other.fraction])];
+    return { width: gap.width, gas: Object.fromEntries(gases) };
   }
 
   // The batch line's "window": one frame width where all sides are alike, and the bars only
@@ -72,12 +97,13 @@
   function unitOf(state) {
     const panes = state.panes.slice(0, state.paneCount);
     const unit = {
-      panes: panes.map((pane) => pane.thickness),
-      // Air in air is air, as the notation writes it; the state keeps the fraction typed for
-      // another gas, for when that gas is chosen again.
-      gaps: state.gaps.slice(0, state.paneCount - 1).map((gap) => ({ ...gap, fraction: gap.gas === "air" ? 100 : gap.fraction })),
+      panes: panes.map((pane) => (pane.laminated ? web.layers.laminateText(pane.plies) : pane.thickness)),
+      gaps: state.gaps.slice(0, state.paneCount - 1).map(gasSpaceOf),
       emissivity: panes.flatMap((pane) => pane.emissivity),
     };
+    if (panes.some((pane) => pane.laminated) && Object.keys(state.interlayerConductivity).length > 0) {
+      unit.interlayer_conductivity = { ...state.interlayerConductivity };
+    }
     if (state.tilt !== verticalTilt) unit.tilt = state.tilt;
     if (state.indoorFilm !== "standard") unit.indoor_film = state.indoorFilm;
     if (state.ownConditions) {
@@ -92,12 +118,25 @@
   function withUnit(state, unit) {
     const next = structuredClone(state);
     next.paneCount = unit.panes.length;
-    unit.panes.forEach((thickness, p) => {
-      next.panes[p] = { thickness, emissivity: unit.emissivity.slice(2 * p, 2 * p + 2) };
+    unit.panes.forEach((value, p) => {
+      const { thickness, plies } = web.layers.pane(value);
+      next.panes[p] = {
+        ...next.panes[p],
+        emissivity: unit.emissivity.slice(2 * p, 2 * p + 2),
+        laminated: plies !== null,
+        ...(plies === null ? { thickness } : { plies }),
+      };
     });
     unit.gaps.forEach((gap, g) => {
-      next.gaps[g] = { width: gap.width, gas: gap.gas, fraction: gap.fraction ?? 100 };
+      const [first = { gas: "air", percent: 100 }, ...others] = web.layers.gases(gap);
+      next.gaps[g] = {
+        width: gap.width,
+        gas: first.gas,
+        fraction: first.percent,
+        blend: others.map(({ gas, percent }) => ({ gas, fraction: percent })),
+      };
     });
+    next.interlayerConductivity = { ...(unit.interlayer_conductivity ?? {}) };
     next.tilt = unit.tilt ?? verticalTilt;
     next.indoorFilm = unit.indoor_film ?? "standard";
     next.ownConditions = unit.conditions !== undefined;
@@ -122,5 +161,5 @@
     return next;
   }
 
-  web.unitState = { maxPanes, defaultNotation, create, unitOf, withUnit, edited };
+  web.unitState = { maxPanes, defaultNotation, create, unitOf, withUnit, edited, startingPlies, gasSpaceOf };
 })((window.TavriloWeb = window.TavriloWeb || {}));

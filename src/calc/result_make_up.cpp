@@ -1,6 +1,7 @@
 #include "calc/result_make_up.h"
 
 #include "calc/condensation.h"
+#include "calc/pane_resistance.h"
 #include "calc/uvalue_engine.h"
 
 namespace {
@@ -59,7 +60,15 @@ ResultMakeUp MakeUpOfLastResult(const UValueEngine& engine) {
     makeUp.standard = static_cast<StandardId>(engine.Unit.Standard);
     makeUp.custom = engine.LastIteration.Custom;
     makeUp.tilt_deg = engine.Unit.Tilt;
+    makeUp.paneCount = engine.Unit.PaneCount;
+    for (int p = 0; p < makeUp.paneCount; ++p) {
+        makeUp.panes[p] = {engine.Unit.GlassThickness[p], engine.Unit.PaneLaminate[p],
+                           PaneResistance(engine.Unit, p)};
+    }
     makeUp.gasSpaceCount = engine.Unit.PaneCount - 1;
+    for (int k = 0; k < makeUp.gasSpaceCount; ++k) {
+        makeUp.gasSpaces[k].filling = FillingOf(engine.Unit, k);
+    }
     if (makeUp.Detailed()) {
         ReadDetailed(engine, makeUp);
     } else {

@@ -2,6 +2,7 @@
 
 #include <array>
 
+#include "model/gas_filling.h"
 #include "model/glazing_unit.h"
 #include "model/standard_id.h"
 
@@ -10,10 +11,18 @@ class UValueEngine;
 // One gas space as the last iteration left it. The Rayleigh number is the detailed method's
 // only; the simplified method works with Gr·Pr and reports just the Nusselt number.
 struct GasSpaceMakeUp {
+    GasFilling filling;
     double rayleigh = 0.0;
     double nusselt = 0.0;
     double convective_W_per_m2K = 0.0;  // the gas conductance hg of the simplified method
     double radiative_W_per_m2K = 0.0;
+    double resistance_m2K_per_W = 0.0;
+};
+
+// A pane as the result saw it: its plies (none for plain glass) and its conductive resistance.
+struct PaneMakeUp {
+    double thicknessMm = 0.0;
+    Laminate laminate;
     double resistance_m2K_per_W = 0.0;
 };
 
@@ -24,6 +33,8 @@ struct ResultMakeUp {
     bool custom = false;  // under the user's own conditions by the detailed method, not `standard`
     double tilt_deg = kVerticalTilt;
     IndoorFilm indoorFilm = IndoorFilm::Standard;  // always Standard for the simplified family
+    int paneCount = 0;
+    std::array<PaneMakeUp, kMaxPanes> panes{};
     int gasSpaceCount = 0;
     std::array<GasSpaceMakeUp, kMaxGasSpaces> gasSpaces{};
     int iterations = 0;  // detailed sweeps, or simplified passes (none for a single pane)

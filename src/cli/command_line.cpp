@@ -132,7 +132,8 @@ std::optional<CalcOptions> ParseCommandLine(int argc, const char* const* argv, s
     json->excludes(csv);
     app.add_flag("--detail", options.detail,
                  "Add what each result is made of: surface temperatures, film coefficients, each "
-                 "gas space's conductances, the iteration count and the condensation limit");
+                 "gas space's conductances (and blend), each laminate's plies and resistance, the "
+                 "iteration count and the condensation limit");
     app.add_option("--locale", options.localeName,
                    "Decimal separator of this locale in the display texts (default: the user's "
                    "regional settings)")

@@ -3,7 +3,10 @@
 #include <string>
 
 #include "calc/unit_evaluation.h"
+#include "text/gas_names.h"
+#include "text/json_unit_line.h"
 #include "text/make_up_figures.h"
+#include "text/pane_notation.h"
 #include "text/shortest_number.h"
 
 namespace {
@@ -12,9 +15,48 @@ std::string Count(int count, const char* singular, const char* plural) {
     return std::to_string(count) + " " + (count == 1 ? singular : plural);
 }
 
+// Gas spaces are named only in a unit with a blend, and panes only where laminated, so that
+// the records of plain units read as they always have.
+bool HasBlend(const ResultMakeUp& makeUp) {
+    for (int k = 0; k < makeUp.gasSpaceCount; ++k) {
+        if (makeUp.gasSpaces[k].filling.count > 1) return true;
+    }
+    return false;
+}
+
+bool HasLaminate(const ResultMakeUp& makeUp) {
+    for (int p = 0; p < makeUp.paneCount; ++p) {
+        if (makeUp.panes[p].laminate.InterlayerCount > 0) return true;
+    }
+    return false;
+}
+
+std::string FillingText(const GasFilling& filling, std::string_view separator) {
+    std::string text;
+    for (int i = 0; i < filling.count; ++i) {
+        if (i > 0) text += ", ";
+        text += std::string(GasName(filling.shares[i].gas)) + " " +
+                AirTemperatureText(filling.shares[i].percent, separator) + " %";
+    }
+    return text;
+}
+
+std::string LaminateLines(const ResultMakeUp& makeUp, std::string_view separator) {
+    std::string lines;
+    for (int p = 0; p < makeUp.paneCount; ++p) {
+        const PaneMakeUp& pane = makeUp.panes[p];
+        if (pane.laminate.InterlayerCount == 0) continue;
+        lines += "  Pane " + std::to_string(p + 1) + ": " + LaminateText(pane.laminate) + ", R " +
+                 ThreeFigures(pane.resistance_m2K_per_W, separator) + " m2 K/W\n";
+    }
+    return lines;
+}
+
 std::string GasSpaceLine(const ResultMakeUp& makeUp, int k, std::string_view separator) {
     const GasSpaceMakeUp& space = makeUp.gasSpaces[k];
-    std::string line = "  Gas space " + std::to_string(k + 1) + ": ";
+    std::string line = "  Gas space " + std::to_string(k + 1);
+    if (HasBlend(makeUp)) line += " (" + FillingText(space.filling, separator) + ")";
+    line += ": ";
     if (makeUp.Detailed()) line += "Ra " + RayleighText(space.rayleigh, separator) + ", ";
     line += "Nu " + ThreeFigures(space.nusselt, separator);
     line += makeUp.Detailed() ? ", h " : ", hg ";
@@ -47,6 +89,7 @@ std::string DetailedBlock(const ResultMakeUp& makeUp, std::string_view separator
     }
     block += "\n  Films: outdoor " + ThreeFigures(makeUp.outdoorFilm_W_per_m2K, separator) +
              ", indoor " + ThreeFigures(makeUp.indoorFilm_W_per_m2K, separator) + " W/(m2 K)\n";
+    block += LaminateLines(makeUp, separator);
     for (int k = 0; k < makeUp.gasSpaceCount; ++k) block += GasSpaceLine(makeUp, k, separator);
     block += "  Indoor glass " + TemperatureText(makeUp.IndoorGlass_C(), separator) +
              " C: temperature factor " + ThreeFigures(makeUp.temperatureFactor, separator) +
@@ -57,10 +100,13 @@ std::string DetailedBlock(const ResultMakeUp& makeUp, std::string_view separator
 
 std::string SimplifiedBlock(const ResultMakeUp& makeUp, std::string_view separator) {
     std::string block = std::string(makeUp.Name()) + ": ";
-    if (makeUp.gasSpaceCount < 1)
-        return block + "a single pane, no iteration\n" + PositionLine(makeUp, separator);
+    if (makeUp.gasSpaceCount < 1) {
+        return block + "a single pane, no iteration\n" + PositionLine(makeUp, separator) +
+               LaminateLines(makeUp, separator);
+    }
     block += Count(makeUp.iterations, "pass", "passes") + "\n";
     block += PositionLine(makeUp, separator);
+    block += LaminateLines(makeUp, separator);
     for (int k = 0; k < makeUp.gasSpaceCount; ++k) block += GasSpaceLine(makeUp, k, separator);
     return block;
 }
@@ -77,6 +123,7 @@ std::string PositionJson(const ResultMakeUp& makeUp) {
 std::string GasSpaceJson(const ResultMakeUp& makeUp, int k) {
     const GasSpaceMakeUp& space = makeUp.gasSpaces[k];
     std::string json = "{";
+    if (HasBlend(makeUp)) json += GasFillingJson(space.filling) + ",";
     if (makeUp.Detailed()) json += "\"rayleigh\":" + JsonNumber(space.rayleigh) + ",";
     return json + "\"nusselt\":" + JsonNumber(space.nusselt) +
            ",\"convective_W_m2K\":" + JsonNumber(space.convective_W_per_m2K) +
@@ -89,6 +136,18 @@ std::string GasSpacesJson(const ResultMakeUp& makeUp) {
     for (int k = 0; k < makeUp.gasSpaceCount; ++k) {
         if (k > 0) json += ',';
         json += GasSpaceJson(makeUp, k);
+    }
+    json += "]";
+    if (!HasLaminate(makeUp)) return json;
+    json += ",\"laminates\":[";
+    bool first = true;
+    for (int p = 0; p < makeUp.paneCount; ++p) {
+        const PaneMakeUp& pane = makeUp.panes[p];
+        if (pane.laminate.InterlayerCount == 0) continue;
+        json += std::string(first ? "" : ",") + "{\"pane\":" + std::to_string(p + 1) +
+                ",\"plies\":\"" + LaminateText(pane.laminate) +
+                "\",\"resistance_m2K_W\":" + JsonNumber(pane.resistance_m2K_per_W) + "}";
+        first = false;
     }
     return json + "]";
 }
@@ -153,6 +212,50 @@ std::vector<Column> ResultColumns(const ResultMakeUp* makeUp, const char* name, 
     return columns;
 }
 
+// What the unit is made of is the same in every result: any make-up with a value tells it.
+const ResultMakeUp* AnyMakeUp(const UnitResults& results) {
+    if (results.makeUp) {
+        for (int id = 0; id < kStandardCount; ++id) {
+            if (results.HasValue(id)) return &(*results.makeUp)[id];
+        }
+    }
+    return results.customMakeUp ? &*results.customMakeUp : nullptr;
+}
+
+// Each gas space's filling in the batch line's two keys (a blend's "gas" as its JSON object,
+// with no fraction), then each pane's plies and resistance.
+std::vector<Column> CompositionColumns(const ResultMakeUp* makeUp, int panes) {
+    std::vector<Column> columns;
+    const auto add = [&](const std::string& name, bool present, const auto& cell) {
+        columns.push_back({name, makeUp && present ? cell() : std::string()});
+    };
+    for (int k = 0; k + 1 < panes; ++k) {
+        const bool present = makeUp && k < makeUp->gasSpaceCount;
+        const std::string gap = "gap " + std::to_string(k + 1) + " ";
+        const auto filling = [makeUp, k] { return makeUp->gasSpaces[k].filling; };
+        add(gap + "gas", present, [&] {
+            const GasFilling blend = filling();
+            if (blend.count == 1) return std::string(GasName(blend.shares[0].gas));
+            const std::string json = GasFillingJson(blend);
+            return json.substr(json.find(':') + 1);
+        });
+        add(gap + "fraction", present && filling().count == 1,
+            [&] { return JsonNumber(filling().shares[0].percent); });
+    }
+    for (int p = 0; p < panes; ++p) {
+        const bool present = makeUp && p < makeUp->paneCount;
+        const std::string pane = "pane " + std::to_string(p + 1) + " ";
+        add(pane + "plies", present, [&] {
+            const PaneMakeUp& made = makeUp->panes[p];
+            return made.laminate.InterlayerCount > 0 ? LaminateText(made.laminate)
+                                                     : JsonNumber(made.thicknessMm);
+        });
+        add(pane + "resistance_m2K_W", present,
+            [&] { return JsonNumber(makeUp->panes[p].resistance_m2K_per_W); });
+    }
+    return columns;
+}
+
 // With results, the cells of a standard without a value stay empty.
 std::vector<Column> UnitColumns(const UnitResults* results, int panes, bool custom) {
     std::vector<Column> columns;
@@ -170,6 +273,7 @@ std::vector<Column> UnitColumns(const UnitResults* results, int panes, bool cust
             results != nullptr && results->customMakeUp ? &*results->customMakeUp : nullptr;
         append(ResultColumns(makeUp, kCustomResultName, true, panes));
     }
+    append(CompositionColumns(results ? AnyMakeUp(*results) : nullptr, panes));
     return columns;
 }
 

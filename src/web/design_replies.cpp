@@ -10,6 +10,7 @@
 
 #include "calc/condensation.h"
 #include "calc/unit_evaluation.h"
+#include "model/gas_filling.h"
 #include "text/batch_line.h"
 #include "text/json_unit_line.h"
 #include "text/make_up_figures.h"
@@ -101,8 +102,7 @@ int StandardNamed(std::string_view name) {
 std::optional<double> ChartValue(GlazingUnit unit, int id, const ChartGas& gas, int hundredths) {
     for (int k = 0; k + 1 < unit.PaneCount; ++k) {
         unit.GapWidth[k] = hundredths / kHundredthsPerMm;
-        unit.GasType[k] = gas.kind;
-        unit.GasFraction[k] = gas.fractionPercent;
+        SetSingleGas(unit, k, gas.kind, gas.fractionPercent);
     }
     if (id >= 0) return EvaluateStandard(unit, static_cast<StandardId>(id));
     const UnitResults results = EvaluateUnit(unit);
@@ -177,7 +177,8 @@ std::string MakeUpReply(std::string_view unitLine, std::string_view decimalSepar
     if (!results.ok()) return ErrorReply(ResultsErrorText(results, "."));
     Reply standards = Reply::array();
     for (const StandardId id : kEvaluationOrder) {
-        if (!IsDetailedStandard(id)) continue;
+        // A unit a detailed standard has no gas properties for has no make-up by it.
+        if (!IsDetailedStandard(id) || !results.HasValue(id)) continue;
         standards.push_back(StandardTexts((*results.makeUp)[id], decimalSeparator, *humidity));
     }
     if (results.customMakeUp) {

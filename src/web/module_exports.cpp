@@ -8,6 +8,7 @@
 #include <string_view>
 
 #include "web/design_replies.h"
+#include "web/laminate_replies.h"
 #include "web/web_replies.h"
 
 #define TAVRILO_EXPORT(name) extern "C" __attribute__((export_name(#name)))
@@ -90,4 +91,18 @@ const char* tavrilo_comparison_csv(const char* notations, std::size_t length) {
 
 TAVRILO_EXPORT(tavrilo_u_value_units) const char* tavrilo_u_value_units() {
     return Answer(UValueUnitsReply());
+}
+
+TAVRILO_EXPORT(tavrilo_read_pane)
+const char* tavrilo_read_pane(const char* text, std::size_t length) {
+    return Answer(ReadPaneReply(Input(text, length)));
+}
+
+TAVRILO_EXPORT(tavrilo_write_pane)
+const char* tavrilo_write_pane(const char* plies, std::size_t length) {
+    return Answer(WritePaneReply(Input(plies, length)));
+}
+
+TAVRILO_EXPORT(tavrilo_laminates) const char* tavrilo_laminates() {
+    return Answer(LaminatesReply());
 }

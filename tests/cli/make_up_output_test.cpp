@@ -9,6 +9,9 @@
 #include <limits>
 #include <nlohmann/json.hpp>
 #include <sstream>
+#include <string>
+#include <utility>
+#include <vector>
 
 #include "calc/unit_evaluation.h"
 #include "calc/uvalue_engine.h"
@@ -218,11 +221,133 @@ TEST(DetailOption, CsvOfOneUnitIsAsWideAsItsPanes) {
                           "NFRC 100 indoor_film"),
               std::string::npos);
     // 4 simplified columns per gas space and a pass count; 4 surfaces, 2 films, 5 gas-space
-    // columns and 5 more for each detailed standard; tilt and indoor film for every one.
+    // columns and 5 more for each detailed standard; tilt and indoor film for every one; then
+    // the gas space's gas and fraction and each pane's plies and resistance, once.
     const std::size_t plainColumns = 6 + 1 + 4;
-    const std::size_t detailColumns = 3 * (4 + 1 + 2) + 3 * (4 + 2 + 5 + 5 + 2);
+    const std::size_t detailColumns = 3 * (4 + 1 + 2) + 3 * (4 + 2 + 5 + 5 + 2) + 2 + 2 * 2;
     EXPECT_EQ(std::count(header.begin(), header.end(), ',') + 1, plainColumns + detailColumns);
-    EXPECT_NE(lines.back().find(",56.005021337134586,90,standard"), std::string::npos);
+    EXPECT_NE(header.find(",NFRC 100 indoor_film,gap 1 gas,gap 1 fraction,pane 1 plies,"
+                          "pane 1 resistance_m2K_W,pane 2 plies,pane 2 resistance_m2K_W"),
+              std::string::npos);
+    EXPECT_NE(lines.back().find(",56.005021337134586,90,standard,air,100,6,0.006,6,0.006"),
+              std::string::npos);
+}
+
+// A unit with a blend or a laminate names them in every form, each record as the batch line
+// would write it; a plain one-gas unit's table and JSON records gain nothing.
+struct CompositionCase {
+    const char* name;
+    std::vector<std::string> args;
+    std::vector<std::string> tableLines;  // in every standard's block
+    const char* gapGases;                 // each gap record's "gas" and "fraction", as JSON
+    int laminatedPane;                    // from 1; 0 for none
+    const char* plies;
+    double resistance_m2K_per_W;  // worked by hand
+    std::vector<std::pair<std::string, std::string>> csvCells;
+};
+
+TEST(DetailOption, BlendsAndLaminatesInEveryForm) {
+    const CompositionCase cases[] = {
+        {"blend",
+         {"6/16Ar60Kr30/6", "--coat", "2=0.04"},
+         {"  Gas space 1 (argon 60 %, krypton 30 %): "},
+         R"([{"gas":{"argon":60,"krypton":30}}])",
+         0,
+         "",
+         0.0,
+         {{"gap 1 gas", R"({"argon":60,"krypton":30})"},
+          {"gap 1 fraction", ""},
+          {"pane 2 plies", "6"},
+          {"pane 2 resistance_m2K_W", "0.006"}}},
+        {"blend beside one gas",
+         {"6/12Ar90/6/12Kr90Xe10/6"},
+         {"  Gas space 1 (argon 90 %): ", "  Gas space 2 (krypton 90 %, xenon 10 %): "},
+         R"([{"gas":"argon","fraction":90},{"gas":{"krypton":90,"xenon":10}}])",
+         0,
+         "",
+         0.0,
+         {{"gap 1 gas", "argon"},
+          {"gap 1 fraction", "90"},
+          {"gap 2 gas", R"({"krypton":90,"xenon":10})"},
+          {"gap 2 fraction", ""}}},
+        {"laminate",
+         {"6/16Ar90/6+1.52PVB+6", "--coat", "2=0.04"},
+         {"  Pane 2: 6+1.52PVB+6, R 0.0186 m2 K/W\n", "  Gas space 1: "},
+         "[{}]",
+         2,
+         "6+1.52PVB+6",
+         0.006 + 0.00152 / 0.23 + 0.006,
+         {{"gap 1 gas", "argon"},
+          {"gap 1 fraction", "90"},
+          {"pane 1 plies", "6"},
+          {"pane 2 plies", "6+1.52PVB+6"}}},
+        {"own interlayer conductivity",
+         {"4+0.76PVB+4+0.76PVB+4/16Ar90/6", "--interlayer", "PVB=0.2"},
+         {"  Pane 1: 4+0.76PVB+4+0.76PVB+4, R 0.0196 m2 K/W\n"},
+         "[{}]",
+         1,
+         "4+0.76PVB+4+0.76PVB+4",
+         0.012 + 2 * 0.00076 / 0.2,
+         {{"pane 1 plies", "4+0.76PVB+4+0.76PVB+4"}, {"pane 2 resistance_m2K_W", "0.006"}}},
+    };
+    for (const CompositionCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::vector<std::string> args = c.args;
+        args.push_back("--detail");
+        const CalcRun table = RunWith(args);
+        ASSERT_EQ(table.status, 0) << table.err;
+        for (const std::string& line : c.tableLines) {
+            std::size_t blocks = 0;
+            for (std::size_t at = table.out.find(line); at != std::string::npos;
+                 at = table.out.find(line, at + 1)) {
+                ++blocks;
+            }
+            EXPECT_EQ(blocks, std::size_t{kStandardCount}) << line;
+        }
+
+        args.push_back("--json");
+        const CalcRun json = RunWith(args);
+        ASSERT_EQ(json.status, 0) << json.err;
+        const auto gapGases = nlohmann::json::parse(c.gapGases);
+        for (const auto& [standard, record] :
+             nlohmann::json::parse(json.out).at("detail").items()) {
+            SCOPED_TRACE(standard);
+            const auto& gaps = record.at("gaps");
+            ASSERT_EQ(gaps.size(), gapGases.size());
+            for (std::size_t k = 0; k < gaps.size(); ++k) {
+                nlohmann::json named = nlohmann::json::object();
+                for (const char* key : {"gas", "fraction"}) {
+                    if (gaps[k].contains(key)) named[key] = gaps[k].at(key);
+                }
+                EXPECT_EQ(named, gapGases[k]) << "gap " << k + 1;
+            }
+            ASSERT_EQ(record.contains("laminates"), c.laminatedPane > 0);
+            if (c.laminatedPane == 0) continue;
+            const auto& laminates = record.at("laminates");
+            ASSERT_EQ(laminates.size(), 1u);
+            EXPECT_EQ(laminates[0].at("pane"), c.laminatedPane);
+            EXPECT_EQ(laminates[0].at("plies"), c.plies);
+            EXPECT_NEAR(laminates[0].at("resistance_m2K_W").get<double>(), c.resistance_m2K_per_W,
+                        1e-15);
+        }
+
+        args.back() = "--csv";
+        const CalcRun csv = RunWith(args);
+        ASSERT_EQ(csv.status, 0) << csv.err;
+        const std::vector<std::vector<std::string>> records = CsvRecords(csv.out);
+        ASSERT_EQ(records.size(), 2u);
+        ASSERT_EQ(records[0].size(), records[1].size());
+        const auto cell = [&records](const std::string& name) {
+            const auto found = std::find(records[0].begin(), records[0].end(), name);
+            return found == records[0].end() ? std::string("no column " + name)
+                                             : records[1][found - records[0].begin()];
+        };
+        for (const auto& [name, expected] : c.csvCells) EXPECT_EQ(cell(name), expected) << name;
+        if (c.laminatedPane > 0) {
+            const std::string pane = "pane " + std::to_string(c.laminatedPane);
+            EXPECT_NEAR(std::stod(cell(pane + " resistance_m2K_W")), c.resistance_m2K_per_W, 1e-15);
+        }
+    }
 }
 
 TEST(DetailOption, BatchWithBadLinesMixedIn) {

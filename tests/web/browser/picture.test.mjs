@@ -46,6 +46,8 @@ describe("the cross-section", () => {
     { name: "5-thin-panes", notation: "3/6A/3/6A/3/6A/3/6A/3 --coat 2=0.04 --coat 3=0.04 --coat 4=0.04 --coat 5=0.04 --coat 6=0.04 --coat 7=0.04 --coat 8=0.04 --coat 9=0.04", thickest: 0, thinnest: 0 },
     { name: "single", notation: "6 --coat 1=0.16 --coat 2=0.04", thickest: 0, thinnest: 0 },
     { name: "wide-gaps", notation: "12/100A/4/0.5Ar/19 --coat 2=0.123456789", thickest: 2, thinnest: 1 },
+    // Laminates beside blends of two and three gases, coatings on a laminate's faces.
+    { name: "laminates-blends", notation: "4+0.76PVB+4+0.76PVB+4/12Ar50Kr30Xe10/4/16Ar60Kr30/8+1.52SGP+8 --coat 2=0.04 --coat 5=0.02 --coat 6=0.02", thickest: 2, thinnest: 1 },
   ];
 
   it("keeps every label whole and apart, and panes in proportion, at phone and desktop widths", async () => {

@@ -48,7 +48,7 @@ const badLines = [
   '{"gaps":[],"emissivity":[0.837,0.837]}',
   defaultLine.replace('"fraction"', '"fration"'),
   defaultLine.replace('"air"', '"neon"'),
-  defaultLine.replace("[6,6]", '[6,"6"]'),
+  defaultLine.replace("[6,6]", '[6,"six"]'),
   defaultLine.replace("12", "1e999"),
   defaultLine.replace("[6,6]", "[6,0]"),
   defaultLine.replace("12", "1e300"),
@@ -114,8 +114,10 @@ describe("compute", () => {
     for (const line of [defaultLine, ...unitTable().slice(0, 25)]) {
       const batch = engine.evaluate(line);
       const comma = engine.compute(line, ",");
-      const { labels, clipboard, ...values } = batch;
+      // A standard without a value (SF6 by the detailed family) has its reason in the notes.
+      const { labels, clipboard, notes, ...values } = batch;
       assert.deepEqual(comma.values, values);
+      assert.deepEqual(comma.notes, notes);
       assert.deepEqual(comma.labels, labels.map((label) => label.replace(".", ",")));
       assert.equal(comma.clipboard, clipboard.replaceAll(".", ","));
       assert.deepEqual(engine.compute(line, ".").labels, labels);
@@ -443,9 +445,13 @@ describe("U-value units", () => {
       assert.deepEqual(result.units["W/(m²·K)"], { fixed4: result.fixed4, labels: result.labels });
       const btu = result.units["Btu/(h·ft²·°F)"];
       for (const [standard, value] of Object.entries(result.values)) {
+        if (value === null) {
+          assert.equal(btu.fixed4[standard], "n/a", standard);
+          continue;
+        }
         assert.ok(Math.abs(Number(btu.fixed4[standard].replace(",", ".")) - value * 0.17611) <= 0.00005 + 1e-12, standard);
       }
-      assert.match(btu.labels[0], /^K = \d,\d\d$/);
+      assert.match(btu.labels[0], /^K = (\d,\d\d|n\/a)$/);
     }
   });
 });
