@@ -178,7 +178,9 @@ private:
     bool Pane(const json& value, std::size_t index, PaneDescription& pane) {
         const std::string path = "panes[" + std::to_string(index) + "]";
         if (value.is_number()) {
-            pane.plies = {PlyDescription{kGlassPly, value.get<double>()}};
+            double mm = 0.0;
+            if (!Number(value, path, mm)) return false;
+            pane.plies = {PlyDescription{kGlassPly, mm}};
             return true;
         }
         if (value.is_string()) {

@@ -22,7 +22,7 @@ BAD_DICTS = {
                   "emissivity": [0.837] * 12},
     "not_computable": dict(GOOD, panes=[200, 6]),
     "misspelt_field": dict(GOOD, fracton=90),
-    "not_a_number": dict(GOOD, panes=["6", 6]),
+    "not_a_number": dict(GOOD, panes=["six", 6]),
 }
 
 BAD_NOTATIONS = [
