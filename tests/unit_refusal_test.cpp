@@ -74,6 +74,13 @@ INSTANTIATE_TEST_SUITE_P(
                     "the thickness of pane 1, which works up to 84.9 mm with the rest of "
                     "the unit as it is",
                     kDetailedChinese, "第 1 片玻璃的厚度，其余不变时 84.9 mm 及以下可以计算")},
+        // Its solve overflows to infinite surface temperatures yet ends on a tiny finite U.
+        RefusalCase{
+            "outer_pane_of_1e18_mm", "1e18/12A/6", ".",
+            Refusal(kDetailed,
+                    "the thickness of pane 1, which works up to 84.9 mm with the rest of "
+                    "the unit as it is",
+                    kDetailedChinese, "第 1 片玻璃的厚度，其余不变时 84.9 mm 及以下可以计算")},
         RefusalCase{"gas_space_too_narrow_with_a_decimal_comma", "6/0.01A/6", ",",
                     Refusal(kDetailed,
                             "the width of gas space 1, which works from 0,123 mm with the rest "

@@ -31,6 +31,16 @@ double BlackEmissivePower(double t) {
     return kStefanBoltzmann_W_per_m2K4 * FourthPower(t);
 }
 
+// A solve that overflowed can still end on a finite U-value (a pane metres thick gives one near
+// zero) while its surface temperatures are infinite: no result to show.
+bool SurfaceTemperaturesAreFinite(const LayerSystem& layers) {
+    for (int j = 0; j < layers.PaneCount; ++j) {
+        if (!std::isfinite(layers.FrontTemperature[j]) || !std::isfinite(layers.BackTemperature[j]))
+            return false;
+    }
+    return true;
+}
+
 // σ·(a⁴ − b⁴)/(a − b) times `factor`, the radiative film between a surface at a and air at b,
 // in the order of operations the results were pinned with; its limit 4σa³ where the two meet,
 // so that a film between equal temperatures stays finite.
@@ -104,7 +114,8 @@ void UValueEngine::EndDetailedCalculate() {
     // The standards' results are formed from the last state even without convergence, as
     // they always were; own conditions can be far outside the range where the sweeps settle
     // (film coefficients of hundreds), so an unsettled state is refused there.
-    if (!HasValidResult() || (LastIteration.Custom && !LastIteration.Converged)) {
+    if (!HasValidResult() || !SurfaceTemperaturesAreFinite(Layers) ||
+        (LastIteration.Custom && !LastIteration.Converged)) {
         // A failed solve must not poison the start of the next one.
         std::fill(std::begin(Layers.FrontRadiosity), std::end(Layers.FrontRadiosity), 0.0);
         std::fill(std::begin(Layers.BackRadiosity), std::end(Layers.BackRadiosity), 0.0);

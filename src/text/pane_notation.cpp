@@ -1,22 +1,15 @@
 #include "text/pane_notation.h"
 
 #include <algorithm>
-#include <cctype>
 #include <vector>
 
+#include "text/equals_ignoring_case.h"
 #include "text/number_parse.h"
 #include "text/shortest_number.h"
 
 namespace {
 
 constexpr std::string_view kFullStop = ".";
-
-bool EqualsIgnoringCase(std::string_view text, std::string_view upper) {
-    return text.size() == upper.size() &&
-           std::equal(upper.begin(), upper.end(), text.begin(), [](char u, char t) {
-               return u == std::toupper(static_cast<unsigned char>(t));
-           });
-}
 
 // "1.52PVB": the thickness, then the interlayer's name at the end.
 std::optional<PlyDescription> ReadPly(std::string_view text) {

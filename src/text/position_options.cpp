@@ -2,9 +2,9 @@
 
 #include <algorithm>
 #include <array>
-#include <cctype>
 #include <vector>
 
+#include "text/equals_ignoring_case.h"
 #include "text/number_parse.h"
 #include "text/quoted_text.h"
 #include "text/shortest_number.h"
@@ -14,12 +14,6 @@ namespace {
 
 constexpr std::string_view kFullStop = ".";
 
-bool EqualsIgnoringCase(std::string_view text, std::string_view upper) {
-    return text.size() == upper.size() &&
-           std::equal(upper.begin(), upper.end(), text.begin(), [](char u, char t) {
-               return u == std::toupper(static_cast<unsigned char>(t));
-           });
-}
 constexpr std::string_view kStandardFilm = "standard";
 constexpr std::string_view kComputedFilm = "computed";
 constexpr std::size_t kConditionValues = 5;

@@ -18,23 +18,7 @@ out=$(realpath "$2")
 export TAVRILO_E2E_SCREEN=1400x1400x24
 source "$(dirname "$0")/../e2e/xvfb_session.sh" "$0" "$binary" "$out"
 
-# A click, then a pause longer than the double-click interval, so that the next click is a
-# click of its own on whatever page this one opened.
-click() {
-    xdotool mousemove --window "$window" "$1" "$2" click 1
-    sleep 0.6
-}
-
-key() {
-    xdotool key --clearmodifiers "$@"
-    sleep 0.3
-}
-
-shot() {
-    sleep 0.3
-    import -window root "$out/$1.png"
-    echo "Screenshot: $out/$1.png"
-}
+source "$(dirname "$0")/window_actions.sh"
 
 wait_for_box() {
     timeout 5 xdotool search --sync --onlyvisible --name '^Tavrilo$' | head -n 1

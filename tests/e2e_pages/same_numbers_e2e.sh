@@ -35,19 +35,7 @@ printf '%s\n' "\$1" >>"$work/opened"
 SH
 chmod +x "$work/opener/xdg-open"
 
-click() {
-    xdotool mousemove --window "$window" "$1" "$2" click 1
-    sleep 0.6
-}
-key() {
-    xdotool key --clearmodifiers "$@"
-    sleep 0.3
-}
-shot() {
-    sleep 0.3
-    import -window root "$out/$1.png"
-    echo "Screenshot: $out/$1.png"
-}
+source "$(dirname "$0")/window_actions.sh"
 
 # What tavrilo-calc puts forward for the window's clipboard.
 calc_clipboard() {
