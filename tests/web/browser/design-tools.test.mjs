@@ -14,7 +14,7 @@ mkdirSync(outputDirectory, { recursive: true });
 
 const triple = "4/16Ar90/4/16Ar90/4 --coat 2=0.04 --coat 5=0.04";
 // Every gas the detailed family has properties for (SF6 it has none for: no make-up).
-const fivePanes = "4/10Xe/4/10Ar85.5/4/10A/4/10Kr60Xe30/4 --coat 1=0.16 --coat 4=0.02 --coat 5=0.04 --coat 10=0.09";
+const fivePanes = "4/10Xe/4/10Ar85.5/4/10A/4/10Kr/4 --coat 1=0.16 --coat 4=0.02 --coat 5=0.04 --coat 10=0.09";
 const detailedStandards = ["JGJ/T 151", "ISO 15099", "NFRC 100"];
 const btuPerSi = 0.17611;
 

@@ -48,7 +48,7 @@ describe("the printed sheet", () => {
   const sheets = [
     ["sheet-tilt-20-own-btu", `6/12A/6 --coat 2=0.04 --tilt 20 ${own}`],
     ["sheet-tilt-60", "4/16Ar90/4/16Ar90/4 --coat 2=0.04 --coat 5=0.04 --tilt 60"],
-    ["sheet-tilt-135-5-panes-own", `4/10Xe/4/10Ar85.5/4/10A/4/10SF6/4 --coat 1=0.16 --coat 4=0.02 --coat 5=0.04 --coat 10=0.09 --tilt 135 ${own}`],
+    ["sheet-tilt-135-5-panes-own", `4/10Xe/4/10Ar85.5/4/10A/4/10Kr/4 --coat 1=0.16 --coat 4=0.02 --coat 5=0.04 --coat 10=0.09 --tilt 135 ${own}`],
   ];
 
   it("stays one A4 page at any tilt, with own conditions and n/a results", async () => {
