@@ -1,6 +1,6 @@
 // Values that the engine computes with but that no real unit has: a note beside the results
-// names them with the usual range, so that a slip of the keyboard (a pane of 10^18 mm shown
-// with U = 0.00) is not taken for a result. It refuses nothing.
+// names them with the usual range, so that a slip of the keyboard (a gas space of 100 mm where
+// 10 was meant) is not taken for a result. It refuses nothing.
 (function (web) {
   "use strict";
 

@@ -103,7 +103,7 @@ describe("the results area", () => {
 
   it("notes a value far outside the usual range, with the range, without refusing it", async () => {
     const cases = [
-      { field: "pane-1-thickness", text: "1000000000000000000", note: /Pane 1 is 1000000000000000000 mm thick; panes are usually 2 to 50 mm[\s\S]*玻璃 1/ },
+      { field: "pane-1-thickness", text: "80", note: /Pane 1 is 80 mm thick; panes are usually 2 to 50 mm[\s\S]*玻璃 1/ },
       { field: "gap-1-width", text: "100", note: /Gas space 1 is 100 mm wide; gas spaces are usually 4 to 30 mm[\s\S]*气体间隔层 1/ },
       { field: "pane-1-coating-0", text: "0.001", note: /Surface 2 has an emissivity of 0.001; coatings usually have 0.01 or more[\s\S]*第 2 面/ },
     ];
