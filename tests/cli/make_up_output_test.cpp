@@ -309,8 +309,8 @@ TEST(DetailOption, BlendsAndLaminatesInEveryForm) {
         const CalcRun json = RunWith(args);
         ASSERT_EQ(json.status, 0) << json.err;
         const auto gapGases = nlohmann::json::parse(c.gapGases);
-        for (const auto& [standard, record] :
-             nlohmann::json::parse(json.out).at("detail").items()) {
+        const auto output = nlohmann::json::parse(json.out);
+        for (const auto& [standard, record] : output.at("detail").items()) {
             SCOPED_TRACE(standard);
             const auto& gaps = record.at("gaps");
             ASSERT_EQ(gaps.size(), gapGases.size());
