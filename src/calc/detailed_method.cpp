@@ -59,7 +59,8 @@ void UValueEngine::CalculateCustom() {
 
 void UValueEngine::RunSweeps() {
     do {
-        SweepConductances();
+        SweepRayleigh();
+        SweepNusselt();
     } while (!SweepTemperatures());
 }
 
@@ -156,7 +157,7 @@ void UValueEngine::StartSweeps() {
     }
 }
 
-void UValueEngine::SweepConductances() {
+void UValueEngine::SweepRayleigh() {
     LayerSystem& L = Layers;
     const BoundaryConditions& bc = Conditions;
     const int n = L.PaneCount;
@@ -185,7 +186,6 @@ void UValueEngine::SweepConductances() {
     h[n] = bc.IndoorConvection == IndoorFilm::Computed
                ? ComputedIndoorConvectiveCoefficient(tb[n - 1], bc.IndoorTemperature, L.Tilt)
                : bc.IndoorConvectiveCoefficient;
-    const bool upright = L.Tilt == kVerticalTilt;
     for (int k = 1; k < n; ++k) {
         GasSpaceTerms& gap = gasSpaceTerms_[k - 1];
         const double tm = (tb[k - 1] + tf[k]) * 0.5;
@@ -196,15 +196,29 @@ void UValueEngine::SweepConductances() {
         const double lambda = gas.conductivity;
         const double beta = 2.0 / (tb[k - 1] + tf[k]);
         const double d = gap.width_m;
-        const double rayleigh = rho * rho * (d * d * d) * kGravity_m_per_s2 * beta * cp *
-                                std::fabs(tf[k] - tb[k - 1]) / mu / lambda;
+        gap.rayleigh = rho * rho * (d * d * d) * kGravity_m_per_s2 * beta * cp *
+                       std::fabs(tf[k] - tb[k - 1]) / mu / lambda;
+        gap.conductivity = lambda;
+        gap.lastMeanTemperature_K = tm;
+    }
+}
+
+void UValueEngine::SweepNusselt() {
+    LayerSystem& L = Layers;
+    const int n = L.PaneCount;
+    const double* tf = L.FrontTemperature;
+    const double* tb = L.BackTemperature;
+    double* h = L.ConvectiveConductance;
+    const bool upright = L.Tilt == kVerticalTilt;
+    for (int k = 1; k < n; ++k) {
+        const GasSpaceTerms& gap = gasSpaceTerms_[k - 1];
+        const double rayleigh = gap.rayleigh;
         const double nusselt = upright ? CavityNusselt(rayleigh, gap.aspectRatio)
                                        : TiltedCavityNusselt(rayleigh, gap.aspectRatio,
                                                              CavityAngle(L.Tilt, tf[k], tb[k - 1]));
         LastIteration.Rayleigh[k - 1] = rayleigh;
         LastIteration.Nusselt[k - 1] = nusselt;
-        h[k] = nusselt * lambda / d;
-        gap.lastMeanTemperature_K = tm;
+        h[k] = nusselt * gap.conductivity / gap.width_m;
     }
 }
 

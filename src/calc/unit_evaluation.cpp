@@ -50,10 +50,13 @@ void Evaluate(std::span<const GlazingUnit> units, std::span<UnitResults> results
         bool sweeping = false;
         for (std::optional<UnitSteps>& lane : lanes) {
             if (!lane) continue;
-            lane->Engine().SweepConductances();
+            lane->Engine().SweepRayleigh();
             sweeping = true;
         }
         if (!sweeping) return;
+        for (std::optional<UnitSteps>& lane : lanes) {
+            if (lane) lane->Engine().SweepNusselt();
+        }
         for (std::optional<UnitSteps>& lane : lanes) {
             if (lane && lane->Engine().SweepTemperatures() && !lane->Advance()) fill(lane);
         }

@@ -67,15 +67,18 @@ public:
     // The detailed family (JGJ/T 151, ISO 15099, NFRC 100, reading the standard from
     // Unit.Standard, the tilt and the indoor film's source from the unit) and CalculateCustom in
     // steps, so that the sweeps of several engines can run interleaved, each engine's exactly as
-    // alone: a Start… call, then SweepConductances and SweepTemperatures in
-    // turn until the latter says the sweeps are over, then EndDetailedCalculate. A Start… call
-    // that refuses the unit before any sweep gives false and a NaN UValue; nothing follows it.
+    // alone: a Start… call, then SweepRayleigh, SweepNusselt and SweepTemperatures in turn
+    // until the last says the sweeps are over, then EndDetailedCalculate. A Start… call that
+    // refuses the unit before any sweep gives false and a NaN UValue; nothing follows it.
     bool StartDetailedCalculate();
     bool StartCustomCalculate();
-    // First half of a sweep: radiosities, films and gas-space conductances.
-    void SweepConductances();
-    // Second half: heat fluxes and surface temperatures. True when the sweeps are over
-    // (settled, no longer finite, or at the sweep limit).
+    // A sweep in three parts, each a chain of dependent operations short enough that the
+    // processor overlaps the same part of several engines run one after the other: the
+    // radiosities, films and gas-space Rayleigh numbers; then their Nusselt laws and
+    // conductances; then the heat fluxes and surface temperatures.
+    void SweepRayleigh();
+    void SweepNusselt();
+    // True when the sweeps are over (settled, no longer finite, or at the sweep limit).
     bool SweepTemperatures();
     void EndDetailedCalculate();
 
@@ -86,6 +89,9 @@ private:
         double aspectRatio = 0.0;       // cavity height over width
         double radiativeDivisor = 0.0;  // 1/ε1 + 1/ε2 − 1 of the two faces
         double lastMeanTemperature_K = 0.0;
+        // Of the sweep under way, from its first part to its second.
+        double rayleigh = 0.0;
+        double conductivity = 0.0;  // W/(m·K)
     };
 
     void StartUnderLoadedConditions(bool custom);

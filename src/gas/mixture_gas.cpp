@@ -103,6 +103,20 @@ double NotANumber() {
     return std::numeric_limits<double>::quiet_NaN();
 }
 
+double MolarMassOf(const GasMixture& mixture) {
+    if (!mixture.hasLaws) return NotANumber();
+    const int named = mixture.count - (mixture.airTakesPart ? 1 : 0);
+    if (named == 1 && !mixture.airTakesPart)
+        return kPureGases[mixture.row[0]].molarMass_kg_per_kmol;
+    double mass = mixture.airTakesPart
+                      ? (1.0 - 0.01 * mixture.namedPercent) * AirRow().molarMass_kg_per_kmol
+                      : 0.0;
+    for (int i = 0; i < named; ++i) {
+        mass += kPureGases[mixture.row[i]].molarMass_kg_per_kmol * mixture.percent[i] * 0.01;
+    }
+    return mass;
+}
+
 GasMixture SingleGas(int gas, double fraction) {
     GasFilling filling;
     filling.shares[0] = {gas, fraction};
@@ -134,25 +148,24 @@ GasMixture MixtureOf(const GasFilling& filling) {
         mixture.percent[mixture.count] = airPercent;
         ++mixture.count;
     }
+    mixture.molarMass = MolarMassOf(mixture);
+    mixture.densityFactor = kPressure_Pa * mixture.molarMass / kGasConstant_J_per_kmolK;
     return mixture;
 }
 
 double MixtureMolarMass(const GasMixture& mixture) {
-    if (!mixture.hasLaws) return NotANumber();
-    const int named = mixture.count - (mixture.airTakesPart ? 1 : 0);
-    if (named == 1 && !mixture.airTakesPart)
-        return kPureGases[mixture.row[0]].molarMass_kg_per_kmol;
-    double mass = mixture.airTakesPart
-                      ? (1.0 - 0.01 * mixture.namedPercent) * AirRow().molarMass_kg_per_kmol
-                      : 0.0;
-    for (int i = 0; i < named; ++i) {
-        mass += kPureGases[mixture.row[i]].molarMass_kg_per_kmol * mixture.percent[i] * 0.01;
-    }
-    return mass;
+    return mixture.molarMass;
 }
 
 GasProperties MixtureProperties(const GasMixture& mixture, double temperature) {
     if (!mixture.hasLaws) return {NotANumber(), NotANumber(), NotANumber(), NotANumber()};
+    const double density = mixture.densityFactor / temperature;
+    // One gas alone, the case of most gas spaces: its own laws, nothing to mix.
+    if (mixture.count == 1 && !mixture.airTakesPart) {
+        const PureGas& pure = kPureGases[mixture.row[0]];
+        return {density, pure.specificHeat_J_per_kgK.At(temperature),
+                pure.viscosity_Pa_s.At(temperature), pure.conductivity_W_per_mK.At(temperature)};
+    }
     double mass[kMaxMixtureParts];
     double specificHeat[kMaxMixtureParts];
     double viscosity[kMaxMixtureParts];
@@ -164,18 +177,14 @@ GasProperties MixtureProperties(const GasMixture& mixture, double temperature) {
         viscosity[i] = pure.viscosity_Pa_s.At(temperature);
         conductivity[i] = pure.conductivity_W_per_mK.At(temperature);
     }
-    const double molarMass = MixtureMolarMass(mixture);
+    const double molarMass = mixture.molarMass;
     GasProperties properties{};
-    properties.density = kPressure_Pa * molarMass / kGasConstant_J_per_kmolK / temperature;
+    properties.density = density;
     if (mixture.count == 1) {
         properties.viscosity = viscosity[0];
         properties.conductivity = conductivity[0];
     }
     const int named = mixture.count - (mixture.airTakesPart ? 1 : 0);
-    if (mixture.count == 1 && !mixture.airTakesPart) {
-        properties.specificHeat = specificHeat[0];
-        return properties;
-    }
 
     // Molar heat capacities weighted by mole fraction, over the mixture's molar mass.
     double molarHeat = 0.0;

@@ -26,6 +26,8 @@ struct GasMixture {
     double namedPercent = 0.0;              // the named gases' shares added up
     bool airTakesPart = false;              // air is the last of them
     bool hasLaws = true;
+    double molarMass = 0.0;      // kg/kmol
+    double densityFactor = 0.0;  // p·M/R, kg·K/m³: the density is this over the temperature
 };
 
 bool HasMixtureLaws(int gas);

@@ -1,6 +1,6 @@
 #include "model/gas_filling.h"
 
-#include <algorithm>
+#include <utility>
 
 GasFilling FillingOf(const GlazingUnit& unit, int space) {
     GasFilling filling;
@@ -11,8 +11,13 @@ GasFilling FillingOf(const GlazingUnit& unit, int space) {
                                            unit.FurtherGasFraction[space][i]};
     }
     // Every law sums its gases in this order, so that a blend computes alike however written.
-    std::stable_sort(filling.shares.begin(), filling.shares.begin() + filling.count,
-                     [](const GasShare& a, const GasShare& b) { return a.gas < b.gas; });
+    // An insertion sort, stable as the order needs: for three gases at most it takes no buffer,
+    // where std::stable_sort would allocate one every time a solve starts.
+    for (int i = 1; i < filling.count; ++i) {
+        for (int j = i; j > 0 && filling.shares[j].gas < filling.shares[j - 1].gas; --j) {
+            std::swap(filling.shares[j], filling.shares[j - 1]);
+        }
+    }
     return filling;
 }
 
