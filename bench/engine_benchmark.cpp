@@ -168,7 +168,8 @@ void BM_Units_Varied_OneByOne(benchmark::State& state) {
 // Refused units as a study's column of bad data brings them: two to five panes, too thick a pane
 // or too narrow a gas space, sloped or with the computed film. Each is evaluated as a batch line
 // is, the search for the value to change and its bound included; the median over the table is
-// the cost of a refused line.
+// the cost of a refused line. No gas space holds SF6: the detailed family, which refuses these
+// units, gives SF6 no value at all.
 struct RefusedUnit {
     const char* notation;
     std::vector<std::string> coatings;
@@ -177,13 +178,13 @@ struct RefusedUnit {
 };
 const RefusedUnit kRefusedUnits[] = {
     {"10/12A/12/0.01A/500/16Ar90/8", {"7=0.1"}, 90, IndoorFilm::Standard},
-    {"10/14Ar90/3000/12SF6/4", {"3=0.04"}, 90, IndoorFilm::Computed},
-    {"10/20A/5/9A/6/16SF6/500/20Ar90/10", {}, 45, IndoorFilm::Standard},
-    {"12/0.001A/6/16SF6/10", {"4=0.02"}, 90, IndoorFilm::Standard},
+    {"10/14Ar90/3000/12Kr/4", {"3=0.04"}, 90, IndoorFilm::Computed},
+    {"10/20A/5/9A/6/16Kr/500/20Ar90/10", {}, 45, IndoorFilm::Standard},
+    {"12/0.001A/6/16Kr/10", {"4=0.02"}, 90, IndoorFilm::Standard},
     {"12/12A/5/0.02Kr/10/16Xe/10", {"2=0.04"}, 0, IndoorFilm::Standard},
     {"12/20A/10/20A/6/20A/1000/16Ar90/5", {}, 90, IndoorFilm::Standard},
-    {"130/12Ar90/4/9SF6/8/12Ar90/5", {"2=0.2"}, 90, IndoorFilm::Standard},
-    {"200/14Xe/10/20SF6/8/12Ar90/10/9Kr/4", {"6=0.04"}, 90, IndoorFilm::Standard},
+    {"130/12Ar90/4/9Kr/8/12Ar90/5", {"2=0.2"}, 90, IndoorFilm::Standard},
+    {"200/14Xe/10/20Kr/8/12Ar90/10/9Kr/4", {"6=0.04"}, 90, IndoorFilm::Standard},
     {"3000/12Xe/4", {}, 90, IndoorFilm::Standard},
     {"4/0.01Ar/4", {"2=0.02"}, 20, IndoorFilm::Standard},
     {"4/16Xe/8/0.01A/8/9Xe/8/12Ar/500", {"6=0.2"}, 90, IndoorFilm::Standard},
@@ -191,11 +192,11 @@ const RefusedUnit kRefusedUnits[] = {
     {"5/12Ar90/150", {"2=0.04"}, 0, IndoorFilm::Standard},
     {"5/20Ar90/8/0.02Ar/6", {"5=0.2"}, 90, IndoorFilm::Standard},
     {"500/14A/12", {"3=0.1"}, 90, IndoorFilm::Standard},
-    {"500/9Ar/8/20Kr/6/20SF6/12/16Xe/8", {"2=0.1"}, 90, IndoorFilm::Standard},
+    {"500/9Ar/8/20Kr/6/20Kr/12/16Xe/8", {"2=0.1"}, 90, IndoorFilm::Standard},
     {"6/0.1A/12/20Ar/8", {"5=0.02"}, 45, IndoorFilm::Standard},
     {"6/16Ar/4/12A/6/14Kr/5/0.02Ar/6", {}, 0, IndoorFilm::Standard},
     {"8/0.001A/5/9Kr/10/20Ar90/4", {}, 0, IndoorFilm::Standard},
-    {"8/0.05Kr/10/9Ar90/6/16Kr/10/20SF6/8", {"7=0.04"}, 90, IndoorFilm::Standard},
+    {"8/0.05Kr/10/9Ar90/6/16Kr/10/20Kr/8", {"7=0.04"}, 90, IndoorFilm::Standard},
     {"8/20Xe/6/14Ar90/10/20Kr/3000", {"3=0.02"}, 90, IndoorFilm::Standard},
 };
 
