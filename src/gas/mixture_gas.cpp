@@ -13,19 +13,6 @@ constexpr double kPressure_Pa = 101300.0;  // deliberately 1.013e5, not the stan
 constexpr double kMonatomicConductivityFactor = 3.75;
 constexpr double kFullPercent = 100.0;
 
-struct LinearLaw {
-    double a;
-    double b;  // per kelvin
-    double At(double temperature) const { return a + b * temperature; }
-};
-
-struct PureGas {
-    double molarMass_kg_per_kmol;
-    LinearLaw specificHeat_J_per_kgK;
-    LinearLaw viscosity_Pa_s;
-    LinearLaw conductivity_W_per_mK;
-};
-
 // Indexed by GasKind up to xenon: ISO 15099 has no row for sulphur hexafluoride.
 constexpr int kGasesWithLaws = Xenon + 1;
 constexpr PureGas kPureGases[kGasesWithLaws] = {
@@ -150,6 +137,9 @@ GasMixture MixtureOf(const GasFilling& filling) {
     }
     mixture.molarMass = MolarMassOf(mixture);
     mixture.densityFactor = kPressure_Pa * mixture.molarMass / kGasConstant_J_per_kmolK;
+    if (mixture.hasLaws && mixture.count == 1 && !mixture.airTakesPart) {
+        mixture.alone = &kPureGases[mixture.row[0]];
+    }
     return mixture;
 }
 
@@ -157,15 +147,9 @@ double MixtureMolarMass(const GasMixture& mixture) {
     return mixture.molarMass;
 }
 
-GasProperties MixtureProperties(const GasMixture& mixture, double temperature) {
+GasProperties MixedProperties(const GasMixture& mixture, double temperature) {
     if (!mixture.hasLaws) return {NotANumber(), NotANumber(), NotANumber(), NotANumber()};
     const double density = mixture.densityFactor / temperature;
-    // One gas alone, the case of most gas spaces: its own laws, nothing to mix.
-    if (mixture.count == 1 && !mixture.airTakesPart) {
-        const PureGas& pure = kPureGases[mixture.row[0]];
-        return {density, pure.specificHeat_J_per_kgK.At(temperature),
-                pure.viscosity_Pa_s.At(temperature), pure.conductivity_W_per_mK.At(temperature)};
-    }
     double mass[kMaxMixtureParts];
     double specificHeat[kMaxMixtureParts];
     double viscosity[kMaxMixtureParts];
@@ -185,6 +169,10 @@ GasProperties MixtureProperties(const GasMixture& mixture, double temperature) {
         properties.conductivity = conductivity[0];
     }
     const int named = mixture.count - (mixture.airTakesPart ? 1 : 0);
+    if (mixture.count == 1 && !mixture.airTakesPart) {
+        properties.specificHeat = specificHeat[0];
+        return properties;
+    }
 
     // Molar heat capacities weighted by mole fraction, over the mixture's molar mass.
     double molarHeat = 0.0;

@@ -17,6 +17,19 @@ struct GasProperties {
 
 inline constexpr int kMaxMixtureParts = kMaxBlendGases + 1;
 
+struct LinearLaw {
+    double a;
+    double b;  // per kelvin
+    double At(double temperature) const { return a + b * temperature; }
+};
+
+struct PureGas {
+    double molarMass_kg_per_kmol;
+    LinearLaw specificHeat_J_per_kgK;
+    LinearLaw viscosity_Pa_s;
+    LinearLaw conductivity_W_per_mK;
+};
+
 // A filling made ready for the laws once: the detailed solver asks for its properties at a new
 // temperature in every sweep, and only the temperature changes.
 struct GasMixture {
@@ -28,12 +41,25 @@ struct GasMixture {
     bool hasLaws = true;
     double molarMass = 0.0;      // kg/kmol
     double densityFactor = 0.0;  // p·M/R, kg·K/m³: the density is this over the temperature
+    // The one gas with laws that fills the space alone, the case of most gas spaces: its own
+    // laws, nothing to mix.
+    const PureGas* alone = nullptr;
 };
 
 bool HasMixtureLaws(int gas);
 GasMixture MixtureOf(const GasFilling& filling);
-double MixtureMolarMass(const GasMixture& mixture);                              // kg/kmol
-GasProperties MixtureProperties(const GasMixture& mixture, double temperature);  // at T in K
+double MixtureMolarMass(const GasMixture& mixture);  // kg/kmol
+// By the mixing rules, for any mixture; at T in K.
+GasProperties MixedProperties(const GasMixture& mixture, double temperature);
+
+// At T in K. Inline: the detailed solver asks for a gas space's properties in every sweep.
+inline GasProperties MixtureProperties(const GasMixture& mixture, double temperature) {
+    if (const PureGas* pure = mixture.alone) {
+        return {mixture.densityFactor / temperature, pure->specificHeat_J_per_kgK.At(temperature),
+                pure->viscosity_Pa_s.At(temperature), pure->conductivity_W_per_mK.At(temperature)};
+    }
+    return MixedProperties(mixture, temperature);
+}
 
 // One named gas at `fraction` % and the rest air, as the laws above give it.
 double MolarMass(int gas);                                                 // kg/kmol
