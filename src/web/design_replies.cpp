@@ -98,15 +98,28 @@ int StandardNamed(std::string_view name) {
 }
 
 // U of the chart's standard (or of the unit's own conditions, `id` below 0) for every gas space
-// at one width, as the batch gives it for that unit; empty where there is no value.
-std::optional<double> ChartValue(GlazingUnit unit, int id, const ChartGas& gas, int hundredths) {
-    for (int k = 0; k + 1 < unit.PaneCount; ++k) {
-        unit.GapWidth[k] = hundredths / kHundredthsPerMm;
-        SetSingleGas(unit, k, gas.kind, gas.fractionPercent);
+// at each of the widths, as the batch gives it for that unit; empty where there is no value. The
+// widths of one round are evaluated together, their sweeps interleaved as a batch's.
+std::vector<std::optional<double>> ChartValues(const GlazingUnit& unit, int id, const ChartGas& gas,
+                                               const std::vector<int>& hundredths) {
+    std::vector<GlazingUnit> units(hundredths.size(), unit);
+    for (std::size_t i = 0; i < units.size(); ++i) {
+        for (int k = 0; k + 1 < unit.PaneCount; ++k) {
+            units[i].GapWidth[k] = hundredths[i] / kHundredthsPerMm;
+            SetSingleGas(units[i], k, gas.kind, gas.fractionPercent);
+        }
     }
-    if (id >= 0) return EvaluateStandard(unit, static_cast<StandardId>(id));
-    const UnitResults results = EvaluateUnit(unit);
-    return results.ok() ? results.custom : std::nullopt;
+    std::vector<std::optional<double>> values(units.size());
+    if (id >= 0) {
+        EvaluateStandardOfUnits(units, static_cast<StandardId>(id), values);
+        return values;
+    }
+    std::vector<UnitResults> results(units.size());
+    EvaluateUnits(units, results);
+    for (std::size_t i = 0; i < results.size(); ++i) {
+        if (results[i].ok()) values[i] = results[i].custom;
+    }
+    return values;
 }
 
 // The curve's samples by width, with more of them where its lowest point is.
@@ -116,12 +129,16 @@ bool Lower(const std::optional<double>& a, const std::optional<double>& b) {
     return a && (!b || *a < *b);
 }
 
-void Sample(Curve& curve, int from, int to, int step,
-            const std::function<std::optional<double>(int)>& value) {
+using CurveValues = std::function<std::vector<std::optional<double>>(const std::vector<int>&)>;
+
+void Sample(Curve& curve, int from, int to, int step, const CurveValues& values) {
+    std::vector<int> widths;
     for (int h = std::max(from, kChartNarrowestHundredths);
          h <= std::min(to, kChartWidestHundredths); h += step) {
-        if (!curve.contains(h)) curve.emplace(h, value(h));
+        if (!curve.contains(h)) widths.push_back(h);
     }
+    const std::vector<std::optional<double>> sampled = values(widths);
+    for (std::size_t i = 0; i < widths.size(); ++i) curve.emplace(widths[i], sampled[i]);
 }
 
 // The narrowest of the lowest values from `from` to `to`; curve.end() when there is none.
@@ -134,9 +151,9 @@ Curve::const_iterator Lowest(const Curve& curve, int from = kChartNarrowestHundr
     return lowest;
 }
 
-Curve RefinedCurve(const std::function<std::optional<double>(int)>& value) {
+Curve RefinedCurve(const CurveValues& values) {
     Curve curve;
-    Sample(curve, kChartNarrowestHundredths, kChartWidestHundredths, kWholeMmStep, value);
+    Sample(curve, kChartNarrowestHundredths, kChartWidestHundredths, kWholeMmStep, values);
     // Every dip of the whole millimetres (a sample no higher than its neighbours), to the tenth
     // and then to the hundredth of a millimetre: the lowest of them all may be any one.
     std::vector<int> dips;
@@ -148,9 +165,9 @@ Curve RefinedCurve(const std::function<std::optional<double>(int)>& value) {
         if (belowPrevious && belowNext) dips.push_back(at->first);
     }
     for (const int dip : dips) {
-        Sample(curve, dip - kWholeMmStep, dip + kWholeMmStep, kTenthStep, value);
+        Sample(curve, dip - kWholeMmStep, dip + kWholeMmStep, kTenthStep, values);
         const int tenth = Lowest(curve, dip - kWholeMmStep, dip + kWholeMmStep)->first;
-        Sample(curve, tenth - kTenthStep, tenth + kTenthStep, kHundredthStep, value);
+        Sample(curve, tenth - kTenthStep, tenth + kTenthStep, kHundredthStep, values);
     }
     return curve;
 }
@@ -199,8 +216,9 @@ std::string GapWidthReply(std::string_view unitLine, std::string_view standard,
     const ChartGas* chartGas = ChartGasNamed(gas);
     if (!chartGas) return ErrorReply("the chart has no gas '" + std::string(gas) + "'");
     if (reading.unit.PaneCount < 2) return ErrorReply("a single pane has no gas space");
-    const Curve curve = RefinedCurve(
-        [&](int hundredths) { return ChartValue(reading.unit, id, *chartGas, hundredths); });
+    const Curve curve = RefinedCurve([&](const std::vector<int>& hundredths) {
+        return ChartValues(reading.unit, id, *chartGas, hundredths);
+    });
     Reply widths = Reply::array();
     Reply uValues = Reply::array();
     for (const auto& [hundredths, uValue] : curve) {
