@@ -1,39 +1,48 @@
 #include "text/number_format.h"
 
+#include <algorithm>
+#include <charconv>
 #include <cmath>
-#include <cstdio>
-#include <cstdlib>
+#include <limits>
 
 namespace {
 
 constexpr int kSignificantDigits = 18;
+constexpr int kMostIntegerDigits = std::numeric_limits<double>::max_exponent10 + 1;
+constexpr int kMostDecimals = static_cast<int>(NumberPattern::ThreeDecimals);
 
 // |value| as 18 significant decimal digits d1 d2 ... and the power of ten of d1.
 struct SignificantDigits {
-    std::string digits;
+    char digits[kSignificantDigits];
     int exponent = 0;
 };
 
 SignificantDigits ToSignificantDigits(double magnitude) {
-    char buffer[64];
-    std::snprintf(buffer, sizeof buffer, "%.*e", kSignificantDigits - 1, magnitude);
+    // These are the digits of printf's "%.17e", which to_chars is bound to match, without the
+    // multi-precision cost of printf; they read "d.ddddddddddddddddde+XX".
+    char buffer[32];
+    const char* const end = std::to_chars(buffer, buffer + sizeof buffer, magnitude,
+                                          std::chars_format::scientific, kSignificantDigits - 1)
+                                .ptr;
     SignificantDigits result;
-    const char* p = buffer;
-    for (; *p != 'e'; ++p) {
-        if (*p >= '0' && *p <= '9') result.digits.push_back(*p);
-    }
-    result.exponent = std::atoi(p + 1);
+    result.digits[0] = buffer[0];
+    std::copy_n(buffer + 2, kSignificantDigits - 1, result.digits + 1);
+    const char* exponent = buffer + kSignificantDigits + 2;
+    const bool negativeExponent = *exponent == '-';
+    std::from_chars(exponent + 1, end, result.exponent);
+    if (negativeExponent) result.exponent = -result.exponent;
     return result;
 }
 
-// Adds one unit in the last place; true when the carry runs out of the front.
-bool IncrementDigits(std::string& digits) {
-    for (auto it = digits.rbegin(); it != digits.rend(); ++it) {
-        if (*it != '9') {
-            ++*it;
+// Adds one unit in the last place of [first, last); true when the carry runs out of the front.
+bool IncrementDigits(char* first, char* last) {
+    while (last != first) {
+        --last;
+        if (*last != '9') {
+            ++*last;
             return false;
         }
-        *it = '0';
+        *last = '0';
     }
     return true;
 }
@@ -46,30 +55,34 @@ std::string FormatNumber(double value, NumberPattern pattern, std::string_view d
     const SignificantDigits significant = ToSignificantDigits(std::fabs(value));
 
     // Lay the digits out with at least one integer digit, then cut after the kept decimals and
-    // round on the first dropped digit.
+    // round on the first dropped digit. The first place is left free for a carry.
     const int integerDigits = significant.exponent + 1;
-    std::string digits = significant.digits;
-    int integerLength = integerDigits;
-    if (integerDigits < 1) {
-        digits.insert(0, static_cast<std::size_t>(1 - integerDigits), '0');
-        integerLength = 1;
+    const int leadingZeros = std::max(0, 1 - integerDigits);
+    int integerLength = std::max(1, integerDigits);
+    const int keep = integerLength + decimals;
+    char laidOut[1 + kMostIntegerDigits + kMostDecimals + 1];
+    char* const digits = laidOut + 1;
+    for (int i = 0; i <= keep; ++i) {
+        const int significantIndex = i - leadingZeros;
+        digits[i] = significantIndex >= 0 && significantIndex < kSignificantDigits
+                        ? significant.digits[significantIndex]
+                        : '0';
     }
-    const std::size_t keep = static_cast<std::size_t>(integerLength + decimals);
-    if (digits.size() <= keep) digits.append(keep + 1 - digits.size(), '0');
-    const char firstDropped = digits[keep];
-    digits.resize(keep);
-    if (firstDropped >= '5' && IncrementDigits(digits)) {
-        digits.insert(digits.begin(), '1');
+    char* start = digits;
+    char* const end = digits + keep;
+    if (*end >= '5' && IncrementDigits(start, end)) {
+        *--start = '1';
         ++integerLength;
     }
 
-    const bool isZero = digits.find_first_not_of('0') == std::string::npos;
+    const bool isZero = std::all_of(start, end, [](char c) { return c == '0'; });
     std::string text;
+    text.reserve(1 + static_cast<std::size_t>(end - start) + decimalSeparator.size());
     if (std::signbit(value) && !isZero) text.push_back('-');
-    text.append(digits, 0, static_cast<std::size_t>(integerLength));
+    text.append(start, start + integerLength);
     if (decimals > 0) {
         text.append(decimalSeparator);
-        text.append(digits, static_cast<std::size_t>(integerLength));
+        text.append(start + integerLength, end);
     }
     return text;
 }
