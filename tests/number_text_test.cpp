@@ -66,6 +66,11 @@ INSTANTIATE_TEST_SUITE_P(
                    NumberPattern::ThreeDecimals, ".", "1000000000000000.380"},
         FormatCase{"negative_tie", -1000000000000000.125, NumberPattern::TwoDecimals, ".",
                    "-1000000000000000.12"},
+        // Either side of 2^50, the largest value rounded without taking its 18 digits.
+        FormatCase{"just_below_two_to_the_fifty", 1125899906842623.75, NumberPattern::Whole, ".",
+                   "1125899906842624"},
+        FormatCase{"from_two_to_the_fifty", 1125899906842624.5, NumberPattern::Whole, ".",
+                   "1125899906842625"},
         FormatCase{"digits_past_the_eighteenth_are_zeros", 123456789012345678.0,
                    NumberPattern::OneDecimal, ".", "123456789012345680.0"},
         FormatCase{"three_digit_negative_exponent", 1e-300, NumberPattern::ThreeDecimals, ".",
