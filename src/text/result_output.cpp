@@ -16,8 +16,9 @@ constexpr std::string_view kMachineSeparator = ".";
 constexpr int kTableDecimals = 4;
 constexpr int kTableNameWidth = 14;
 
-// Room for the JSON line of a unit without its make-up, so that it is written without regrowing.
-constexpr std::size_t kResultJsonBytes = 512;
+// Room for the JSON or CSV line of a unit without its make-up, so that it is written without
+// regrowing.
+constexpr std::size_t kResultLineBytes = 512;
 
 void AppendKey(std::string& json, std::string_view key) {
     AppendJsonString(json, key);
@@ -43,11 +44,6 @@ std::vector<std::string> MakeUpCells(const UnitResults& results, int detailPanes
     return MakeUpCsvCells(results, detailPanes, custom);
 }
 
-// A machine-readable U-value: its shortest exact text, or `none` where there is no value.
-std::string ValueText(double uValue, std::string_view none) {
-    return std::isfinite(uValue) ? ShortestNumberText(uValue) : std::string(none);
-}
-
 bool HasNotes(const UnitResults& results) {
     for (int id = 0; id < kStandardCount; ++id) {
         if (!results.HasValue(id)) return true;
@@ -59,6 +55,27 @@ std::string CsvCells(const std::vector<std::string>& cells) {
     std::string text;
     for (const std::string& cell : cells) text += "," + CsvField(cell);
     return text;
+}
+
+// Fills the row as ResultCsv describes it, after what the row already holds.
+void AppendResultCsv(std::string& row, const UnitResults& results,
+                     std::string_view decimalSeparator, int detailPanes, bool custom, bool window) {
+    row.reserve(row.size() + kResultLineBytes);
+    for (const double uValue : results.uValue) {
+        if (std::isfinite(uValue)) AppendShortestNumberText(row, uValue);
+        row.push_back(',');
+    }
+    if (custom) {
+        if (results.custom) AppendShortestNumberText(row, *results.custom);
+        row.push_back(',');
+    }
+    row += CsvField(MachineClipboard(results));
+    for (const DisplayedStandard& shown : kDisplayedStandards) {
+        row.push_back(',');
+        row += CsvField(Label(results, shown, decimalSeparator));
+    }
+    if (window) row += CsvCells(WholeWindowCsvCells(results, decimalSeparator));
+    row += CsvCells(MakeUpCells(results, detailPanes, custom));
 }
 
 }  // namespace
@@ -124,7 +141,7 @@ std::string ResultTable(const UnitResults& results, std::string_view decimalSepa
 
 std::string ResultJson(const UnitResults& results, std::string_view decimalSeparator) {
     std::string json;
-    json.reserve(kResultJsonBytes);
+    json.reserve(kResultLineBytes);
     json.push_back('{');
     for (int id = 0; id < kStandardCount; ++id) {
         AppendKey(json, kStandardNames[id]);
@@ -215,22 +232,18 @@ std::string CsvHeader(bool batch, int detailPanes, bool custom, bool window) {
 std::string ResultCsv(const UnitResults& results, std::string_view decimalSeparator,
                       int detailPanes, bool custom, bool window) {
     std::string row;
-    for (const double uValue : results.uValue) row += ValueText(uValue, "") + ",";
-    if (custom) row += (results.custom ? ShortestNumberText(*results.custom) : "") + ",";
-    row += CsvField(MachineClipboard(results));
-    for (const DisplayedStandard& shown : kDisplayedStandards) {
-        row += ',';
-        row += CsvField(Label(results, shown, decimalSeparator));
-    }
-    if (window) row += CsvCells(WholeWindowCsvCells(results, decimalSeparator));
-    return row + CsvCells(MakeUpCells(results, detailPanes, custom));
+    AppendResultCsv(row, results, decimalSeparator, detailPanes, custom, window);
+    return row;
 }
 
 std::string BatchResultCsv(std::uint64_t lineNumber, const UnitResults& results,
                            std::string_view decimalSeparator, int detailPanes, bool custom,
                            bool window) {
-    return std::to_string(lineNumber) + "," +
-           ResultCsv(results, decimalSeparator, detailPanes, custom, window) + ",";
+    std::string row = std::to_string(lineNumber);
+    row.push_back(',');
+    AppendResultCsv(row, results, decimalSeparator, detailPanes, custom, window);
+    row.push_back(',');
+    return row;
 }
 
 std::string BatchErrorCsv(std::uint64_t lineNumber, std::string_view message, int detailPanes,
