@@ -160,7 +160,7 @@ std::string ResultJson(const UnitResults& results, std::string_view decimalSepar
         AppendKey(json, kCustomResultName);
         json += "null,";
     }
-    AppendKey(json, "clipboard");
+    json += "\"clipboard\":";
     AppendJsonString(json, MachineClipboard(results));
     json += ",\"labels\":[";
     for (const DisplayedStandard& shown : kDisplayedStandards) {
