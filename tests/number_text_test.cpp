@@ -50,10 +50,46 @@ INSTANTIATE_TEST_SUITE_P(
         FormatCase{"large_value", 1e20, NumberPattern::Whole, ".", "100000000000000000000"},
         // 2.675 is stored just below; 18 significant digits keep it below the half.
         FormatCase{"eighteen_digits_decide", 2.675, NumberPattern::TwoDecimals, ".", "2.67"},
+        // 0.1245 is stored just below the half, but within the 18 digits' last place of it.
+        FormatCase{"eighteen_digits_reach_the_half", 0.1245, NumberPattern::ThreeDecimals, ".",
+                   "0.125"},
+        FormatCase{"eighteen_digits_carry_through_nines", 0.4995, NumberPattern::ThreeDecimals, ".",
+                   "0.500"},
+        FormatCase{"carry_below_one_into_a_new_digit", 0.0995, NumberPattern::ThreeDecimals, ".",
+                   "0.100"},
+        FormatCase{"carry_on_the_first_dropped_digit", 999.95, NumberPattern::OneDecimal, ".",
+                   "1000.0"},
+        // Exact binary halves at the 19th digit: the 18 digits round them to even, as printf's do.
+        FormatCase{"eighteenth_digit_tie_stays_even", 1000000000000000.125,
+                   NumberPattern::ThreeDecimals, ".", "1000000000000000.120"},
+        FormatCase{"eighteenth_digit_tie_rounds_to_even", 1000000000000000.375,
+                   NumberPattern::ThreeDecimals, ".", "1000000000000000.380"},
+        FormatCase{"negative_tie", -1000000000000000.125, NumberPattern::TwoDecimals, ".",
+                   "-1000000000000000.12"},
+        // Either side of 2^50, the largest value rounded without taking its 18 digits.
+        FormatCase{"just_below_two_to_the_fifty", 1125899906842623.75, NumberPattern::Whole, ".",
+                   "1125899906842624"},
+        FormatCase{"from_two_to_the_fifty", 1125899906842624.5, NumberPattern::Whole, ".",
+                   "1125899906842625"},
+        FormatCase{"digits_past_the_eighteenth_are_zeros", 123456789012345678.0,
+                   NumberPattern::OneDecimal, ".", "123456789012345680.0"},
+        FormatCase{"three_digit_negative_exponent", 1e-300, NumberPattern::ThreeDecimals, ".",
+                   "0.000"},
+        FormatCase{"smallest_subnormal", 5e-324, NumberPattern::Whole, ".", "0"},
         FormatCase{"decimal_comma", 1.6543, NumberPattern::ThreeDecimals, ",", "1,654"},
+        FormatCase{"separator_of_several_bytes", 1.6543, NumberPattern::TwoDecimals, "\u066B",
+                   "1\u066B65"},
         FormatCase{"nan_has_no_text", std::numeric_limits<double>::quiet_NaN(),
                    NumberPattern::OneDecimal, ".", ""}),
     [](const auto& info) { return std::string(info.param.name); });
+
+TEST(NumberFormatLargest, EveryIntegerDigitOfTheLargestDouble) {
+    const std::string integerPart = "179769313486231571" + std::string(291, '0');
+    EXPECT_EQ(FormatNumber(std::numeric_limits<double>::max(), NumberPattern::Whole, "."),
+              integerPart);
+    EXPECT_EQ(FormatNumber(-std::numeric_limits<double>::max(), NumberPattern::ThreeDecimals, "."),
+              "-" + integerPart + ".000");
+}
 
 TEST(ResultLabel, PatternIsChosenOnTheUnroundedValue) {
     EXPECT_EQ(ResultLabelText("U = ", 2.0, "."), "U = 2.0");

@@ -11,3 +11,5 @@ enum class NumberPattern { Whole = 0, OneDecimal = 1, TwoDecimals = 2, ThreeDeci
 // pattern's decimals; a negative value that rounds to zero shows no sign. Only finite values
 // have a text: a non-finite one gives an empty string, which callers never show as a number.
 std::string FormatNumber(double value, NumberPattern pattern, std::string_view decimalSeparator);
+void AppendFormattedNumber(std::string& text, double value, NumberPattern pattern,
+                           std::string_view decimalSeparator);

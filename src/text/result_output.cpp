@@ -2,9 +2,9 @@
 
 #include <charconv>
 #include <cmath>
-#include <nlohmann/json.hpp>
 #include <vector>
 
+#include "text/json_string.h"
 #include "text/make_up_output.h"
 #include "text/result_texts.h"
 #include "text/shortest_number.h"
@@ -16,23 +16,22 @@ constexpr std::string_view kMachineSeparator = ".";
 constexpr int kTableDecimals = 4;
 constexpr int kTableNameWidth = 14;
 
-std::string JsonString(std::string_view text) {
-    // Error messages may quote bytes of a malformed line; replace what is not UTF-8.
-    return nlohmann::json(text).dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
+// Room for the JSON or CSV line of a unit without its make-up, so that it is written without
+// regrowing.
+constexpr std::size_t kResultLineBytes = 512;
+
+void AppendKey(std::string& json, std::string_view key) {
+    AppendJsonString(json, key);
+    json.push_back(':');
 }
 
 std::string MachineClipboard(const UnitResults& results) {
     return ClipboardText(DisplayedValues(results), kMachineSeparator);
 }
 
-std::array<std::string, kDisplayedStandards.size()> Labels(const UnitResults& results,
-                                                           std::string_view decimalSeparator) {
-    std::array<std::string, kDisplayedStandards.size()> labels;
-    for (std::size_t i = 0; i < labels.size(); ++i) {
-        labels[i] = ResultLabelText(kDisplayedStandards[i].prefix,
-                                    results.uValue[kDisplayedStandards[i].id], decimalSeparator);
-    }
-    return labels;
+std::string Label(const UnitResults& results, const DisplayedStandard& shown,
+                  std::string_view decimalSeparator) {
+    return ResultLabelText(shown.prefix, results.uValue[shown.id], decimalSeparator);
 }
 
 std::string Padded(std::string text) {
@@ -43,11 +42,6 @@ std::string Padded(std::string text) {
 std::vector<std::string> MakeUpCells(const UnitResults& results, int detailPanes, bool custom) {
     if (detailPanes < 1) return {};
     return MakeUpCsvCells(results, detailPanes, custom);
-}
-
-// A machine-readable U-value: its shortest exact text, or `none` where there is no value.
-std::string ValueText(double uValue, std::string_view none) {
-    return std::isfinite(uValue) ? ShortestNumberText(uValue) : std::string(none);
 }
 
 bool HasNotes(const UnitResults& results) {
@@ -61,6 +55,27 @@ std::string CsvCells(const std::vector<std::string>& cells) {
     std::string text;
     for (const std::string& cell : cells) text += "," + CsvField(cell);
     return text;
+}
+
+// Fills the row as ResultCsv describes it, after what the row already holds.
+void AppendResultCsv(std::string& row, const UnitResults& results,
+                     std::string_view decimalSeparator, int detailPanes, bool custom, bool window) {
+    row.reserve(row.size() + kResultLineBytes);
+    for (const double uValue : results.uValue) {
+        if (std::isfinite(uValue)) AppendShortestNumberText(row, uValue);
+        row.push_back(',');
+    }
+    if (custom) {
+        if (results.custom) AppendShortestNumberText(row, *results.custom);
+        row.push_back(',');
+    }
+    row += CsvField(MachineClipboard(results));
+    for (const DisplayedStandard& shown : kDisplayedStandards) {
+        row.push_back(',');
+        row += CsvField(Label(results, shown, decimalSeparator));
+    }
+    if (window) row += CsvCells(WholeWindowCsvCells(results, decimalSeparator));
+    row += CsvCells(MakeUpCells(results, detailPanes, custom));
 }
 
 }  // namespace
@@ -104,9 +119,8 @@ std::string ResultTable(const UnitResults& results, std::string_view decimalSepa
                  results.customNoValueReason + ")\n";
     }
     table += "\n";
-    const auto labels = Labels(results, decimalSeparator);
-    for (std::size_t i = 0; i < labels.size(); ++i) {
-        table += Padded(kDisplayedStandards[i].caption) + labels[i] + "\n";
+    for (const DisplayedStandard& shown : kDisplayedStandards) {
+        table += Padded(shown.caption) + Label(results, shown, decimalSeparator) + "\n";
     }
     table += "\nClipboard:\n" + ClipboardText(DisplayedValues(results), decimalSeparator) + "\n";
     if (results.makeUp) {
@@ -126,57 +140,79 @@ std::string ResultTable(const UnitResults& results, std::string_view decimalSepa
 }
 
 std::string ResultJson(const UnitResults& results, std::string_view decimalSeparator) {
-    std::string json = "{";
+    std::string json;
+    json.reserve(kResultLineBytes);
+    json.push_back('{');
     for (int id = 0; id < kStandardCount; ++id) {
-        json += JsonString(kStandardNames[id]) + ":" + ValueText(results.uValue[id], "null") + ",";
+        AppendKey(json, kStandardNames[id]);
+        if (std::isfinite(results.uValue[id])) {
+            AppendShortestNumberText(json, results.uValue[id]);
+        } else {
+            json += "null";
+        }
+        json.push_back(',');
     }
     if (results.custom) {
-        json += JsonString(kCustomResultName) + ":" + ShortestNumberText(*results.custom) + ",";
+        AppendKey(json, kCustomResultName);
+        AppendShortestNumberText(json, *results.custom);
+        json.push_back(',');
     } else if (!results.customNoValueReason.empty()) {
-        json += JsonString(kCustomResultName) + ":null,";
+        AppendKey(json, kCustomResultName);
+        json += "null,";
     }
-    json += "\"clipboard\":" + JsonString(MachineClipboard(results)) + ",\"labels\":[";
-    const auto labels = Labels(results, decimalSeparator);
-    for (std::size_t i = 0; i < labels.size(); ++i) {
-        if (i > 0) json += ',';
-        json += JsonString(labels[i]);
+    json += "\"clipboard\":";
+    AppendJsonString(json, MachineClipboard(results));
+    json += ",\"labels\":[";
+    for (const DisplayedStandard& shown : kDisplayedStandards) {
+        if (&shown != &kDisplayedStandards.front()) json.push_back(',');
+        AppendJsonString(json, Label(results, shown, decimalSeparator));
     }
-    json += "]";
+    json.push_back(']');
     if (HasNotes(results)) {
         json += ",\"notes\":{";
         bool first = true;
         for (int id = 0; id < kStandardCount; ++id) {
             if (results.HasValue(id)) continue;
-            json += (first ? "" : ",") + JsonString(kStandardNames[id]) + ":" +
-                    JsonString(results.noValueReason[id]);
+            if (!first) json.push_back(',');
+            AppendKey(json, kStandardNames[id]);
+            AppendJsonString(json, results.noValueReason[id]);
             first = false;
         }
         if (!results.customNoValueReason.empty()) {
-            json += (first ? "" : ",") + JsonString(kCustomResultName) + ":" +
-                    JsonString(results.customNoValueReason);
+            if (!first) json.push_back(',');
+            AppendKey(json, kCustomResultName);
+            AppendJsonString(json, results.customNoValueReason);
         }
-        json += "}";
+        json.push_back('}');
     }
     if (results.window) json += ",\"window\":" + WholeWindowJson(results, decimalSeparator);
     if (results.makeUp) {
         json += ",\"detail\":{";
         for (int id = 0; id < kStandardCount; ++id) {
-            if (id > 0) json += ',';
-            json += JsonString(kStandardNames[id]) + ":" +
-                    (results.HasValue(id) ? MakeUpJson((*results.makeUp)[id]) : "null");
+            if (id > 0) json.push_back(',');
+            AppendKey(json, kStandardNames[id]);
+            json += results.HasValue(id) ? MakeUpJson((*results.makeUp)[id]) : "null";
         }
         if (results.customMakeUp) {
-            json += "," + JsonString(kCustomResultName) + ":" + MakeUpJson(*results.customMakeUp);
+            json.push_back(',');
+            AppendKey(json, kCustomResultName);
+            json += MakeUpJson(*results.customMakeUp);
         } else if (!results.customNoValueReason.empty()) {
-            json += "," + JsonString(kCustomResultName) + ":null";
+            json.push_back(',');
+            AppendKey(json, kCustomResultName);
+            json += "null";
         }
-        json += "}";
+        json.push_back('}');
     }
-    return json + "}";
+    json.push_back('}');
+    return json;
 }
 
 std::string ErrorJson(std::uint64_t lineNumber, std::string_view message) {
-    return "{\"line\":" + std::to_string(lineNumber) + ",\"error\":" + JsonString(message) + "}";
+    std::string json = "{\"line\":" + std::to_string(lineNumber) + ",\"error\":";
+    AppendJsonString(json, message);
+    json.push_back('}');
+    return json;
 }
 
 std::string CsvHeader(bool batch, int detailPanes, bool custom, bool window) {
@@ -196,22 +232,18 @@ std::string CsvHeader(bool batch, int detailPanes, bool custom, bool window) {
 std::string ResultCsv(const UnitResults& results, std::string_view decimalSeparator,
                       int detailPanes, bool custom, bool window) {
     std::string row;
-    for (const double uValue : results.uValue) row += ValueText(uValue, "") + ",";
-    if (custom) row += (results.custom ? ShortestNumberText(*results.custom) : "") + ",";
-    row += CsvField(MachineClipboard(results));
-    for (const std::string& label : Labels(results, decimalSeparator)) {
-        row += ',';
-        row += CsvField(label);
-    }
-    if (window) row += CsvCells(WholeWindowCsvCells(results, decimalSeparator));
-    return row + CsvCells(MakeUpCells(results, detailPanes, custom));
+    AppendResultCsv(row, results, decimalSeparator, detailPanes, custom, window);
+    return row;
 }
 
 std::string BatchResultCsv(std::uint64_t lineNumber, const UnitResults& results,
                            std::string_view decimalSeparator, int detailPanes, bool custom,
                            bool window) {
-    return std::to_string(lineNumber) + "," +
-           ResultCsv(results, decimalSeparator, detailPanes, custom, window) + ",";
+    std::string row = std::to_string(lineNumber);
+    row.push_back(',');
+    AppendResultCsv(row, results, decimalSeparator, detailPanes, custom, window);
+    row.push_back(',');
+    return row;
 }
 
 std::string BatchErrorCsv(std::uint64_t lineNumber, std::string_view message, int detailPanes,

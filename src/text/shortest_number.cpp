@@ -3,10 +3,16 @@
 #include <charconv>
 #include <cstddef>
 
-std::string ShortestNumberText(double value) {
+void AppendShortestNumberText(std::string& text, double value) {
     char buffer[32];  // the longest shortest form of a double is 24 characters
     const auto [end, error] = std::to_chars(buffer, buffer + sizeof buffer, value);
-    return error == std::errc() ? std::string(buffer, end) : std::string();
+    if (error == std::errc()) text.append(buffer, static_cast<std::size_t>(end - buffer));
+}
+
+std::string ShortestNumberText(double value) {
+    std::string text;
+    AppendShortestNumberText(text, value);
+    return text;
 }
 
 std::string EditableNumberText(double value, std::string_view decimalSeparator) {

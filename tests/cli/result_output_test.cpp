@@ -9,6 +9,7 @@
 
 #include "calc/uvalue_engine.h"
 #include "cli_test_support.h"
+#include "text/json_string.h"
 #include "text/refusal_text.h"
 #include "text/shortest_number.h"
 #include "text/spreadsheet_csv.h"
@@ -93,6 +94,51 @@ TEST(ResultOutput, ErrorJsonEscapesTheReasonAndReplacesBrokenUtf8) {
     EXPECT_EQ(parsed["line"], 7);
     EXPECT_EQ(parsed["error"], "bad \"x\"\n\xEF\xBF\xBD");
 }
+
+struct JsonStringCase {
+    const char* name;
+    std::string text;
+};
+
+void PrintTo(const JsonStringCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
+std::string EveryControlCharacter() {
+    std::string text;
+    for (char c = 0; c < 0x20; ++c) text.push_back(c);
+    return text;
+}
+
+class JsonStringText : public testing::TestWithParam<JsonStringCase> {};
+
+// Escaped here or left to the library, every text reads as the library writes it, after what
+// the line already holds.
+TEST_P(JsonStringText, IsWrittenAsTheJsonLibraryWritesIt) {
+    const std::string& text = GetParam().text;
+    std::string json = "{\"a\":";
+    AppendJsonString(json, text);
+    EXPECT_EQ(json, "{\"a\":" + OrderedJson(text).dump(-1, ' ', false,
+                                                       OrderedJson::error_handler_t::replace));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Texts, JsonStringText,
+    testing::Values(JsonStringCase{"empty", ""}, JsonStringCase{"plain", "K = 1.65"},
+                    JsonStringCase{"solidus_stays", "GB/T 22476"},
+                    JsonStringCase{"quote_and_backslash", "say \"6\\12\""},
+                    JsonStringCase{"line_feeds_between", "1.654\n1.614\n1.626"},
+                    JsonStringCase{"every_control_character", EveryControlCharacter()},
+                    JsonStringCase{"delete_stays", "a\x7f"},
+                    JsonStringCase{"two_byte_separator", "K = 1\u066B65"},
+                    JsonStringCase{"four_byte_character", "\xF0\x9F\x98\x80 ok"},
+                    JsonStringCase{"escape_after_non_ascii", "\u00e9\"\n"},
+                    JsonStringCase{"broken_after_escapes", "a\"\n\xff"},
+                    JsonStringCase{"lone_continuation_byte", "x\x80y"},
+                    JsonStringCase{"cut_sequence", "\xE2\x80\"end"},
+                    JsonStringCase{"overlong_slash", "\xC0\xAF"},
+                    JsonStringCase{"surrogate_half", "\xED\xA0\x80"}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 // Numbers get a decimal comma, texts keep theirs; quoting follows the new separator.
 TEST(DecimalCommaCsv, SemicolonsAndDecimalCommasForSpreadsheets) {
