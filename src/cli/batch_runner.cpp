@@ -9,7 +9,9 @@
 
 namespace {
 
-constexpr std::size_t kBlockLines = 256;
+// Enough lines for the core's interleaved units to keep their lanes full, few enough that the
+// jobs finish their last blocks close together.
+constexpr std::size_t kBlockLines = 64;
 constexpr std::size_t kBlockInputBytes = 64 * 1024;
 constexpr unsigned kBlocksAheadPerJob = 4;
 
