@@ -12,6 +12,7 @@
 
 #include "text/gas_names.h"
 #include "text/pane_notation.h"
+#include "text/plain_json.h"
 #include "text/quoted_text.h"
 #include "text/shortest_number.h"
 
@@ -112,26 +113,42 @@ private:
     bool indexed_ = false;
 };
 
+// What the reader needs beyond the accessors that both kinds of document share.
 double NumberOf(const json& value) {
     return value.get<double>();
+}
+double NumberOf(const PlainJsonValue& value) {
+    return value.number();
 }
 std::string_view TextOf(const json& value) {
     return value.get_ref<const std::string&>();
 }
+std::string_view TextOf(const PlainJsonValue& value) {
+    return value.text();
+}
 const json* Find(const json& object, std::string_view name) {
     const auto it = object.find(name);
     return it == object.end() ? nullptr : &*it;
+}
+const PlainJsonValue* Find(const PlainJsonValue& object, std::string_view name) {
+    return object.Find(name);
+}
+// A plain line that is refused is read again by nlohmann, and that refusal, quoting values as
+// nlohmann writes them, is the one shown.
+std::string Quoted(const PlainJsonValue& /*value*/) {
+    return {};
 }
 
 std::string QuotedKey(std::string_view key) {
     return Quoted(json(key));
 }
 
-// Reads the description field by field; the first refusal is kept in `error` and every later
-// step is skipped.
+// Reads the description field by field from a line parsed into a Document, nlohmann's or a plain
+// one; the first refusal is kept in `error` and every later step is skipped.
+template <class Document>
 class DescriptionReader {
 public:
-    UnitDescription Read(const json& line, const PositionAndConditions& defaults) {
+    UnitDescription Read(const Document& line, const PositionAndConditions& defaults) {
         UnitDescription description;
         description.position = defaults;
         if (!line.is_object()) {
@@ -145,7 +162,7 @@ public:
                              root)) {
             return description;
         }
-        const json* panes = ArrayField(line, "panes");
+        const Document* panes = ArrayField(line, "panes");
         if (panes == nullptr) return description;
         const FieldPath panesPath(root, "panes");
         description.panes.resize(panes->size());
@@ -154,7 +171,7 @@ public:
                 return description;
             }
         }
-        const json* gaps = ArrayField(line, "gaps");
+        const Document* gaps = ArrayField(line, "gaps");
         if (gaps == nullptr) return description;
         const FieldPath gapsPath(root, "gaps");
         description.gasSpaces.resize(gaps->size());
@@ -163,7 +180,7 @@ public:
                 return description;
             }
         }
-        const json* emissivity = ArrayField(line, "emissivity");
+        const Document* emissivity = ArrayField(line, "emissivity");
         if (emissivity == nullptr ||
             !Numbers(*emissivity, FieldPath(root, "emissivity"), description.surfaceEmissivity)) {
             return description;
@@ -180,7 +197,7 @@ private:
         return false;
     }
 
-    bool KnownFieldsOnly(const json& object, std::initializer_list<std::string_view> known,
+    bool KnownFieldsOnly(const Document& object, std::initializer_list<std::string_view> known,
                          const FieldPath& path) {
         for (const auto& item : object.items()) {
             if (std::find(known.begin(), known.end(), item.key()) == known.end()) {
@@ -190,14 +207,14 @@ private:
         return true;
     }
 
-    const json* Field(const json& object, const FieldPath& path, const char* name) {
-        const json* field = Find(object, name);
+    const Document* Field(const Document& object, const FieldPath& path, const char* name) {
+        const Document* field = Find(object, name);
         if (field == nullptr) Refuse(path.Where() + "missing field \"" + name + "\"");
         return field;
     }
 
-    const json* ArrayField(const json& line, const char* name) {
-        const json* value = Field(line, FieldPath(), name);
+    const Document* ArrayField(const Document& line, const char* name) {
+        const Document* value = Field(line, FieldPath(), name);
         if (value != nullptr && !value->is_array()) {
             Refuse("\"" + std::string(name) + "\" must be an array");
             return nullptr;
@@ -205,7 +222,7 @@ private:
         return value;
     }
 
-    bool Number(const json& value, const FieldPath& path, double& number) {
+    bool Number(const Document& value, const FieldPath& path, double& number) {
         if (!value.is_number() || !std::isfinite(NumberOf(value))) {
             return Refuse(path.Text() + " is not a finite number: " + Quoted(value));
         }
@@ -214,12 +231,12 @@ private:
     }
 
     // The object's member `name`, which it must have, as a number.
-    bool Required(const json& object, const FieldPath& path, const char* name, double& number) {
-        const json* field = Field(object, path, name);
+    bool Required(const Document& object, const FieldPath& path, const char* name, double& number) {
+        const Document* field = Field(object, path, name);
         return field != nullptr && Number(*field, FieldPath(path, name), number);
     }
 
-    bool Numbers(const json& array, const FieldPath& path, std::vector<double>& numbers) {
+    bool Numbers(const Document& array, const FieldPath& path, std::vector<double>& numbers) {
         numbers.resize(array.size());
         for (std::size_t i = 0; i < array.size(); ++i) {
             if (!Number(array[i], FieldPath(path, i), numbers[i])) return false;
@@ -228,7 +245,7 @@ private:
     }
 
     // A number is glass of that many mm; a string is a pane's notation, glass or a laminate.
-    bool Pane(const json& value, const FieldPath& path, PaneDescription& pane) {
+    bool Pane(const Document& value, const FieldPath& path, PaneDescription& pane) {
         if (value.is_number()) {
             double mm = 0.0;
             if (!Number(value, path, mm)) return false;
@@ -262,13 +279,13 @@ private:
                       quoted);
     }
 
-    bool Gas(const json& value, const FieldPath& path, int& gas) {
+    bool Gas(const Document& value, const FieldPath& path, int& gas) {
         if (value.is_string() && GasNamed(TextOf(value), gas)) return true;
         return RefuseGas(path, Quoted(value));
     }
 
     // {"argon": 60, "krypton": 30}: each named gas with its percentage, the rest air.
-    bool Blend(const json& value, const FieldPath& path, std::vector<GasShare>& gases) {
+    bool Blend(const Document& value, const FieldPath& path, std::vector<GasShare>& gases) {
         gases.clear();
         for (const auto& item : value.items()) {
             GasShare share;
@@ -284,7 +301,7 @@ private:
     }
 
     // {"PVB": 0.2}: the conductivities that replace the typical ones, W/(m·K).
-    bool InterlayerConductivity(const json& value, const FieldPath& path,
+    bool InterlayerConductivity(const Document& value, const FieldPath& path,
                                 std::array<double, kInterlayerKindCount>& of) {
         if (!value.is_object()) return Refuse("\"" + path.Text() + "\" must be an object");
         for (const auto& item : value.items()) {
@@ -303,34 +320,34 @@ private:
     }
 
     // The optional keys beyond the unit; each one the line lacks keeps its default.
-    bool Position(const json& line, const FieldPath& root, PositionAndConditions& position) {
-        const json* tilt = Find(line, "tilt");
+    bool Position(const Document& line, const FieldPath& root, PositionAndConditions& position) {
+        const Document* tilt = Find(line, "tilt");
         if (tilt != nullptr && !Number(*tilt, FieldPath(root, "tilt"), position.tiltDegrees)) {
             return false;
         }
-        const json* film = Find(line, "indoor_film");
+        const Document* film = Find(line, "indoor_film");
         if (film != nullptr && !Film(*film, position.indoorFilm)) return false;
-        const json* interlayers = Find(line, "interlayer_conductivity");
+        const Document* interlayers = Find(line, "interlayer_conductivity");
         if (interlayers != nullptr &&
             !InterlayerConductivity(*interlayers, FieldPath(root, "interlayer_conductivity"),
                                     position.interlayerConductivity)) {
             return false;
         }
-        const json* conditions = Find(line, "conditions");
+        const Document* conditions = Find(line, "conditions");
         if (conditions != nullptr) {
             position.conditions.emplace();
             if (!Conditions(*conditions, FieldPath(root, "conditions"), *position.conditions)) {
                 return false;
             }
         }
-        const json* window = Find(line, "window");
+        const Document* window = Find(line, "window");
         if (window == nullptr) return true;
         position.window.emplace();
         return Window(*window, FieldPath(root, "window"), *position.window);
     }
 
     // The keys are checked here and the values by WholeWindowError, with the unit.
-    bool Window(const json& value, const FieldPath& path, WholeWindow& window) {
+    bool Window(const Document& value, const FieldPath& path, WholeWindow& window) {
         if (!value.is_object()) return Refuse("\"window\" must be an object");
         if (!KnownFieldsOnly(value,
                              {"width_mm", "height_mm", "frame_mm", "frame_u_W_m2K", "psi_W_mK",
@@ -339,14 +356,14 @@ private:
             return false;
         }
         const auto optional = [&](const char* name, double& target) {
-            const json* field = Find(value, name);
+            const Document* field = Find(value, name);
             return field == nullptr || Number(*field, FieldPath(path, name), target);
         };
         if (!Required(value, path, "width_mm", window.widthMm) ||
             !Required(value, path, "height_mm", window.heightMm)) {
             return false;
         }
-        const json* frame = Field(value, path, "frame_mm");
+        const Document* frame = Field(value, path, "frame_mm");
         if (frame == nullptr) return false;
         FrameFaceWidths& faces = window.frame;
         if (frame->is_object()) {
@@ -372,7 +389,7 @@ private:
                optional("bar_mm", window.barMm);
     }
 
-    bool Film(const json& value, IndoorFilm& film) {
+    bool Film(const Document& value, IndoorFilm& film) {
         for (std::size_t code = 0; code < kIndoorFilmNames.size(); ++code) {
             if (value.is_string() && TextOf(value) == kIndoorFilmNames[code]) {
                 film = static_cast<IndoorFilm>(code);
@@ -382,7 +399,7 @@ private:
         return Refuse("indoor_film must be \"standard\" or \"computed\", got " + Quoted(value));
     }
 
-    bool Conditions(const json& value, const FieldPath& path, CustomConditions& conditions) {
+    bool Conditions(const Document& value, const FieldPath& path, CustomConditions& conditions) {
         if (!value.is_object()) return Refuse("\"conditions\" must be an object");
         if (!KnownFieldsOnly(value,
                              {"indoor_C", "outdoor_C", "indoor_convective_W_m2K",
@@ -394,7 +411,7 @@ private:
             !Required(value, path, "outdoor_C", conditions.OutdoorTemperature)) {
             return false;
         }
-        const json* indoor = Field(value, path, "indoor_convective_W_m2K");
+        const Document* indoor = Field(value, path, "indoor_convective_W_m2K");
         if (indoor == nullptr) return false;
         if (indoor->is_string() && TextOf(*indoor) == kComputedCoefficient) {
             conditions.IndoorConvection = IndoorFilm::Computed;
@@ -411,13 +428,13 @@ private:
                Required(value, path, "room_emissivity", conditions.RoomEmissivity);
     }
 
-    bool GasSpace(const json& value, const FieldPath& path, GasSpaceDescription& space) {
+    bool GasSpace(const Document& value, const FieldPath& path, GasSpaceDescription& space) {
         if (!value.is_object()) return Refuse(path.Text() + " must be an object");
         if (!KnownFieldsOnly(value, {"width", "gas", "fraction"}, path)) return false;
         if (!Required(value, path, "width", space.widthMm)) return false;
-        const json* gas = Field(value, path, "gas");
+        const Document* gas = Field(value, path, "gas");
         if (gas == nullptr) return false;
-        const json* fraction = Find(value, "fraction");
+        const Document* fraction = Find(value, "fraction");
         const FieldPath gasPath(path, "gas");
         if (gas->is_object()) {
             if (fraction != nullptr) {
@@ -469,6 +486,14 @@ std::string GasFillingJson(const GasFilling& filling) {
 }
 
 UnitReading ReadJsonUnit(std::string_view line, const PositionAndConditions& defaults) {
+    // Most lines are plain JSON, read so at a fraction of the cost of nlohmann's document; any
+    // other line, and any plain line that is refused, is nlohmann's.
+    PlainJsonDocument plain;
+    if (const PlainJsonValue* value = plain.Read(line)) {
+        DescriptionReader<PlainJsonValue> reader;
+        const UnitDescription description = reader.Read(*value, defaults);
+        if (reader.error.empty()) return BuildUnit(description);
+    }
     UnitReading refused;
     json document;
     DocumentReader documentReader(document);
@@ -480,7 +505,7 @@ UnitReading ReadJsonUnit(std::string_view line, const PositionAndConditions& def
 }
 
 UnitReading ReadParsedJsonUnit(const json& line, const PositionAndConditions& defaults) {
-    DescriptionReader descriptionReader;
+    DescriptionReader<json> descriptionReader;
     const UnitDescription description = descriptionReader.Read(line, defaults);
     if (!descriptionReader.error.empty()) {
         UnitReading refused;
