@@ -1,5 +1,6 @@
 #include "text/batch_line.h"
 
+#include <memory>
 #include <optional>
 #include <utility>
 
@@ -116,8 +117,11 @@ std::vector<LineOutcome> EvaluateReadUnits(std::span<const UnitReading> readings
             unitLines.push_back(i);
         }
     }
-    std::vector<UnitResults> results(units.size());
-    EvaluateUnits(units, results,
+    // Default-initialised, not value-initialised as a vector's would be: that zeroes each
+    // entry's 8 KB, mostly the make-up that only a detailed batch fills, before its
+    // constructor runs.
+    const std::unique_ptr<UnitResults[]> results(new UnitResults[units.size()]);
+    EvaluateUnits(units, {results.get(), units.size()},
                   settings.detail ? ResultDetail::WithMakeUp : ResultDetail::ValuesOnly);
     for (std::size_t u = 0; u < units.size(); ++u) {
         const std::size_t i = unitLines[u];

@@ -6,11 +6,13 @@
 #include <cmath>
 #include <initializer_list>
 #include <nlohmann/json.hpp>
+#include <optional>
 #include <string>
 #include <utility>
 
 #include "text/gas_names.h"
 #include "text/pane_notation.h"
+#include "text/plain_json.h"
 #include "text/quoted_text.h"
 #include "text/shortest_number.h"
 
@@ -82,41 +84,108 @@ public:
     std::string reason;
 };
 
-// Reads the description field by field; the first refusal is kept in `error` and every later
-// step is skipped.
+// Where a value sits in the line as the messages name it, such as "gaps[1].gas.argon". Written
+// out only for a refusal, so that a line that reads builds no texts; each path points at its
+// parent, which outlives it.
+class FieldPath {
+public:
+    FieldPath() = default;  // the line itself
+    FieldPath(const FieldPath& object, std::string_view member)
+        : parent_(&object), member_(member) {}
+    FieldPath(const FieldPath& array, std::size_t index)
+        : parent_(&array), index_(index), indexed_(true) {}
+
+    std::string Text() const {
+        if (parent_ == nullptr) return {};
+        std::string text = parent_->Text();
+        if (indexed_) return text + "[" + std::to_string(index_) + "]";
+        if (!text.empty()) text += '.';
+        return text + std::string(member_);
+    }
+
+    // How a message about a field of this object starts: nothing for the line's own fields.
+    std::string Where() const { return parent_ == nullptr ? std::string() : Text() + ": "; }
+
+private:
+    const FieldPath* parent_ = nullptr;
+    std::string_view member_;
+    std::size_t index_ = 0;
+    bool indexed_ = false;
+};
+
+// What the reader needs beyond the accessors that both kinds of document share.
+double NumberOf(const json& value) {
+    return value.get<double>();
+}
+double NumberOf(const PlainJsonValue& value) {
+    return value.number();
+}
+std::string_view TextOf(const json& value) {
+    return value.get_ref<const std::string&>();
+}
+std::string_view TextOf(const PlainJsonValue& value) {
+    return value.text();
+}
+const json* Find(const json& object, std::string_view name) {
+    const auto it = object.find(name);
+    return it == object.end() ? nullptr : &*it;
+}
+const PlainJsonValue* Find(const PlainJsonValue& object, std::string_view name) {
+    return object.Find(name);
+}
+// A plain line that is refused is read again by nlohmann, and that refusal, quoting values as
+// nlohmann writes them, is the one shown.
+std::string Quoted(const PlainJsonValue& /*value*/) {
+    return {};
+}
+
+std::string QuotedKey(std::string_view key) {
+    return Quoted(json(key));
+}
+
+// Reads the description field by field from a line parsed into a Document, nlohmann's or a plain
+// one; the first refusal is kept in `error` and every later step is skipped.
+template <class Document>
 class DescriptionReader {
 public:
-    UnitDescription Read(const json& line, const PositionAndConditions& defaults) {
+    UnitDescription Read(const Document& line, const PositionAndConditions& defaults) {
         UnitDescription description;
         description.position = defaults;
         if (!line.is_object()) {
             Refuse("a line must be a JSON object");
             return description;
         }
+        const FieldPath root;
         if (!KnownFieldsOnly(line,
                              {"panes", "gaps", "emissivity", "tilt", "indoor_film", "conditions",
                               "interlayer_conductivity", "window"},
-                             "")) {
+                             root)) {
             return description;
         }
-        const json* panes = ArrayField(line, "panes");
+        const Document* panes = ArrayField(line, "panes");
         if (panes == nullptr) return description;
+        const FieldPath panesPath(root, "panes");
+        description.panes.resize(panes->size());
         for (std::size_t p = 0; p < panes->size(); ++p) {
-            description.panes.emplace_back();
-            if (!Pane((*panes)[p], p, description.panes.back())) return description;
+            if (!Pane((*panes)[p], FieldPath(panesPath, p), description.panes[p])) {
+                return description;
+            }
         }
-        const json* gaps = ArrayField(line, "gaps");
+        const Document* gaps = ArrayField(line, "gaps");
         if (gaps == nullptr) return description;
+        const FieldPath gapsPath(root, "gaps");
+        description.gasSpaces.resize(gaps->size());
         for (std::size_t k = 0; k < gaps->size(); ++k) {
-            description.gasSpaces.emplace_back();
-            if (!GasSpace((*gaps)[k], k, description.gasSpaces.back())) return description;
+            if (!GasSpace((*gaps)[k], FieldPath(gapsPath, k), description.gasSpaces[k])) {
+                return description;
+            }
         }
-        const json* emissivity = ArrayField(line, "emissivity");
+        const Document* emissivity = ArrayField(line, "emissivity");
         if (emissivity == nullptr ||
-            !Numbers(*emissivity, "emissivity", description.surfaceEmissivity)) {
+            !Numbers(*emissivity, FieldPath(root, "emissivity"), description.surfaceEmissivity)) {
             return description;
         }
-        Position(line, description.position);
+        Position(line, root, description.position);
         return description;
     }
 
@@ -128,27 +197,24 @@ private:
         return false;
     }
 
-    bool KnownFieldsOnly(const json& object, std::initializer_list<std::string_view> known,
-                         const std::string& where) {
+    bool KnownFieldsOnly(const Document& object, std::initializer_list<std::string_view> known,
+                         const FieldPath& path) {
         for (const auto& item : object.items()) {
             if (std::find(known.begin(), known.end(), item.key()) == known.end()) {
-                return Refuse(where + "unknown field " + Quoted(json(item.key())));
+                return Refuse(path.Where() + "unknown field " + QuotedKey(item.key()));
             }
         }
         return true;
     }
 
-    const json* Field(const json& object, const char* name, const std::string& where) {
-        const auto it = object.find(name);
-        if (it == object.end()) {
-            Refuse(where + "missing field \"" + name + "\"");
-            return nullptr;
-        }
-        return &*it;
+    const Document* Field(const Document& object, const FieldPath& path, const char* name) {
+        const Document* field = Find(object, name);
+        if (field == nullptr) Refuse(path.Where() + "missing field \"" + name + "\"");
+        return field;
     }
 
-    const json* ArrayField(const json& object, const char* name) {
-        const json* value = Field(object, name, "");
+    const Document* ArrayField(const Document& line, const char* name) {
+        const Document* value = Field(line, FieldPath(), name);
         if (value != nullptr && !value->is_array()) {
             Refuse("\"" + std::string(name) + "\" must be an array");
             return nullptr;
@@ -156,27 +222,30 @@ private:
         return value;
     }
 
-    bool Number(const json& value, const std::string& path, double& number) {
-        if (!value.is_number() || !std::isfinite(value.get<double>())) {
-            return Refuse(path + " is not a finite number: " + Quoted(value));
+    bool Number(const Document& value, const FieldPath& path, double& number) {
+        if (!value.is_number() || !std::isfinite(NumberOf(value))) {
+            return Refuse(path.Text() + " is not a finite number: " + Quoted(value));
         }
-        number = value.get<double>();
+        number = NumberOf(value);
         return true;
     }
 
-    bool Numbers(const json& array, const char* name, std::vector<double>& numbers) {
+    // The object's member `name`, which it must have, as a number.
+    bool Required(const Document& object, const FieldPath& path, const char* name, double& number) {
+        const Document* field = Field(object, path, name);
+        return field != nullptr && Number(*field, FieldPath(path, name), number);
+    }
+
+    bool Numbers(const Document& array, const FieldPath& path, std::vector<double>& numbers) {
         numbers.resize(array.size());
         for (std::size_t i = 0; i < array.size(); ++i) {
-            if (!Number(array[i], std::string(name) + "[" + std::to_string(i) + "]", numbers[i])) {
-                return false;
-            }
+            if (!Number(array[i], FieldPath(path, i), numbers[i])) return false;
         }
         return true;
     }
 
     // A number is glass of that many mm; a string is a pane's notation, glass or a laminate.
-    bool Pane(const json& value, std::size_t index, PaneDescription& pane) {
-        const std::string path = "panes[" + std::to_string(index) + "]";
+    bool Pane(const Document& value, const FieldPath& path, PaneDescription& pane) {
         if (value.is_number()) {
             double mm = 0.0;
             if (!Number(value, path, mm)) return false;
@@ -184,121 +253,126 @@ private:
             return true;
         }
         if (value.is_string()) {
-            if (const std::optional<PaneDescription> read =
-                    ReadPaneText(value.get<std::string>())) {
-                pane = *read;
+            if (std::optional<PaneDescription> read = ReadPaneText(TextOf(value))) {
+                pane = std::move(*read);
                 return true;
             }
         }
-        return Refuse(path + " is not a thickness in mm or a laminate such as \"6+1.52PVB+6\": " +
-                      Quoted(value));
+        return Refuse(
+            path.Text() +
+            " is not a thickness in mm or a laminate such as \"6+1.52PVB+6\": " + Quoted(value));
     }
 
-    bool Gas(const json& value, const std::string& path, int& gas) {
-        if (value.is_string()) {
-            const std::string name = Lowered(value.get<std::string>());
-            for (int kind = 0; kind < kGasKindCount; ++kind) {
-                if (name == kGasNames[kind]) {
-                    gas = kind;
-                    return true;
-                }
+    static bool GasNamed(std::string_view text, int& gas) {
+        const std::string name = Lowered(text);
+        for (int kind = 0; kind < kGasKindCount; ++kind) {
+            if (name == kGasNames[kind]) {
+                gas = kind;
+                return true;
             }
         }
-        return Refuse(path + " must be one of air, argon, krypton, xenon, sf6, got " +
-                      Quoted(value));
+        return false;
+    }
+
+    bool RefuseGas(const FieldPath& path, const std::string& quoted) {
+        return Refuse(path.Text() + " must be one of air, argon, krypton, xenon, sf6, got " +
+                      quoted);
+    }
+
+    bool Gas(const Document& value, const FieldPath& path, int& gas) {
+        if (value.is_string() && GasNamed(TextOf(value), gas)) return true;
+        return RefuseGas(path, Quoted(value));
     }
 
     // {"argon": 60, "krypton": 30}: each named gas with its percentage, the rest air.
-    bool Blend(const json& value, const std::string& path, std::vector<GasShare>& gases) {
+    bool Blend(const Document& value, const FieldPath& path, std::vector<GasShare>& gases) {
         gases.clear();
         for (const auto& item : value.items()) {
             GasShare share;
-            const std::string where = path + "." + item.key();
-            if (!Gas(json(item.key()), path, share.gas) ||
-                !Number(item.value(), where, share.percent)) {
-                return false;
-            }
+            if (!GasNamed(item.key(), share.gas)) return RefuseGas(path, QuotedKey(item.key()));
+            if (!Number(item.value(), FieldPath(path, item.key()), share.percent)) return false;
             if (share.gas == Air) {
-                return Refuse(path + ": air is the rest of a blend and is not named in it");
+                return Refuse(path.Where() + "air is the rest of a blend and is not named in it");
             }
             gases.push_back(share);
         }
-        if (gases.empty()) return Refuse(path + " names no gas");
+        if (gases.empty()) return Refuse(path.Text() + " names no gas");
         return true;
     }
 
     // {"PVB": 0.2}: the conductivities that replace the typical ones, W/(m·K).
-    bool InterlayerConductivity(const json& value, std::array<double, kInterlayerKindCount>& of) {
-        const std::string path = "interlayer_conductivity";
-        if (!value.is_object()) return Refuse("\"" + path + "\" must be an object");
+    bool InterlayerConductivity(const Document& value, const FieldPath& path,
+                                std::array<double, kInterlayerKindCount>& of) {
+        if (!value.is_object()) return Refuse("\"" + path.Text() + "\" must be an object");
         for (const auto& item : value.items()) {
             const std::string name = Lowered(item.key());
             int kind = 0;
             while (kind < kInterlayerKindCount && name != Lowered(kInterlayerNames[kind])) ++kind;
             if (kind == kInterlayerKindCount) {
-                return Refuse(path + ": " + Quoted(json(item.key())) +
+                return Refuse(path.Where() + QuotedKey(item.key()) +
                               " is not an interlayer: PVB, SGP or EVA");
             }
-            if (!Number(item.value(), path + "." + kInterlayerNames[kind], of[kind])) return false;
+            if (!Number(item.value(), FieldPath(path, kInterlayerNames[kind]), of[kind])) {
+                return false;
+            }
         }
         return true;
     }
 
     // The optional keys beyond the unit; each one the line lacks keeps its default.
-    bool Position(const json& line, PositionAndConditions& position) {
-        const auto tilt = line.find("tilt");
-        if (tilt != line.end() && !Number(*tilt, "tilt", position.tiltDegrees)) return false;
-        const auto film = line.find("indoor_film");
-        if (film != line.end() && !Film(*film, position.indoorFilm)) return false;
-        const auto interlayers = line.find("interlayer_conductivity");
-        if (interlayers != line.end() &&
-            !InterlayerConductivity(*interlayers, position.interlayerConductivity)) {
+    bool Position(const Document& line, const FieldPath& root, PositionAndConditions& position) {
+        const Document* tilt = Find(line, "tilt");
+        if (tilt != nullptr && !Number(*tilt, FieldPath(root, "tilt"), position.tiltDegrees)) {
             return false;
         }
-        const auto conditions = line.find("conditions");
-        if (conditions != line.end()) {
-            position.conditions.emplace();
-            if (!Conditions(*conditions, *position.conditions)) return false;
+        const Document* film = Find(line, "indoor_film");
+        if (film != nullptr && !Film(*film, position.indoorFilm)) return false;
+        const Document* interlayers = Find(line, "interlayer_conductivity");
+        if (interlayers != nullptr &&
+            !InterlayerConductivity(*interlayers, FieldPath(root, "interlayer_conductivity"),
+                                    position.interlayerConductivity)) {
+            return false;
         }
-        const auto window = line.find("window");
-        if (window == line.end()) return true;
+        const Document* conditions = Find(line, "conditions");
+        if (conditions != nullptr) {
+            position.conditions.emplace();
+            if (!Conditions(*conditions, FieldPath(root, "conditions"), *position.conditions)) {
+                return false;
+            }
+        }
+        const Document* window = Find(line, "window");
+        if (window == nullptr) return true;
         position.window.emplace();
-        return Window(*window, *position.window);
+        return Window(*window, FieldPath(root, "window"), *position.window);
     }
 
     // The keys are checked here and the values by WholeWindowError, with the unit.
-    bool Window(const json& value, WholeWindow& window) {
+    bool Window(const Document& value, const FieldPath& path, WholeWindow& window) {
         if (!value.is_object()) return Refuse("\"window\" must be an object");
-        const std::string where = "window: ";
         if (!KnownFieldsOnly(value,
                              {"width_mm", "height_mm", "frame_mm", "frame_u_W_m2K", "psi_W_mK",
                               "mullions", "transoms", "bar_mm"},
-                             where)) {
+                             path)) {
             return false;
         }
-        // `path` ends in the full stop before `name`.
-        const auto required = [&](const json& object, const char* name, double& target,
-                                  const std::string& path) {
-            const json* field = Field(object, name, path.substr(0, path.size() - 1) + ": ");
-            return field != nullptr && Number(*field, path + name, target);
-        };
         const auto optional = [&](const char* name, double& target) {
-            const auto field = value.find(name);
-            return field == value.end() || Number(*field, std::string("window.") + name, target);
+            const Document* field = Find(value, name);
+            return field == nullptr || Number(*field, FieldPath(path, name), target);
         };
-        if (!required(value, "width_mm", window.widthMm, "window.") ||
-            !required(value, "height_mm", window.heightMm, "window.")) {
+        if (!Required(value, path, "width_mm", window.widthMm) ||
+            !Required(value, path, "height_mm", window.heightMm)) {
             return false;
         }
-        const json* frame = Field(value, "frame_mm", where);
+        const Document* frame = Field(value, path, "frame_mm");
         if (frame == nullptr) return false;
         FrameFaceWidths& faces = window.frame;
         if (frame->is_object()) {
-            if (!KnownFieldsOnly(*frame, {"left", "right", "top", "bottom"}, "window.frame_mm: ") ||
-                !required(*frame, "left", faces.leftMm, "window.frame_mm.") ||
-                !required(*frame, "right", faces.rightMm, "window.frame_mm.") ||
-                !required(*frame, "top", faces.topMm, "window.frame_mm.") ||
-                !required(*frame, "bottom", faces.bottomMm, "window.frame_mm.")) {
+            const FieldPath framePath(path, "frame_mm");
+            if (!KnownFieldsOnly(*frame, {"left", "right", "top", "bottom"}, framePath) ||
+                !Required(*frame, framePath, "left", faces.leftMm) ||
+                !Required(*frame, framePath, "right", faces.rightMm) ||
+                !Required(*frame, framePath, "top", faces.topMm) ||
+                !Required(*frame, framePath, "bottom", faces.bottomMm)) {
                 return false;
             }
         } else if (!frame->is_number()) {
@@ -307,17 +381,17 @@ private:
                 "and bottom, got " +
                 Quoted(*frame));
         } else {
-            faces.leftMm = faces.rightMm = faces.topMm = faces.bottomMm = frame->get<double>();
+            faces.leftMm = faces.rightMm = faces.topMm = faces.bottomMm = NumberOf(*frame);
         }
-        return required(value, "frame_u_W_m2K", window.frameU_W_m2K, "window.") &&
-               required(value, "psi_W_mK", window.edgePsi_W_mK, "window.") &&
+        return Required(value, path, "frame_u_W_m2K", window.frameU_W_m2K) &&
+               Required(value, path, "psi_W_mK", window.edgePsi_W_mK) &&
                optional("mullions", window.mullions) && optional("transoms", window.transoms) &&
                optional("bar_mm", window.barMm);
     }
 
-    bool Film(const json& value, IndoorFilm& film) {
+    bool Film(const Document& value, IndoorFilm& film) {
         for (std::size_t code = 0; code < kIndoorFilmNames.size(); ++code) {
-            if (value.is_string() && value.get<std::string>() == kIndoorFilmNames[code]) {
+            if (value.is_string() && TextOf(value) == kIndoorFilmNames[code]) {
                 film = static_cast<IndoorFilm>(code);
                 return true;
             }
@@ -325,58 +399,53 @@ private:
         return Refuse("indoor_film must be \"standard\" or \"computed\", got " + Quoted(value));
     }
 
-    bool Conditions(const json& value, CustomConditions& conditions) {
+    bool Conditions(const Document& value, const FieldPath& path, CustomConditions& conditions) {
         if (!value.is_object()) return Refuse("\"conditions\" must be an object");
-        const std::string where = "conditions: ";
         if (!KnownFieldsOnly(value,
                              {"indoor_C", "outdoor_C", "indoor_convective_W_m2K",
                               "outdoor_convective_W_m2K", "room_emissivity"},
-                             where)) {
+                             path)) {
             return false;
         }
-        const auto number = [&](const char* name, double& target) {
-            const json* field = Field(value, name, where);
-            return field != nullptr && Number(*field, std::string("conditions.") + name, target);
-        };
-        if (!number("indoor_C", conditions.IndoorTemperature) ||
-            !number("outdoor_C", conditions.OutdoorTemperature)) {
+        if (!Required(value, path, "indoor_C", conditions.IndoorTemperature) ||
+            !Required(value, path, "outdoor_C", conditions.OutdoorTemperature)) {
             return false;
         }
-        const json* indoor = Field(value, "indoor_convective_W_m2K", where);
+        const Document* indoor = Field(value, path, "indoor_convective_W_m2K");
         if (indoor == nullptr) return false;
-        if (indoor->is_string() && indoor->get<std::string>() == kComputedCoefficient) {
+        if (indoor->is_string() && TextOf(*indoor) == kComputedCoefficient) {
             conditions.IndoorConvection = IndoorFilm::Computed;
         } else if (!indoor->is_number()) {
             return Refuse(
                 "conditions.indoor_convective_W_m2K must be a number or \"computed\", got " +
                 Quoted(*indoor));
-        } else if (!Number(*indoor, "conditions.indoor_convective_W_m2K",
+        } else if (!Number(*indoor, FieldPath(path, "indoor_convective_W_m2K"),
                            conditions.IndoorConvectiveCoefficient)) {
             return false;
         }
-        return number("outdoor_convective_W_m2K", conditions.OutdoorConvectiveCoefficient) &&
-               number("room_emissivity", conditions.RoomEmissivity);
+        return Required(value, path, "outdoor_convective_W_m2K",
+                        conditions.OutdoorConvectiveCoefficient) &&
+               Required(value, path, "room_emissivity", conditions.RoomEmissivity);
     }
 
-    bool GasSpace(const json& value, std::size_t index, GasSpaceDescription& space) {
-        const std::string path = "gaps[" + std::to_string(index) + "]";
-        if (!value.is_object()) return Refuse(path + " must be an object");
-        const std::string where = path + ": ";
-        if (!KnownFieldsOnly(value, {"width", "gas", "fraction"}, where)) return false;
-        const json* width = Field(value, "width", where);
-        if (width == nullptr || !Number(*width, path + ".width", space.widthMm)) return false;
-        const json* gas = Field(value, "gas", where);
+    bool GasSpace(const Document& value, const FieldPath& path, GasSpaceDescription& space) {
+        if (!value.is_object()) return Refuse(path.Text() + " must be an object");
+        if (!KnownFieldsOnly(value, {"width", "gas", "fraction"}, path)) return false;
+        if (!Required(value, path, "width", space.widthMm)) return false;
+        const Document* gas = Field(value, path, "gas");
         if (gas == nullptr) return false;
-        const auto fraction = value.find("fraction");
+        const Document* fraction = Find(value, "fraction");
+        const FieldPath gasPath(path, "gas");
         if (gas->is_object()) {
-            if (fraction != value.end()) {
-                return Refuse(where + "a blend gives each gas its percentage, not \"fraction\"");
+            if (fraction != nullptr) {
+                return Refuse(path.Where() +
+                              "a blend gives each gas its percentage, not \"fraction\"");
             }
-            return Blend(*gas, path + ".gas", space.gases);
+            return Blend(*gas, gasPath, space.gases);
         }
         GasShare& share = space.gases.front();
-        if (!Gas(*gas, path + ".gas", share.gas)) return false;
-        return fraction == value.end() || Number(*fraction, path + ".fraction", share.percent);
+        if (!Gas(*gas, gasPath, share.gas)) return false;
+        return fraction == nullptr || Number(*fraction, FieldPath(path, "fraction"), share.percent);
     }
 };
 
@@ -417,6 +486,14 @@ std::string GasFillingJson(const GasFilling& filling) {
 }
 
 UnitReading ReadJsonUnit(std::string_view line, const PositionAndConditions& defaults) {
+    // Most lines are plain JSON, read so at a fraction of the cost of nlohmann's document; any
+    // other line, and any plain line that is refused, is nlohmann's.
+    PlainJsonDocument plain;
+    if (const PlainJsonValue* value = plain.Read(line)) {
+        DescriptionReader<PlainJsonValue> reader;
+        const UnitDescription description = reader.Read(*value, defaults);
+        if (reader.error.empty()) return BuildUnit(description);
+    }
     UnitReading refused;
     json document;
     DocumentReader documentReader(document);
@@ -428,7 +505,7 @@ UnitReading ReadJsonUnit(std::string_view line, const PositionAndConditions& def
 }
 
 UnitReading ReadParsedJsonUnit(const json& line, const PositionAndConditions& defaults) {
-    DescriptionReader descriptionReader;
+    DescriptionReader<json> descriptionReader;
     const UnitDescription description = descriptionReader.Read(line, defaults);
     if (!descriptionReader.error.empty()) {
         UnitReading refused;

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <nlohmann/json.hpp>
+
 #include "cli_test_support.h"
 
 namespace {
@@ -89,6 +91,44 @@ std::string DefaultWith(const std::string& from, const std::string& to) {
     line.replace(line.find(from), from.size(), to);
     return line;
 }
+
+// Lines of plain JSON are read without nlohmann's document; each gives the unit, or the refusal
+// word for word, that nlohmann's document of it gives.
+class PlainLine : public testing::TestWithParam<std::string> {};
+
+TEST_P(PlainLine, ReadsAsItsParsedDocument) {
+    const UnitReading fromText = ReadJsonUnit(GetParam());
+    const UnitReading fromDocument = ReadParsedJsonUnit(nlohmann::json::parse(GetParam()));
+    EXPECT_EQ(fromText.error, fromDocument.error);
+    EXPECT_EQ(WriteJsonUnit(fromText.unit), WriteJsonUnit(fromDocument.unit));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Lines, PlainLine,
+    testing::Values(
+        kDefaultUnitLine,
+        R"({"panes":["4+0.76pvb+4+0.76SGP+4",6,"8.76"],"tilt":20,"indoor_film":"computed",)"
+        R"("gaps":[{"width":16,"gas":{"xenon":20,"Krypton":70,"argon":5}},)"
+        R"({"gas":"Argon","width":12,"fraction":90}],)"
+        R"("emissivity":[0.837,0.04,0.837,0.837,0.03,0.837],)"
+        R"("interlayer_conductivity":{"SGP":0.3,"EVA":0.25},)"
+        R"("conditions":{"indoor_C":20,"outdoor_C":-10,"indoor_convective_W_m2K":"computed",)"
+        R"("outdoor_convective_W_m2K":20,"room_emissivity":0.9},)"
+        R"("window":{"width_mm":1230,"height_mm":1480,"psi_W_mK":0.06,"frame_u_W_m2K":0.96,)"
+        R"("frame_mm":{"left":90,"right":90,"top":90,"bottom":120},"mullions":1,"transoms":1,)"
+        R"("bar_mm":80}})",
+        // An integer zero has no sign, a decimal one has.
+        DefaultWith(R"("panes")", R"("tilt":-0,"panes")"),
+        DefaultWith(R"("panes")", R"("tilt":-0.0,"panes")"),
+        // Two names of one interlayer: the later in nlohmann's order, "pvb", holds.
+        DefaultWith(R"("panes")", R"("interlayer_conductivity":{"pvb":0.2,"PVB":0.3},"panes")"),
+        // The blend's first gas in nlohmann's order, argon, is the one refused.
+        DefaultWith(R"("gas":"air","fraction":100)", R"("gas":{"krypton":200,"argon":200})"),
+        DefaultWith(R"("air")", "5.50"), DefaultWith(R"("air")", "[1,{}]"),
+        DefaultWith(R"("panes")", R"("indoor_film":1.0,"panes")"),
+        DefaultWith(R"("panes")", R"("zeta":1,"alpha":2,"panes")"),
+        DefaultWith(R"("width":12,)", ""), DefaultWith("0.04", "1e22"),
+        DefaultWith("0.04", "0.0000000000000000000001")));
 
 INSTANTIATE_TEST_SUITE_P(
     Errors, RefusedLine,
