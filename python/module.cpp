@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "json_text_to_python.h"
 #include "model/standard_id.h"
 #include "python_json.h"
 #include "unit_pipeline.h"
@@ -225,6 +226,11 @@ PYBIND11_MODULE(_core, m) {
     m.def("evaluate", &Evaluate, py::arg("unit"), py::arg("keys"), py::arg("detail"));
     m.def("parse_notation", &ParseNotation, py::arg("text"));
     m.def("notation", &Notation, py::arg("unit_dict"));
+    // The reader of the core's output lines on any text, for the tests to hold against
+    // json.loads on what the core writes rarely or not yet.
+    m.def(
+        "json_loads", [](const std::string& text) { return JsonTextToPython(text); },
+        py::arg("text"));
     py::class_<Stream>(m, "Stream")
         .def(py::init<py::iterator, unsigned, std::size_t, const py::dict&, bool>(),
              py::arg("units"), py::arg("jobs"), py::arg("window"), py::arg("keys"),
