@@ -15,6 +15,7 @@ dask: evaluate_many alone against a LocalCluster of 1 and 2 worker processes.
 """
 
 import argparse
+import gc
 import itertools
 import json
 import os
@@ -40,6 +41,21 @@ def timed(call):
     return time.perf_counter() - wall, time.process_time() - processor, result
 
 
+class CollectorClock:
+    """The seconds Python's garbage collector has run since this was made."""
+
+    def __init__(self):
+        self.seconds = 0.0
+        self._started = 0.0
+        gc.callbacks.append(self._tick)
+
+    def _tick(self, phase, _info):
+        if phase == "start":
+            self._started = time.perf_counter()
+        else:
+            self.seconds += time.perf_counter() - self._started
+
+
 def rate(arguments):
     units = varied_units(arguments.units)
     with tempfile.NamedTemporaryFile("w", suffix=".jsonl", delete=False) as batch:
@@ -56,15 +72,22 @@ def rate(arguments):
         lines = [json.loads(line) for line in done.stdout.splitlines()]
         return wall, cpu, [{"error": e["error"]} if "error" in e else e for e in lines]
 
+    # The module's results are the interpreter's objects, which it collects in the caller's
+    # thread; the command line's are text, so this share of the module's time has no
+    # counterpart there.
+    collector = CollectorClock()
     try:
         for jobs in arguments.jobs:
             # Taken in turns and the best of each kept: on a shared machine the load changes
             # from one run to the next.
             runs = {"tavrilo-calc --batch": [], "tavrilo.evaluate_many": []}
+            collected = []
             for _ in range(arguments.repeat):
                 runs["tavrilo-calc --batch"].append(calc(jobs))
+                before = collector.seconds
                 runs["tavrilo.evaluate_many"].append(
                     timed(lambda: tavrilo.evaluate_many(units, jobs=jobs)))
+                collected.append(collector.seconds - before)
             same = all(r[2] == runs["tavrilo-calc --batch"][0][2] for r in
                        runs["tavrilo.evaluate_many"])
             print(f"{len(units)} units, {jobs} jobs, best of {arguments.repeat}, "
@@ -80,6 +103,8 @@ def rate(arguments):
             print(f"  module: {100 * calc_wall / module_wall:.1f} % of the command line's rate, "
                   f"{100 * calc_cpu / module_cpu:.1f} % per processor second; "
                   f"load average {os.getloadavg()[0]:.1f}")
+            print("  garbage collection in each evaluate_many: "
+                  + " ".join(f"{seconds:.3f}" for seconds in collected) + " s")
     finally:
         os.unlink(batch.name)
 

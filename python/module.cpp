@@ -8,7 +8,9 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
+#include "json_text_to_python.h"
 #include "model/standard_id.h"
 #include "python_json.h"
 #include "unit_pipeline.h"
@@ -93,17 +95,23 @@ public:
     Stream(py::iterator units, unsigned jobs, std::size_t window, const py::dict& keywords,
            bool detail)
         : units_(std::move(units)),
-          pipeline_(std::make_unique<UnitPipeline>(jobs, window, KeysOf(keywords), detail)) {}
+          keys_(KeysOf(keywords)),
+          pipeline_(std::make_unique<UnitPipeline>(
+              jobs, (window + UnitPipeline::kBlockUnits - 1) / UnitPipeline::kBlockUnits, detail)) {
+    }
 
     py::object Next() {
         if (!pipeline_) throw py::stop_iteration();
         try {
-            Fill();
-            if (pipeline_->Pending() == 0) {
-                Close();
-                throw py::stop_iteration();
+            if (given_ == answers_.size()) {
+                Fill();
+                if (pipeline_->Pending() == 0) {
+                    Close();
+                    throw py::stop_iteration();
+                }
+                TakeBlock();
             }
-            return Take();
+            return ResultOrError(answers_[given_++]);
         } catch (const py::error_already_set&) {
             Close();  // Ctrl-C or a unit of the wrong type: the helpers stop at once
             throw;
@@ -113,9 +121,11 @@ public:
         }
     }
 
-    // Stops the helpers (after the unit each is on) and drops what was not taken.
+    // Stops the helpers (after the block each is on) and drops what was not taken.
     void Close() {
         if (!pipeline_) return;
+        answers_ = {};
+        given_ = 0;
         py::gil_scoped_release unlocked;
         pipeline_.reset();
     }
@@ -123,38 +133,67 @@ public:
 private:
     void Fill() {
         while (!exhausted_ && pipeline_->Pending() < pipeline_->Window()) {
+            std::vector<UnitRequest> requests = NextRequests();
+            if (requests.empty()) return;
+            // Read here, where the units' trees were made, and without the interpreter's
+            // lock, which no Python object needs while they are read.
+            py::gil_scoped_release unlocked;
+            std::vector<ReadRequest> block;
+            block.reserve(requests.size());
+            for (UnitRequest& request : requests) {
+                block.push_back(ReadUnitRequest(std::move(request), keys_));
+            }
+            pipeline_->Put(std::move(block));
+        }
+    }
+
+    // Up to a block of units from the iterator, as the core's requests.
+    std::vector<UnitRequest> NextRequests() {
+        std::vector<UnitRequest> requests;
+        requests.reserve(UnitPipeline::kBlockUnits);
+        while (requests.size() < UnitPipeline::kBlockUnits) {
             PyObject* unit = PyIter_Next(units_.ptr());
             if (unit == nullptr) {
                 if (PyErr_Occurred()) throw py::error_already_set();
                 exhausted_ = true;
-                return;
+                break;
             }
             const py::object owned = py::reinterpret_steal<py::object>(unit);
             const std::string argument = "units[" + std::to_string(read_++) + "]";
-            pipeline_->Put(RequestOf(owned, argument.c_str()));
+            requests.push_back(RequestOf(owned, argument.c_str()));
+        }
+        return requests;
+    }
+
+    void TakeBlock() {
+        for (;;) {
+            std::optional<std::vector<UnitAnswer>> answers;
+            {
+                py::gil_scoped_release unlocked;
+                answers = pipeline_->Take(kSignalPollInterval);
+            }
+            // Also between blocks: the caller may have evaluated many units itself.
+            if (PyErr_CheckSignals() != 0) throw py::error_already_set();
+            if (answers) {
+                answers_ = std::move(*answers);
+                given_ = 0;
+                return;
+            }
         }
     }
 
-    py::object Take() {
-        for (;;) {
-            std::optional<UnitAnswer> answer;
-            {
-                py::gil_scoped_release unlocked;
-                answer = pipeline_->Take(kSignalPollInterval);
-            }
-            // Also between answers: the caller may have evaluated many units itself.
-            if (PyErr_CheckSignals() != 0) throw py::error_already_set();
-            if (answer) {
-                if (!answer->refused) return JsonTextToPython(answer->text);
-                py::dict refused;
-                refused["error"] = py::str(answer->text);
-                return refused;
-            }
-        }
+    static py::object ResultOrError(const UnitAnswer& answer) {
+        if (!answer.refused) return JsonTextToPython(answer.text);
+        py::dict refused;
+        refused["error"] = py::str(answer.text);
+        return refused;
     }
 
     py::iterator units_;
+    const nlohmann::json keys_;
     std::unique_ptr<UnitPipeline> pipeline_;  // none once closed
+    std::vector<UnitAnswer> answers_;         // the block taken last, given up to given_
+    std::size_t given_ = 0;
     std::size_t read_ = 0;
     bool exhausted_ = false;
 };
@@ -187,6 +226,11 @@ PYBIND11_MODULE(_core, m) {
     m.def("evaluate", &Evaluate, py::arg("unit"), py::arg("keys"), py::arg("detail"));
     m.def("parse_notation", &ParseNotation, py::arg("text"));
     m.def("notation", &Notation, py::arg("unit_dict"));
+    // The reader of the core's output lines on any text, for the tests to hold against
+    // json.loads on what the core writes rarely or not yet.
+    m.def(
+        "json_loads", [](const std::string& text) { return JsonTextToPython(text); },
+        py::arg("text"));
     py::class_<Stream>(m, "Stream")
         .def(py::init<py::iterator, unsigned, std::size_t, const py::dict&, bool>(),
              py::arg("units"), py::arg("jobs"), py::arg("window"), py::arg("keys"),

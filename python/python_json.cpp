@@ -1,8 +1,5 @@
 #include "python_json.h"
 
-#include <cmath>
-#include <cstdint>
-#include <unordered_map>
 #include <utility>
 #include <variant>
 #include <vector>
@@ -175,88 +172,4 @@ json FromPython(py::handle value, const char* argument) {
         throw NumberTooLarge(field + " is not a finite number: " + fault.what +
                              " is too large for a double");
     }
-}
-
-namespace {
-
-// Builds Python objects straight from the parser's events, without a tree in between.
-class PythonBuilder {
-public:
-    bool null() { return Add(py::none()); }
-    bool boolean(bool value) { return Add(py::bool_(value)); }
-    bool number_integer(std::int64_t value) { return Add(py::int_(value)); }
-    bool number_unsigned(std::uint64_t value) { return Add(py::int_(value)); }
-    bool number_float(double value, const std::string& /*text*/) { return Add(py::float_(value)); }
-    bool string(std::string& value) { return Add(py::str(value)); }
-    bool binary(json::binary_t& /*value*/) { return false; }
-    bool start_object(std::size_t /*size*/) { return Open(py::dict()); }
-    bool key(std::string& name) {
-        keys_.push_back(KeyOf(name));
-        return true;
-    }
-    bool end_object() { return Close(); }
-    bool start_array(std::size_t /*size*/) { return Open(py::list()); }
-    bool end_array() { return Close(); }
-    bool parse_error(std::size_t /*position*/, const std::string& /*token*/,
-                     const json::exception& error) {
-        throw std::logic_error(std::string("the core wrote JSON that does not read back: ") +
-                               error.what());
-    }
-
-    py::object Result() { return std::move(result_); }
-
-private:
-    // The core's output has a few dozen keys: each is made once, interned, and shared by every
-    // result after, which saves making and hashing them again for each result.
-    static py::str KeyOf(const std::string& name) {
-        static std::unordered_map<std::string, PyObject*> made;  // never released
-        constexpr std::size_t kMaxKeys = 512;
-        const auto known = made.find(name);
-        if (known != made.end()) return py::reinterpret_borrow<py::str>(known->second);
-        py::str key(name);
-        if (made.size() < kMaxKeys) {
-            PyObject* interned = key.release().ptr();
-            PyUnicode_InternInPlace(&interned);
-            made.emplace(name, interned);
-            return py::reinterpret_borrow<py::str>(interned);
-        }
-        return key;
-    }
-
-    bool Add(py::object value) {
-        if (open_.empty()) {
-            result_ = std::move(value);
-        } else if (PyDict_Check(open_.back().ptr())) {
-            if (PyDict_SetItem(open_.back().ptr(), keys_.back().ptr(), value.ptr()) != 0) {
-                throw py::error_already_set();
-            }
-            keys_.pop_back();
-        } else if (PyList_Append(open_.back().ptr(), value.ptr()) != 0) {
-            throw py::error_already_set();
-        }
-        return true;
-    }
-
-    bool Open(py::object container) {
-        open_.push_back(std::move(container));
-        return true;
-    }
-
-    bool Close() {
-        py::object done = std::move(open_.back());
-        open_.pop_back();
-        return Add(std::move(done));
-    }
-
-    std::vector<py::object> open_;
-    std::vector<py::str> keys_;
-    py::object result_;
-};
-
-}  // namespace
-
-py::object JsonTextToPython(std::string_view text) {
-    PythonBuilder builder;
-    json::sax_parse(text, &builder);
-    return builder.Result();
 }

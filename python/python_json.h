@@ -5,7 +5,6 @@
 #include <nlohmann/json.hpp>
 #include <stdexcept>
 #include <string>
-#include <string_view>
 
 // A str as UTF-8; a str that cannot be encoded raises UnicodeEncodeError.
 std::string TextOf(pybind11::handle text);
@@ -22,8 +21,3 @@ public:
 // or float they stand for. Anything else raises a TypeError that names `argument` and where in
 // it the value sits.
 nlohmann::json FromPython(pybind11::handle value, const char* argument);
-
-// A JSON text as Python's json.loads gives it: objects as dicts in the text's key order,
-// arrays as lists, numbers written as integers as int and every other number as the same
-// float. Reading the core's own output, so that the dict holds exactly its keys and values.
-pybind11::object JsonTextToPython(std::string_view text);

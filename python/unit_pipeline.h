@@ -10,10 +10,11 @@
 
 #include "unit_requests.h"
 
-// Evaluates units on `jobs` threads, the caller's one of them, while the caller hands them over
-// one by one and takes the answers in order. At most `window` units are in it at once, so that
-// a stream of any length takes bounded memory. The helpers start as units wait, up to
-// jobs - 1: on one job, or for a single unit, the caller evaluates as it takes the answers,
+// Evaluates blocks of units on `jobs` threads, the caller's one of them, while the caller hands
+// them over and takes the answers in order, a block at a time: the lock, and any wake-up, once
+// for a block rather than for each unit. At most `windowBlocks` blocks are in it at once, so
+// that a stream of any length takes bounded memory. The helpers start as blocks wait, up to
+// jobs - 1: on one job, or for a single block, the caller evaluates as it takes the answers,
 // and no thread is started. Only the caller's thread calls Put, Pending and Take.
 class UnitPipeline {
 public:
@@ -21,46 +22,45 @@ public:
     // interleaving to keep its slots full, few enough that Ctrl-C is heeded between blocks.
     static constexpr std::size_t kBlockUnits = 16;
 
-    UnitPipeline(unsigned jobs, std::size_t window, nlohmann::json keys, bool detail);
-    // Stops the helpers after the unit each is on and waits for them; the units not taken are
-    // dropped.
+    UnitPipeline(unsigned jobs, std::size_t windowBlocks, bool detail);
+    // Stops the helpers after the block each is on and waits for them; the blocks not taken
+    // are dropped.
     ~UnitPipeline();
     UnitPipeline(const UnitPipeline&) = delete;
     UnitPipeline& operator=(const UnitPipeline&) = delete;
 
-    // Hands over the next unit; needs Pending() below the window.
-    void Put(UnitRequest request);
+    // Hands over the next block, of up to kBlockUnits units; needs Pending() below the window.
+    void Put(std::vector<ReadRequest> block);
     std::size_t Pending() const { return put_ - taken_; }
     std::size_t Window() const { return slots_.size(); }
-    // The answer to the oldest unit not yet taken, once it is ready within `wait` or after the
-    // caller evaluated one unit itself; needs Pending() above 0.
-    std::optional<UnitAnswer> Take(std::chrono::milliseconds wait);
+    // The answers to the oldest block not yet taken, once they are ready within `wait` or
+    // after the caller evaluated one block itself; needs Pending() above 0.
+    std::optional<std::vector<UnitAnswer>> Take(std::chrono::milliseconds wait);
 
 private:
     struct Slot {
-        UnitRequest request;
-        UnitAnswer answer;
+        std::vector<ReadRequest> units;
+        std::vector<UnitAnswer> answers;
         bool ready = false;  // guarded by mutex_
     };
 
     void Work();
-    // Takes up to kBlockUnits units from next_, evaluates them together with `lock` released,
-    // then publishes their answers.
+    // Takes the block at next_ and evaluates it with `lock` released, then publishes its
+    // answers.
     void EvaluateBlock(std::unique_lock<std::mutex>& lock);
-    // Whether the answers from the oldest not taken up to `end` are all ready; under mutex_.
+    // Whether the blocks from the oldest not taken up to `end` are all ready; under mutex_.
     bool ReadyUpTo(std::size_t end) const;
 
     const unsigned jobs_;
-    const nlohmann::json keys_;
     const bool detail_;
-    std::vector<Slot> slots_;  // unit n in slots_[n % window]
-    std::size_t put_ = 0;      // units put so far, guarded by mutex_ ...
-    std::size_t taken_ = 0;    // ... answers taken so far, written by the caller only under it
-    std::size_t wakeAt_ = 0;   // while the caller waits: the answers it waits for; mutex_
-    std::size_t next_ = 0;     // the next unit a helper takes, guarded by mutex_
+    std::vector<Slot> slots_;  // block n in slots_[n % window]
+    std::size_t put_ = 0;      // blocks put so far, guarded by mutex_ ...
+    std::size_t taken_ = 0;    // ... blocks taken so far, written by the caller only under it
+    std::size_t wakeAt_ = 0;   // while the caller waits: the blocks it waits for; mutex_
+    std::size_t next_ = 0;     // the next block a thread evaluates, guarded by mutex_
     bool stopping_ = false;    // guarded by mutex_
     std::mutex mutex_;
-    std::condition_variable unitPut_;
-    std::condition_variable answerReady_;
+    std::condition_variable blockPut_;
+    std::condition_variable answersReady_;
     std::vector<std::jthread> helpers_;
 };

@@ -16,7 +16,7 @@ UnitAnswer Refused(std::string message) {
 }
 
 // The unit as the batch line reads it, the keys given beside it in place of its own.
-UnitReading ReadRequest(UnitRequest& request, const json& keys) {
+UnitReading ReadWithKeys(UnitRequest& request, const json& keys) {
     if (!request.notation) {
         for (const auto& [key, value] : keys.items()) request.line[key] = value;
         return ReadParsedJsonUnit(request.line);
@@ -30,28 +30,28 @@ UnitReading ReadRequest(UnitRequest& request, const json& keys) {
 
 }  // namespace
 
-std::vector<UnitAnswer> EvaluateRequests(std::vector<UnitRequest> requests, const json& keys,
-                                         bool detail) {
-    std::vector<UnitAnswer> answers(requests.size());
+ReadRequest ReadUnitRequest(UnitRequest request, const json& keys) {
+    if (!request.refusal.empty()) return {{}, std::move(request.refusal)};
+    UnitReading reading = ReadWithKeys(request, keys);
+    // A notation that cannot be read is refused with the reader's message, as on the command
+    // line; everything else as the batch refuses its line.
+    if (request.notation && !reading.ok()) return {{}, std::move(reading.error)};
+    return {std::move(reading), {}};
+}
+
+std::vector<UnitAnswer> EvaluateReadRequests(std::span<const ReadRequest> units, bool detail) {
+    std::vector<UnitAnswer> answers(units.size());
     std::vector<UnitReading> readings;
-    std::vector<std::size_t> readFrom;  // the request of each reading
-    readings.reserve(requests.size());
-    readFrom.reserve(requests.size());
-    for (std::size_t i = 0; i < requests.size(); ++i) {
-        UnitRequest& request = requests[i];
-        if (!request.refusal.empty()) {
-            answers[i] = Refused(std::move(request.refusal));
-            continue;
+    std::vector<std::size_t> readFrom;  // the unit of each reading
+    readings.reserve(units.size());
+    readFrom.reserve(units.size());
+    for (std::size_t i = 0; i < units.size(); ++i) {
+        if (!units[i].refusal.empty()) {
+            answers[i] = Refused(units[i].refusal);
+        } else {
+            readings.push_back(units[i].reading);
+            readFrom.push_back(i);
         }
-        UnitReading reading = ReadRequest(request, keys);
-        // A notation that cannot be read is refused with the reader's message, as on the
-        // command line; everything else as the batch refuses its line.
-        if (request.notation && !reading.ok()) {
-            answers[i] = Refused(std::move(reading.error));
-            continue;
-        }
-        readings.push_back(std::move(reading));
-        readFrom.push_back(i);
     }
     BatchLineSettings settings;
     settings.detail = detail;
@@ -68,9 +68,8 @@ std::vector<UnitAnswer> EvaluateRequests(std::vector<UnitRequest> requests, cons
 }
 
 UnitAnswer EvaluateRequest(UnitRequest request, const json& keys, bool detail) {
-    std::vector<UnitRequest> one;
-    one.push_back(std::move(request));
-    return std::move(EvaluateRequests(std::move(one), keys, detail).front());
+    const ReadRequest unit = ReadUnitRequest(std::move(request), keys);
+    return std::move(EvaluateReadRequests({&unit, 1}, detail).front());
 }
 
 UnitAnswer NotationToLine(const std::string& notation) {

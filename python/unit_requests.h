@@ -2,8 +2,11 @@
 
 #include <nlohmann/json.hpp>
 #include <optional>
+#include <span>
 #include <string>
 #include <vector>
+
+#include "text/unit_description.h"
 
 // What the module hands to the core for one unit, already free of Python objects so that it can
 // be evaluated without the interpreter's lock.
@@ -19,14 +22,24 @@ struct UnitAnswer {
     bool refused = false;
 };
 
-// Evaluates one unit as tavrilo-calc --batch evaluates its line. `keys` (an object) takes the
-// place of the unit's keys of the same names, for a notation as for a line.
-UnitAnswer EvaluateRequest(UnitRequest request, const nlohmann::json& keys, bool detail);
+// A request's unit read for the engine, without the request's JSON tree: what goes to another
+// thread to be evaluated, so that the tree's many small blocks are freed by the thread that
+// made them rather than by one that must lock their owner's heap.
+struct ReadRequest {
+    UnitReading reading;  // a line that cannot be read is refused as the batch refuses it
+    std::string refusal;  // or why the unit is refused before the engine sees it
+};
 
-// The same for many units, evaluated together as the batch evaluates a block of lines, which
-// takes far less time than one by one; the answers in the requests' order.
-std::vector<UnitAnswer> EvaluateRequests(std::vector<UnitRequest> requests,
-                                         const nlohmann::json& keys, bool detail);
+// Reads one unit as tavrilo-calc --batch reads its line. `keys` (an object) takes the place of
+// the unit's keys of the same names, for a notation as for a line.
+ReadRequest ReadUnitRequest(UnitRequest request, const nlohmann::json& keys);
+
+// Evaluates units read as the batch evaluates a block of lines, together, which takes far
+// less time than one by one; the answers in the units' order.
+std::vector<UnitAnswer> EvaluateReadRequests(std::span<const ReadRequest> units, bool detail);
+
+// Reads and evaluates one unit.
+UnitAnswer EvaluateRequest(UnitRequest request, const nlohmann::json& keys, bool detail);
 
 // The notation line's unit as the batch line's JSON text, or why it cannot be read.
 UnitAnswer NotationToLine(const std::string& notation);

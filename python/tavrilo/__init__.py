@@ -41,9 +41,12 @@ UnitError.__doc__ = "A unit that cannot be read or computed; the message is tavr
 
 # The command line's bound on --jobs.
 _MAX_JOBS = 1024
-# Units in flight per thread in evaluate_many and evaluate_iter: enough that no thread waits
-# for one slow unit, few enough that memory stays small.
+# Units in flight per thread in evaluate_iter: enough that no thread waits for one slow unit,
+# few enough that memory stays small.
 _UNITS_PER_JOB = 64
+# In evaluate_many, which holds every result anyway: enough that the other threads go on while
+# the interpreter collects garbage in the caller's, for tens of milliseconds on a large heap.
+_UNITS_PER_JOB_MANY = 1024
 # How often evaluate_iter's progress callback is called at most.
 _PROGRESS_INTERVAL_S = 0.5
 
@@ -177,13 +180,19 @@ def evaluate_iter(units, *, jobs=None, tilt=None, indoor_film=None, conditions=N
     U = 2.8
     U = 2.6
     """
+    return _stream(units, jobs, (tilt, indoor_film, conditions, interlayer_conductivity, window),
+                   detail, progress, _UNITS_PER_JOB)
+
+
+def _stream(units, jobs, keywords, detail, progress, units_per_job):
+    """evaluate_iter with `units_per_job` in flight per thread; keywords as _keys takes them."""
     if isinstance(units, (str, bytes, dict)) or not hasattr(units, "__iter__"):
         raise _type_error("units", "an iterable of units (str or dict)", units)
     if progress is not None and not callable(progress):
         raise _type_error("progress", "callable or None", progress)
     count = _jobs(jobs)
-    keys = _keys(tilt, indoor_film, conditions, interlayer_conductivity, window)
-    results = _core.Stream(iter(units), count, count * _UNITS_PER_JOB, keys,
+    keys = _keys(*keywords)
+    results = _core.Stream(iter(units), count, count * units_per_job, keys,
                            _flag("detail", detail))
     return results if progress is None else _reported(results, progress)
 
@@ -225,10 +234,9 @@ def evaluate_many(units, *, jobs=None, tilt=None, indoor_film=None, conditions=N
     >>> ["error" in r for r in tavrilo.evaluate_many(["6/12A/6", "6/12Q/6"], jobs=2)]
     [False, True]
     """
-    return list(evaluate_iter(units, jobs=jobs, tilt=tilt, indoor_film=indoor_film,
-                              conditions=conditions,
-                              interlayer_conductivity=interlayer_conductivity, window=window,
-                              detail=detail, progress=progress))
+    return list(_stream(units, jobs,
+                        (tilt, indoor_film, conditions, interlayer_conductivity, window),
+                        detail, progress, _UNITS_PER_JOB_MANY))
 
 
 def parse_notation(text):
