@@ -1,8 +1,8 @@
 #include "text/whole_window_output.h"
 
 #include <cmath>
-#include <nlohmann/json.hpp>
 
+#include "text/json_string.h"
 #include "text/result_output.h"
 #include "text/result_texts.h"
 #include "text/shortest_number.h"
@@ -26,7 +26,9 @@ constexpr GeometryField kGeometryFields[] = {
 };
 
 std::string JsonString(std::string_view text) {
-    return nlohmann::json(text).dump();
+    std::string json;
+    AppendJsonString(json, text);
+    return json;
 }
 
 std::string Padded(std::string text) {
