@@ -20,13 +20,16 @@ bool Utf8Of(PyObject* text, std::string_view& utf8) {
 
 bool Convert(PyObject* value, PlainJsonValue& into, PlainJsonDocument& document);
 
-// Keys of exactly str, whose equality is that of their UTF-8, as nlohmann compares them.
-bool AddMember(PyObject* key, PyObject* value, PlainJsonDocument& document,
-               PlainJsonMember*& member) {
+// The object's next member, or nullptr. Keys of exactly str only, whose equality is that of
+// their UTF-8, as nlohmann compares them.
+PlainJsonMember* AddMember(PyObject* key, PyObject* value, PlainJsonDocument& document) {
     std::string_view name;
-    if (!PyUnicode_CheckExact(key) || !Utf8Of(key, name)) return false;
-    member = document.Add();
-    return member != nullptr && member->SetKey(name) && Convert(value, member->value(), document);
+    if (!PyUnicode_CheckExact(key) || !Utf8Of(key, name)) return nullptr;
+    PlainJsonMember* member = document.Add();
+    if (member == nullptr || !member->SetKey(name) || !Convert(value, member->value(), document)) {
+        return nullptr;
+    }
+    return member;
 }
 
 bool Convert(PyObject* value, PlainJsonValue& into, PlainJsonDocument& document) {
@@ -64,9 +67,8 @@ bool Convert(PyObject* value, PlainJsonValue& into, PlainJsonDocument& document)
         PyObject* key = nullptr;
         PyObject* item = nullptr;
         Py_ssize_t position = 0;
-        PlainJsonMember* member = nullptr;
         while (PyDict_Next(value, &position, &key, &item)) {
-            if (!AddMember(key, item, document, member)) return false;
+            if (AddMember(key, item, document) == nullptr) return false;
         }
         return document.Close(into, PlainJsonValue::Kind::Object, first);
     }
@@ -83,12 +85,12 @@ const PlainJsonValue* PlainFromPython(py::handle unit, py::handle keywords,
     PyObject* key = nullptr;
     PyObject* item = nullptr;
     Py_ssize_t position = 0;
-    PlainJsonMember* member = nullptr;
     while (PyDict_Next(unit.ptr(), &position, &key, &item)) {
-        if (!AddMember(key, item, document, member)) return nullptr;
+        PlainJsonMember* member = AddMember(key, item, document);
+        if (member == nullptr) return nullptr;
         if (!keyed) continue;
-        // The unit's own value was converted all the same, as FromPython converts it; the
-        // values it held stay in the document unused.
+        // The unit's own value was taken all the same, so that one FromPython refuses is left
+        // to it; the values it held stay in the document unused.
         PyObject* given = PyDict_GetItemWithError(keywords.ptr(), key);
         if (given == nullptr && PyErr_Occurred()) {
             PyErr_Clear();
@@ -104,7 +106,7 @@ const PlainJsonValue* PlainFromPython(py::handle unit, py::handle keywords,
             PyErr_Clear();
             return nullptr;
         }
-        if (held == 0 && !AddMember(key, item, document, member)) return nullptr;
+        if (held == 0 && AddMember(key, item, document) == nullptr) return nullptr;
     }
     return document.Close(root, PlainJsonValue::Kind::Object, first) ? &root : nullptr;
 }
