@@ -13,6 +13,8 @@
 #include "json_text_to_python.h"
 #include "model/standard_id.h"
 #include "python_json.h"
+#include "python_plain_json.h"
+#include "text/json_unit_line.h"
 #include "unit_pipeline.h"
 #include "unit_requests.h"
 
@@ -57,6 +59,21 @@ UnitRequest RequestOf(py::handle unit, const char* argument) {
     return request;
 }
 
+// A unit to evaluate with the keyword arguments: a dict of the plain kind is read at once, at a
+// fraction of the cost of nlohmann's tree, as ReadJsonUnit reads a plain line; any other unit,
+// and any plain one that is refused, as RequestOf takes it, so that its errors are as ever.
+UnitRequest KeyedRequestOf(py::handle unit, const char* argument, const py::dict& keywords,
+                           PlainJsonDocument& document) {
+    if (PyDict_Check(unit.ptr())) {
+        if (const PlainJsonValue* line = PlainFromPython(unit, keywords, document)) {
+            UnitRequest request;
+            request.read = ReadPlainJsonUnit(*line);
+            if (request.read) return request;
+        }
+    }
+    return RequestOf(unit, argument);
+}
+
 // The keyword arguments given, each as the batch line's key of the same name.
 nlohmann::json KeysOf(const py::dict& keywords) {
     nlohmann::json keys = nlohmann::json::object();
@@ -77,7 +94,8 @@ py::object ResultOf(const UnitAnswer& answer) {
 }
 
 py::object Evaluate(py::handle unit, const py::dict& keywords, bool detail) {
-    UnitRequest request = RequestOf(unit, "unit");
+    PlainJsonDocument document;
+    UnitRequest request = KeyedRequestOf(unit, "unit", keywords, document);
     const nlohmann::json keys = KeysOf(keywords);
     UnitAnswer answer;
     {
@@ -95,6 +113,7 @@ public:
     Stream(py::iterator units, unsigned jobs, std::size_t window, const py::dict& keywords,
            bool detail)
         : units_(std::move(units)),
+          keywords_(keywords),
           keys_(KeysOf(keywords)),
           pipeline_(std::make_unique<UnitPipeline>(
               jobs, (window + UnitPipeline::kBlockUnits - 1) / UnitPipeline::kBlockUnits, detail)) {
@@ -135,8 +154,9 @@ private:
         while (!exhausted_ && pipeline_->Pending() < pipeline_->Window()) {
             std::vector<UnitRequest> requests = NextRequests();
             if (requests.empty()) return;
-            // Read here, where the units' trees were made, and without the interpreter's
-            // lock, which no Python object needs while they are read.
+            // The units' trees are read here, where they were made, and without the
+            // interpreter's lock, which no Python object needs while they are read; a plain
+            // dict was read already, under the lock, as its document views into its strings.
             py::gil_scoped_release unlocked;
             std::vector<ReadRequest> block;
             block.reserve(requests.size());
@@ -160,7 +180,7 @@ private:
             }
             const py::object owned = py::reinterpret_steal<py::object>(unit);
             const std::string argument = "units[" + std::to_string(read_++) + "]";
-            requests.push_back(RequestOf(owned, argument.c_str()));
+            requests.push_back(KeyedRequestOf(owned, argument.c_str(), keywords_, document_));
         }
         return requests;
     }
@@ -190,7 +210,9 @@ private:
     }
 
     py::iterator units_;
+    const py::dict keywords_;
     const nlohmann::json keys_;
+    PlainJsonDocument document_;              // each unit's in turn
     std::unique_ptr<UnitPipeline> pipeline_;  // none once closed
     std::vector<UnitAnswer> answers_;         // the block taken last, given up to given_
     std::size_t given_ = 0;

@@ -32,6 +32,7 @@ UnitReading ReadWithKeys(UnitRequest& request, const json& keys) {
 
 ReadRequest ReadUnitRequest(UnitRequest request, const json& keys) {
     if (!request.refusal.empty()) return {{}, std::move(request.refusal)};
+    if (request.read) return {std::move(*request.read), {}};
     UnitReading reading = ReadWithKeys(request, keys);
     // A notation that cannot be read is refused with the reader's message, as on the command
     // line; everything else as the batch refuses its line.

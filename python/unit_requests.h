@@ -12,7 +12,8 @@
 // be evaluated without the interpreter's lock.
 struct UnitRequest {
     std::optional<std::string> notation;  // the unit as a notation line, or
-    nlohmann::json line;                  // the batch line's parsed object
+    nlohmann::json line;                  // the batch line's parsed object, or
+    std::optional<UnitReading> read;      // the unit read already, keys and all
     std::string refusal;                  // why the unit is refused before it is read
 };
 

@@ -490,9 +490,9 @@ UnitReading ReadJsonUnit(std::string_view line, const PositionAndConditions& def
     // other line, and any plain line that is refused, is nlohmann's.
     PlainJsonDocument plain;
     if (const PlainJsonValue* value = plain.Read(line)) {
-        DescriptionReader<PlainJsonValue> reader;
-        const UnitDescription description = reader.Read(*value, defaults);
-        if (reader.error.empty()) return BuildUnit(description);
+        if (std::optional<UnitReading> reading = ReadPlainJsonUnit(*value, defaults)) {
+            return std::move(*reading);
+        }
     }
     UnitReading refused;
     json document;
@@ -512,6 +512,14 @@ UnitReading ReadParsedJsonUnit(const json& line, const PositionAndConditions& de
         refused.error = descriptionReader.error;
         return refused;
     }
+    return BuildUnit(description);
+}
+
+std::optional<UnitReading> ReadPlainJsonUnit(const PlainJsonValue& line,
+                                             const PositionAndConditions& defaults) {
+    DescriptionReader<PlainJsonValue> reader;
+    const UnitDescription description = reader.Read(line, defaults);
+    if (!reader.error.empty()) return std::nullopt;
     return BuildUnit(description);
 }
 

@@ -1,10 +1,13 @@
 #pragma once
 
 #include <nlohmann/json_fwd.hpp>
+#include <optional>
 #include <string>
 #include <string_view>
 
 #include "text/unit_description.h"
+
+class PlainJsonValue;
 
 // One batch line, a JSON object such as
 //   {"panes":[6,6],"gaps":[{"width":12,"gas":"air","fraction":100}],
@@ -26,6 +29,10 @@ UnitReading ReadJsonUnit(std::string_view line, const PositionAndConditions& def
 // The same for a line already parsed, such as one built from another language's values.
 UnitReading ReadParsedJsonUnit(const nlohmann::json& line,
                                const PositionAndConditions& defaults = {});
+// The same for a line as a plain document (text/plain_json.h), or nothing when the line is
+// refused: the refusal is then nlohmann's document's of the same line, which quotes its values.
+std::optional<UnitReading> ReadPlainJsonUnit(const PlainJsonValue& line,
+                                             const PositionAndConditions& defaults = {});
 
 // The unit's batch line in that form, gas names in lower case and numbers as their shortest
 // exact texts, so that ReadJsonUnit gives the same unit back; "tilt", "indoor_film",

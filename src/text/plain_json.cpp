@@ -1,5 +1,6 @@
 #include "text/plain_json.h"
 
+#include <algorithm>
 #include <array>
 #include <cstdint>
 #include <utility>
@@ -25,15 +26,38 @@ bool IsDigit(char c) {
     return c >= '0' && c <= '9';
 }
 
+// Without escapes a string's characters are the bytes between the quotes, as nlohmann decodes
+// them; a text with any other character is nlohmann's.
+bool IsPlainCharacter(char c) {
+    const auto code = static_cast<unsigned char>(c);
+    return code >= 0x20 && code <= 0x7e && c != '\\';
+}
+
+bool IsPlainText(std::string_view text) {
+    return std::all_of(text.begin(), text.end(), IsPlainCharacter);
+}
+
+// Into nlohmann's order, that of std::map; a key given twice is nlohmann's to settle.
+bool SortedWithoutRepeats(PlainJsonMember* members, std::size_t count) {
+    for (std::size_t i = 1; i < count; ++i) {
+        for (std::size_t j = i; j > 0; --j) {
+            const int order = members[j - 1].key().compare(members[j].key());
+            if (order == 0) return false;
+            if (order < 0) break;
+            std::swap(members[j - 1], members[j]);
+        }
+    }
+    return true;
+}
+
 }  // namespace
 
-// One text into a document's two lists; every step that meets something outside the plain kind
+// One text into a document; every step that meets something outside the plain kind
 // answers false and the whole text is left to nlohmann.
 class PlainJsonParser {
 public:
-    PlainJsonParser(std::string_view text, std::vector<PlainJsonMember>& children,
-                    std::vector<PlainJsonMember>& open)
-        : at_(text.data()), end_(text.data() + text.size()), children_(children), open_(open) {}
+    PlainJsonParser(std::string_view text, PlainJsonDocument& document)
+        : at_(text.data()), end_(text.data() + text.size()), document_(document) {}
 
     bool Document(PlainJsonValue& root) {
         SkipSpace();
@@ -59,62 +83,36 @@ private:
         }
     }
 
-    // The children gather at the end of open_ while the container is read, then move into
-    // children_ side by side. Both lists were reserved for every value the text may hold, so
-    // that no pointer into them moves.
     bool Container(PlainJsonValue& value, PlainJsonValue::Kind kind) {
         const bool object = kind == PlainJsonValue::Kind::Object;
         const char close = object ? '}' : ']';
         ++at_;
         SkipSpace();
-        const std::size_t first = open_.size();
+        const std::size_t first = document_.Open();
         if (!Skip(close)) {
             do {
-                if (children_.size() + open_.size() == kMaxPlainJsonValues) return false;
-                const std::size_t child = open_.size();
-                open_.emplace_back();
+                PlainJsonMember* child = document_.Add();
+                if (child == nullptr) return false;
                 SkipSpace();
                 if (object) {
-                    if (!String(open_[child].key_)) return false;
+                    if (!String(child->key_)) return false;
                     SkipSpace();
                     if (!Skip(':')) return false;
                     SkipSpace();
                 }
-                if (!Value(open_[child].value_)) return false;
+                if (!Value(child->value_)) return false;
                 SkipSpace();
             } while (Skip(','));
             if (!Skip(close)) return false;
         }
-        const std::size_t start = children_.size();
-        children_.insert(children_.end(), open_.begin() + static_cast<std::ptrdiff_t>(first),
-                         open_.end());
-        open_.resize(first);
-        value.kind_ = kind;
-        value.children_ = children_.data() + start;
-        value.count_ = children_.size() - start;
-        return !object || SortedWithoutRepeats(children_.data() + start, value.count_);
+        return document_.Close(value, kind, first);
     }
 
-    // Into nlohmann's order, that of std::map; a key given twice is nlohmann's to settle.
-    static bool SortedWithoutRepeats(PlainJsonMember* members, std::size_t count) {
-        for (std::size_t i = 1; i < count; ++i) {
-            for (std::size_t j = i; j > 0; --j) {
-                const int order = members[j - 1].key_.compare(members[j].key_);
-                if (order == 0) return false;
-                if (order < 0) break;
-                std::swap(members[j - 1], members[j]);
-            }
-        }
-        return true;
-    }
-
-    // Without escapes its characters are the bytes between the quotes, as nlohmann decodes them.
     bool String(std::string_view& text) {
         if (!Skip('"')) return false;
         const char* start = at_;
         for (; at_ != end_ && *at_ != '"'; ++at_) {
-            const auto c = static_cast<unsigned char>(*at_);
-            if (c < 0x20 || c > 0x7e || c == '\\') return false;
+            if (!IsPlainCharacter(*at_)) return false;
         }
         if (at_ == end_) return false;
         text = std::string_view(start, static_cast<std::size_t>(at_ - start));
@@ -196,9 +194,21 @@ private:
 
     const char* at_;
     const char* end_;
-    std::vector<PlainJsonMember>& children_;
-    std::vector<PlainJsonMember>& open_;
+    PlainJsonDocument& document_;
 };
+
+bool PlainJsonValue::SetText(std::string_view text) {
+    if (!IsPlainText(text)) return false;
+    kind_ = Kind::String;
+    text_ = text;
+    return true;
+}
+
+bool PlainJsonMember::SetKey(std::string_view key) {
+    if (!IsPlainText(key)) return false;
+    key_ = key;
+    return true;
+}
 
 PlainJsonDocument::PlainJsonDocument() {
     children_.reserve(kMaxPlainJsonValues);
@@ -206,8 +216,34 @@ PlainJsonDocument::PlainJsonDocument() {
 }
 
 const PlainJsonValue* PlainJsonDocument::Read(std::string_view text) {
+    PlainJsonParser parser(text, *this);
+    return parser.Document(Build()) ? &root_ : nullptr;
+}
+
+PlainJsonValue& PlainJsonDocument::Build() {
     children_.clear();
     open_.clear();
-    PlainJsonParser parser(text, children_, open_);
-    return parser.Document(root_) ? &root_ : nullptr;
+    root_ = PlainJsonValue();
+    return root_;
+}
+
+// The members gather at the end of open_ while their container is built, then move into
+// children_ side by side. Both lists were reserved for every value a document may hold, so that
+// no pointer into them moves.
+PlainJsonMember* PlainJsonDocument::Add() {
+    if (children_.size() + open_.size() == kMaxPlainJsonValues) return nullptr;
+    return &open_.emplace_back();
+}
+
+bool PlainJsonDocument::Close(PlainJsonValue& container, PlainJsonValue::Kind kind,
+                              std::size_t first) {
+    const std::size_t start = children_.size();
+    children_.insert(children_.end(), open_.begin() + static_cast<std::ptrdiff_t>(first),
+                     open_.end());
+    open_.resize(first);
+    container.kind_ = kind;
+    container.children_ = children_.data() + start;
+    container.count_ = children_.size() - start;
+    return kind != PlainJsonValue::Kind::Object ||
+           SortedWithoutRepeats(children_.data() + start, container.count_);
 }

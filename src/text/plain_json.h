@@ -38,7 +38,13 @@ public:
     // The object's member of that name, or nullptr.
     const PlainJsonValue* Find(std::string_view key) const;
 
+    // For a document built from values rather than read from a text.
+    void SetNumber(double number);
+    // False, and the value unchanged, for a text that a plain string cannot hold.
+    bool SetText(std::string_view text);
+
 private:
+    friend class PlainJsonDocument;
     friend class PlainJsonParser;
 
     Kind kind_ = Kind::Number;
@@ -53,6 +59,10 @@ class PlainJsonMember {
 public:
     std::string_view key() const { return key_; }
     const PlainJsonValue& value() const { return value_; }
+
+    PlainJsonValue& value() { return value_; }
+    // False, and the key unchanged, for a text that a plain key cannot hold.
+    bool SetKey(std::string_view key);
 
 private:
     friend class PlainJsonParser;
@@ -69,6 +79,17 @@ public:
     // nullptr when the text is not plain JSON as above.
     const PlainJsonValue* Read(std::string_view text);
 
+    // Or built value by value under the same rules, from values that are not a text: Build
+    // empties the document and gives its root, and a container's members are added between
+    // Open, which answers where they start, and Close. Its strings view into the caller's texts.
+    PlainJsonValue& Build();
+    std::size_t Open() const { return open_.size(); }
+    // The next member of the container opened last, or nullptr once the document holds
+    // kMaxPlainJsonValues values.
+    PlainJsonMember* Add();
+    // Makes `container` of the members added since `first`; false for an object with a key twice.
+    bool Close(PlainJsonValue& container, PlainJsonValue::Kind kind, std::size_t first);
+
 private:
     std::vector<PlainJsonMember> children_;  // each container's together, once it is closed
     std::vector<PlainJsonMember> open_;      // those of the containers still open
@@ -77,6 +98,11 @@ private:
 
 inline const PlainJsonValue& PlainJsonValue::operator[](std::size_t index) const {
     return children_[index].value();
+}
+
+inline void PlainJsonValue::SetNumber(double number) {
+    kind_ = Kind::Number;
+    number_ = number;
 }
 
 inline std::span<const PlainJsonMember> PlainJsonValue::items() const {

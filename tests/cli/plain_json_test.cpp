@@ -134,4 +134,48 @@ TEST(PlainJsonDocument, EachReadStartsAfresh) {
     ExpectSameValue(*value, json::parse(R"({"b":[1,2,3],"a":"x"})"));
 }
 
+// Built as the Python module builds a dict: members in the dict's order, sorted on Close.
+TEST(PlainJsonDocument, BuiltHoldsWhatTheSameTextReads) {
+    PlainJsonDocument document;
+    PlainJsonValue& root = document.Build();
+    const std::size_t rootFirst = document.Open();
+    PlainJsonMember* panes = document.Add();
+    ASSERT_TRUE(panes->SetKey("panes"));
+    const std::size_t panesFirst = document.Open();
+    document.Add()->value().SetNumber(6.0);
+    ASSERT_TRUE(document.Add()->value().SetText("6+1.52PVB+6"));
+    ASSERT_TRUE(document.Close(panes->value(), PlainJsonValue::Kind::Array, panesFirst));
+    PlainJsonMember* gas = document.Add();
+    ASSERT_TRUE(gas->SetKey("gas"));
+    const std::size_t gasFirst = document.Open();
+    for (const char* name : {"xenon", "argon", "Argon"}) {
+        PlainJsonMember* share = document.Add();
+        ASSERT_TRUE(share->SetKey(name));
+        share->value().SetNumber(-0.0);
+    }
+    ASSERT_TRUE(document.Close(gas->value(), PlainJsonValue::Kind::Object, gasFirst));
+    ASSERT_TRUE(document.Close(root, PlainJsonValue::Kind::Object, rootFirst));
+    ExpectSameValue(root, json::parse(R"({"panes":[6,"6+1.52PVB+6"],)"
+                                      R"("gas":{"xenon":-0.0,"argon":-0.0,"Argon":-0.0}})"));
+}
+
+TEST(PlainJsonDocument, BuildsOnlyWhatItReads) {
+    PlainJsonDocument document;
+    PlainJsonValue& root = document.Build();
+    for (const std::string_view text :
+         {std::string_view("\xc3\xa9"), std::string_view("a\\b"), std::string_view("a\tb"),
+          std::string_view("\x7f"), std::string_view("a\0b", 3)}) {
+        EXPECT_FALSE(root.SetText(text)) << text;
+        EXPECT_FALSE(PlainJsonMember().SetKey(text)) << text;
+    }
+    const std::size_t first = document.Open();
+    ASSERT_TRUE(document.Add()->SetKey("a"));
+    ASSERT_TRUE(document.Add()->SetKey("a"));
+    EXPECT_FALSE(document.Close(root, PlainJsonValue::Kind::Object, first));
+
+    document.Build();
+    for (std::size_t i = 0; i < kMaxPlainJsonValues; ++i) ASSERT_NE(document.Add(), nullptr);
+    EXPECT_EQ(document.Add(), nullptr);
+}
+
 }  // namespace
