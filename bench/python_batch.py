@@ -80,16 +80,24 @@ def rate(arguments):
         for jobs in arguments.jobs:
             # Taken in turns and the best of each kept: on a shared machine the load changes
             # from one run to the next.
+            # Each run's results are compared with the first and dropped, so that every call
+            # starts from the same heap, as a study's first call does: results kept from
+            # earlier runs would make each collection longer than the one before.
             runs = {"tavrilo-calc --batch": [], "tavrilo.evaluate_many": []}
             collected = []
+            reference = None
+            same = True
             for _ in range(arguments.repeat):
-                runs["tavrilo-calc --batch"].append(calc(jobs))
+                wall, cpu, results = calc(jobs)
+                reference = results if reference is None else reference
+                runs["tavrilo-calc --batch"].append((wall, cpu))
+                del results
                 before = collector.seconds
-                runs["tavrilo.evaluate_many"].append(
-                    timed(lambda: tavrilo.evaluate_many(units, jobs=jobs)))
+                wall, cpu, results = timed(lambda: tavrilo.evaluate_many(units, jobs=jobs))
                 collected.append(collector.seconds - before)
-            same = all(r[2] == runs["tavrilo-calc --batch"][0][2] for r in
-                       runs["tavrilo.evaluate_many"])
+                runs["tavrilo.evaluate_many"].append((wall, cpu))
+                same = same and results == reference
+                del results
             print(f"{len(units)} units, {jobs} jobs, best of {arguments.repeat}, "
                   f"results equal: {same}")
             best = {}
@@ -99,6 +107,7 @@ def rate(arguments):
                 best[name] = wall, cpu
                 print(f"  {name:22s} {wall:7.3f} s {len(units) / wall:7.0f} units/s   "
                       f"processor {cpu:7.3f} s")
+            del reference
             (calc_wall, calc_cpu), (module_wall, module_cpu) = best.values()
             print(f"  module: {100 * calc_wall / module_wall:.1f} % of the command line's rate, "
                   f"{100 * calc_cpu / module_cpu:.1f} % per processor second; "
