@@ -20,6 +20,11 @@ inline constexpr std::array<StandardId, kStandardCount> kEvaluationOrder = {
 };
 
 struct UnitResults {
+    // Provided, not defaulted: value-initialising a class whose constructor is not user-provided
+    // zeroes all of it first, about 8 KB that is mostly the make-up only a detailed evaluation
+    // fills; every member below starts as it should by its own initialiser.
+    UnitResults() {}
+
     // W/(m²·K), indexed by StandardId; NaN where a standard has no value for the unit.
     std::array<double, kStandardCount> uValue{};
     // Why, where a standard has no value (empty where it has one); not an error of the unit.

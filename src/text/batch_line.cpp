@@ -1,6 +1,5 @@
 #include "text/batch_line.h"
 
-#include <memory>
 #include <optional>
 #include <utility>
 
@@ -117,11 +116,8 @@ std::vector<LineOutcome> EvaluateReadUnits(std::span<const UnitReading> readings
             unitLines.push_back(i);
         }
     }
-    // Default-initialised, not value-initialised as a vector's would be: that zeroes each
-    // entry's 8 KB, mostly the make-up that only a detailed batch fills, before its
-    // constructor runs.
-    const std::unique_ptr<UnitResults[]> results(new UnitResults[units.size()]);
-    EvaluateUnits(units, {results.get(), units.size()},
+    std::vector<UnitResults> results(units.size());
+    EvaluateUnits(units, results,
                   settings.detail ? ResultDetail::WithMakeUp : ResultDetail::ValuesOnly);
     for (std::size_t u = 0; u < units.size(); ++u) {
         const std::size_t i = unitLines[u];
