@@ -1,0 +1,28 @@
+#pragma once
+
+#include <array>
+#include <cstdint>
+
+// The unit's solar gain by each family: EN 410's from the panes' absorbed shares and the
+// EN 673 gas-space resistances, the detailed family's from two solves under its standard's
+// summer conditions, one with the sun and one without. Codes index the results.
+enum SolarRating : std::int32_t {
+    GEn410 = 0,
+    GJgjT151 = 1,
+    GIso15099 = 2,
+    ShgcNfrc200 = 3,
+};
+
+inline constexpr int kSolarRatingCount = 4;
+
+// Names as every output writes them, indexed by SolarRating.
+inline constexpr std::array<const char*, kSolarRatingCount> kSolarRatingNames = {
+    "g EN 410", "g JGJ/T 151", "g ISO 15099", "SHGC NFRC 200"};
+
+// JGJ/T 151's shading coefficient: its g over that of 3 mm clear glass, taken as 0.87.
+inline constexpr const char* kShadingCoefficientName = "SC JGJ/T 151";
+inline constexpr double kReferenceClearGlassSolarFactor = 0.87;
+
+inline constexpr bool IsDetailedSolarRating(int rating) {
+    return rating >= GJgjT151 && rating <= ShgcNfrc200;
+}
