@@ -1,8 +1,18 @@
 #include "text/solar_request.h"
 
+#include <cmath>
+
 #include "text/shortest_number.h"
 
 namespace {
+
+// Sums of decimal fractions may pass 1 by a rounding; they are named to nine decimals.
+constexpr double kSumSlack = 1e-9;
+constexpr double kSumDecimals = 1e9;
+
+std::string SumText(double total) {
+    return ShortestNumberText(std::round(total * kSumDecimals) / kSumDecimals);
+}
 
 std::string Bilingual(const std::string& english, const std::string& chinese) {
     return english + " (" + chinese + ")";
@@ -25,24 +35,24 @@ std::string PaneOpticsError(const NumberedPaneOptics& given) {
         return Bilingual(english + key + " must be 0 to 1, got " + Number(values[i]),
                          chinese + key + " 应在 0 到 1 之间，实为 " + Number(values[i]));
     }
-    struct Sum {
+    struct Pair {
         double transmittance;
         double reflectance;
         const char* tauKey;
         const char* rhoKey;
     };
-    const Sum sums[4] = {
+    const Pair sums[4] = {
         {o.solarTransmittance, o.solarReflectance, "tau_e", "rho_e"},
         {o.solarTransmittance, o.solarReflectanceBack, "tau_e", "rho_e_back"},
         {o.lightTransmittance, o.lightReflectance, "tau_v", "rho_v"},
         {o.lightTransmittance, o.lightReflectanceBack, "tau_v", "rho_v_back"},
     };
-    for (const Sum& sum : sums) {
+    for (const Pair& sum : sums) {
         const double total = sum.transmittance + sum.reflectance;
-        if (total <= 1.0) continue;
+        if (total <= 1.0 + kSumSlack) continue;
         const std::string what = std::string(sum.tauKey) + " + " + sum.rhoKey;
-        return Bilingual(english + what + " must be at most 1, got " + Number(total),
-                         chinese + what + " 不应大于 1，实为 " + Number(total));
+        return Bilingual(english + what + " must be at most 1, got " + SumText(total),
+                         chinese + what + " 不应大于 1，实为 " + SumText(total));
     }
     return {};
 }
@@ -68,10 +78,10 @@ std::string UnitOpticsError(const std::vector<double>& figures, std::size_t pane
             "unit optics: " + english + " must be 0 to 1, got " + Number(figures[i]),
             "中空玻璃光学数据：" + chinese + " 应在 0 到 1 之间，实为 " + Number(figures[i]));
     }
-    if (total > 1.0) {
-        return Bilingual("unit optics: tau_e and the absorptances must add up to at most 1, got " +
-                             Number(total),
-                         "中空玻璃光学数据：tau_e 与吸收率之和不应大于 1，实为 " + Number(total));
+    if (total > 1.0 + kSumSlack) {
+        return Bilingual(
+            "unit optics: tau_e and the absorptances must add up to at most 1, got " + SumText(total),
+            "中空玻璃光学数据：tau_e 与吸收率之和不应大于 1，实为 " + SumText(total));
     }
     return {};
 }
