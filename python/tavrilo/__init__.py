@@ -73,7 +73,8 @@ def _real(argument, value):
     raise _type_error(argument, "a real number", value)
 
 
-def _keys(tilt, indoor_film, conditions, interlayer_conductivity, window):
+def _keys(tilt, indoor_film, conditions, interlayer_conductivity, window, optics=None,
+          unit_optics=None, solar=False, frame_absorptance=None):
     """The keyword arguments given, as the batch line's keys of the same names."""
     keys = {}
     if tilt is not None:
@@ -88,6 +89,18 @@ def _keys(tilt, indoor_film, conditions, interlayer_conductivity, window):
             if not isinstance(value, dict):
                 raise _type_error(name, "a dict", value)
             keys[name] = value
+    if optics is not None:
+        if not isinstance(optics, (list, tuple)):
+            raise _type_error("optics", "a list", optics)
+        keys["optics"] = list(optics)
+    if unit_optics is not None:
+        if not isinstance(unit_optics, dict):
+            raise _type_error("unit_optics", "a dict", unit_optics)
+        keys["unit_optics"] = unit_optics
+    if _flag("solar", solar):
+        keys["solar"] = True
+    if frame_absorptance is not None:
+        keys["frame_absorptance"] = _real("frame_absorptance", frame_absorptance)
     return keys
 
 
@@ -109,7 +122,8 @@ def _jobs(jobs):
 
 
 def evaluate(unit, *, tilt=None, indoor_film=None, conditions=None,
-             interlayer_conductivity=None, window=None, detail=False):
+             interlayer_conductivity=None, window=None, optics=None, unit_optics=None,
+             solar=False, frame_absorptance=None, detail=False):
     """Evaluates one unit by all six standards.
 
     unit: the notation tavrilo-calc reads ("6/16Ar60Kr30/6+1.52PVB+6 --coat 2=0.04"), or
@@ -133,6 +147,19 @@ def evaluate(unit, *, tilt=None, indoor_film=None, conditions=None,
     and bottom), frame_u_W_m2K, psi_W_mK and optionally mullions, transoms and bar_mm.
     The result then holds "window" with the glass and frame areas, the glass perimeter,
     the frame fraction, "Uw EN ISO 10077-1" and "K JGJ/T 151".
+    optics: when not None, the batch line's "optics": one entry per pane, None for the
+    built-in data (an uncoated glass pane of 2 to 25 mm is the generic clear float) or a
+    dict of the six values from the maker's data sheet, tau_e, rho_e, rho_e_back, tau_v,
+    rho_v and rho_v_back, "rho" from the face looking outdoors as the pane sits.
+    unit_optics: when not None, the maker's unit figures, {"tau_e": 0.38,
+    "absorptance": [0.31, 0.04]}, in place of the computed ones: the exact g.
+    solar: also compute the solar and light figures (optics and unit_optics ask for them
+    already): "g EN 410", "g JGJ/T 151", "g ISO 15099", "SHGC NFRC 200", "SC JGJ/T 151"
+    and "optics" with tau_v, rho_v, rho_v_indoor, tau_e, rho_e, rho_e_indoor and each
+    pane's absorptance (None where unknown, with the reason under "notes"). They come
+    from integrated pane values; a coating's optics are never guessed from its emissivity.
+    frame_absorptance: when not None, the frame's solar absorptance (0 to 1), for the
+    whole window's g; needs window.
     detail: also return what each result is made of, under "detail".
 
     Returns the batch output line as a dict: a float per standard (None where a standard
@@ -148,13 +175,17 @@ def evaluate(unit, *, tilt=None, indoor_film=None, conditions=None,
     ...     "emissivity": [0.837, 0.04, 0.837, 0.837]})
     >>> result["labels"]
     ['K = 1.45', 'U = 1.13', 'U = 1.22', 'U = 1.45']
+    >>> round(tavrilo.evaluate("6/12A/6", solar=True)["g EN 410"], 4)
+    0.696
     """
-    keys = _keys(tilt, indoor_film, conditions, interlayer_conductivity, window)
+    keys = _keys(tilt, indoor_film, conditions, interlayer_conductivity, window, optics,
+                 unit_optics, solar, frame_absorptance)
     return _core.evaluate(unit, keys, _flag("detail", detail))
 
 
 def evaluate_iter(units, *, jobs=None, tilt=None, indoor_film=None, conditions=None,
-                  interlayer_conductivity=None, window=None, detail=False, progress=None):
+                  interlayer_conductivity=None, window=None, optics=None, unit_optics=None,
+                  solar=False, frame_absorptance=None, detail=False, progress=None):
     """Evaluates units on several threads; an iterator of their results in order, as they come.
 
     The form for large studies: it reads the units as it goes and holds only a few of them
@@ -163,8 +194,8 @@ def evaluate_iter(units, *, jobs=None, tilt=None, indoor_film=None, conditions=N
 
     units: any iterable of units, each a notation str or a dict as evaluate() takes them.
     jobs: the number of threads (1 to 1024); None means one per core.
-    tilt, indoor_film, conditions, interlayer_conductivity, window, detail: as evaluate()
-    takes them, for every unit.
+    tilt, indoor_film, conditions, interlayer_conductivity, window, optics, unit_optics,
+    solar, frame_absorptance, detail: as evaluate() takes them, for every unit.
     progress: None, or a function called with the number of results yielded so far, about
     twice a second and once at the end.
 
@@ -180,7 +211,9 @@ def evaluate_iter(units, *, jobs=None, tilt=None, indoor_film=None, conditions=N
     U = 2.8
     U = 2.6
     """
-    return _stream(units, jobs, (tilt, indoor_film, conditions, interlayer_conductivity, window),
+    return _stream(units, jobs,
+                   (tilt, indoor_film, conditions, interlayer_conductivity, window, optics,
+                    unit_optics, solar, frame_absorptance),
                    detail, progress, _UNITS_PER_JOB)
 
 
@@ -214,13 +247,14 @@ def _reported(results, progress):
 
 
 def evaluate_many(units, *, jobs=None, tilt=None, indoor_film=None, conditions=None,
-                  interlayer_conductivity=None, window=None, detail=False, progress=None):
+                  interlayer_conductivity=None, window=None, optics=None, unit_optics=None,
+                  solar=False, frame_absorptance=None, detail=False, progress=None):
     """Evaluates many units on several threads, as tavrilo-calc --batch does.
 
     units: any iterable of units, each a notation str or a dict as evaluate() takes them.
     jobs: the number of threads (1 to 1024); None means one per core.
-    tilt, indoor_film, conditions, interlayer_conductivity, window, detail: as evaluate()
-    takes them, for every unit.
+    tilt, indoor_film, conditions, interlayer_conductivity, window, optics, unit_optics,
+    solar, frame_absorptance, detail: as evaluate() takes them, for every unit.
     progress: as evaluate_iter() takes it.
 
     Returns a list in the order of the units: each unit's result dict as evaluate() gives
@@ -235,7 +269,8 @@ def evaluate_many(units, *, jobs=None, tilt=None, indoor_film=None, conditions=N
     [False, True]
     """
     return list(_stream(units, jobs,
-                        (tilt, indoor_film, conditions, interlayer_conductivity, window),
+                        (tilt, indoor_film, conditions, interlayer_conductivity, window, optics,
+                         unit_optics, solar, frame_absorptance),
                         detail, progress, _UNITS_PER_JOB_MANY))
 
 

@@ -18,9 +18,12 @@ PUBLIC = [tavrilo.evaluate, tavrilo.evaluate_many, tavrilo.evaluate_iter,
 
 SIGNATURES = {
     "evaluate": "(unit, *, tilt=None, indoor_film=None, conditions=None, "
-                "interlayer_conductivity=None, window=None, detail=False)",
+                "interlayer_conductivity=None, window=None, optics=None, unit_optics=None, "
+                "solar=False, frame_absorptance=None, detail=False)",
     "evaluate_many": "(units, *, jobs=None, tilt=None, indoor_film=None, conditions=None, "
-                     "interlayer_conductivity=None, window=None, detail=False, progress=None)",
+                     "interlayer_conductivity=None, window=None, optics=None, "
+                     "unit_optics=None, solar=False, frame_absorptance=None, detail=False, "
+                     "progress=None)",
     "parse_notation": "(text)",
     "notation": "(unit_dict)",
 }
