@@ -206,5 +206,14 @@ void UnitSteps::Finish() {
     stage_ = Stage::Done;
     if (last_ == kEvaluationOrder.back() && results_.ok() && unit_.Window) {
         results_.window = EvaluateWholeWindow(*unit_.Window, results_.uValue);
+        if (results_.solar) {
+            const SolarResults& solar = *results_.solar;
+            const UnitOpticsFigures& optics = solar.optics;
+            results_.window->solar = EvaluateWholeWindowSolar(
+                *unit_.Window, results_.window->geometry,
+                optics.lightTransmittance ? *optics.lightTransmittance
+                                          : std::numeric_limits<double>::quiet_NaN(),
+                optics.missingPaneData, solar.value[GJgjT151], solar.noValueReason[GJgjT151]);
+        }
     }
 }

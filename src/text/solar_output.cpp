@@ -7,6 +7,7 @@
 #include "text/result_output.h"
 #include "text/result_texts.h"
 #include "text/shortest_number.h"
+#include "text/whole_window_output.h"
 
 namespace {
 
@@ -205,6 +206,7 @@ std::vector<std::string> SolarCsvHeader() {
     for (int p = 1; p <= kMaxPanes; ++p) header.push_back("A" + std::to_string(p));
     for (const char* name : kSolarRatingNames) header.emplace_back(name);
     header.emplace_back(kShadingCoefficientName);
+    for (std::string& name : WholeWindowSolarCsvHeader()) header.push_back(std::move(name));
     return header;
 }
 
@@ -228,6 +230,7 @@ std::vector<std::string> SolarCsvCells(const UnitResults& results) {
     }
     for (int rating = 0; rating < kSolarRatingCount; ++rating)
         cells[i++] = cell(solar.value[rating]);
-    cells[i] = cell(solar.shadingCoefficient);
+    cells[i++] = cell(solar.shadingCoefficient);
+    for (std::string& window : WholeWindowSolarCsvCells(results)) cells[i++] = std::move(window);
     return cells;
 }

@@ -135,8 +135,9 @@ TEST(SolarForms, CsvColumnsComeWithSolarAndAreRefusedWithoutIt) {
     EXPECT_NE(without.out.find("need --solar on the command line"), std::string::npos);
     const CalcRun with = RunWith({"--batch", "-", "--csv", "--solar"}, line + "\n");
     EXPECT_EQ(with.status, 0) << with.err;
-    EXPECT_NE(with.out.find("tau_v,rho_v,tau_e,rho_e,A1,A2,A3,A4,A5,g EN 410,g JGJ/T 151,"
-                            "g ISO 15099,SHGC NFRC 200,SC JGJ/T 151,error\n"),
+    EXPECT_NE(with.out.find(
+                  "tau_v,rho_v,tau_e,rho_e,A1,A2,A3,A4,A5,g EN 410,g JGJ/T 151,"
+                  "g ISO 15099,SHGC NFRC 200,SC JGJ/T 151,window tau_v,window g JGJ/T 151,error\n"),
               std::string::npos);
     // The clear double's g EN 410 after its optics and two absorptances, three panes' cells empty.
     EXPECT_NE(with.out.find(",0.16822437386552305,0.12339991323229246,,,,0.6960245345197149,"),
