@@ -12,11 +12,11 @@
 namespace {
 
 constexpr const char* kIntegratedNote =
-    "from the panes' integrated values at normal incidence (EN 410 applies its formulas "
-    "wavelength by wavelength, which gives a lower solar transmittance and a somewhat different "
-    "g for coated units; the maker's unit figures give the exact g)";
+    "Figures from the panes' integrated values at normal incidence. EN 410 applies its\n"
+    "formulas wavelength by wavelength, which lowers tau_e and moves g of multi-pane units a\n"
+    "little (most for low-e triples); the maker's unit figures (--unit-optics) give the exact g.\n";
 constexpr const char* kMakerNote =
-    "solar transmittance and absorptances from the maker's unit figures";
+    "Solar transmittance and absorptances from the maker's unit figures.\n";
 
 struct OpticsMember {
     const char* key;
@@ -195,8 +195,7 @@ std::string SolarTableBlock(const SolarResults& solar, std::string_view separato
     }
     row(kShadingCoefficientName, solar.shadingCoefficient, solar.shadingNoValueReason);
     if (KnowsAnything(optics)) {
-        block +=
-            std::string("Figures ") + (optics.makerFigures ? kMakerNote : kIntegratedNote) + ".\n";
+        block += optics.makerFigures ? kMakerNote : kIntegratedNote;
     }
     return block;
 }
