@@ -14,7 +14,7 @@
 #include "model/standard_id.h"
 #include "python_json.h"
 #include "python_plain_json.h"
-#include "text/json_unit_line.h"
+#include "text/batch/json_unit_line.h"
 #include "unit_pipeline.h"
 #include "unit_requests.h"
 

@@ -1,6 +1,6 @@
 // Notes on values that compute but that no real unit has: the usual ranges with their edges
 // included, one note per value, figures in the given decimals.
-#include "text/plausibility_note.h"
+#include "text/checks/plausibility_note.h"
 
 #include <gtest/gtest.h>
 

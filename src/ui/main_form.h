@@ -56,7 +56,7 @@
 
 #include "calc/unit_refusal.h"
 #include "calc/uvalue_engine.h"
-#include "text/result_texts.h"
+#include "text/outputs/result_texts.h"
 
 class ClickLabel;
 class DoubleClickGuard;

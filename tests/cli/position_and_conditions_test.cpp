@@ -7,11 +7,11 @@
 
 #include "calc/unit_evaluation.h"
 #include "cli_test_support.h"
-#include "text/batch_line.h"
-#include "text/json_unit_line.h"
-#include "text/notation_line.h"
-#include "text/result_output.h"
-#include "text/shortest_number.h"
+#include "text/batch/batch_line.h"
+#include "text/batch/json_unit_line.h"
+#include "text/notation/notation_line.h"
+#include "text/outputs/result_output.h"
+#include "text/numbers/shortest_number.h"
 
 namespace {
 

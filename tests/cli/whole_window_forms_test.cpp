@@ -7,9 +7,9 @@
 
 #include "calc/unit_evaluation.h"
 #include "cli_test_support.h"
-#include "text/json_unit_line.h"
-#include "text/notation_line.h"
-#include "text/result_output.h"
+#include "text/batch/json_unit_line.h"
+#include "text/notation/notation_line.h"
+#include "text/outputs/result_output.h"
 
 namespace {
 

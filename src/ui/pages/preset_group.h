@@ -5,7 +5,7 @@
 #include <string_view>
 #include <vector>
 
-#include "text/number_format.h"
+#include "text/numbers/number_format.h"
 #include "ui/pages/typed_number.h"
 
 class QLineEdit;
