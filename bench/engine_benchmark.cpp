@@ -7,8 +7,8 @@
 #include "calc/unit_evaluation.h"
 #include "calc/uvalue_engine.h"
 #include "text/batch/batch_line.h"
-#include "text/outputs/result_texts.h"
 #include "text/notation/unit_notation.h"
+#include "text/outputs/result_texts.h"
 #include "varied_units.h"
 
 namespace {

@@ -12,9 +12,9 @@
 
 #include "calc/unit_evaluation.h"
 #include "model/standard_id.h"
-#include "text/numbers/number_format.h"
 #include "text/checks/plausibility_note.h"
 #include "text/checks/refusal_text.h"
+#include "text/numbers/number_format.h"
 #include "text/outputs/result_texts.h"
 #include "text/outputs/result_tooltip.h"
 #include "ui/main_form.h"

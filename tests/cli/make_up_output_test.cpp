@@ -17,11 +17,11 @@
 #include "calc/uvalue_engine.h"
 #include "cli_test_support.h"
 #include "text/batch/json_unit_line.h"
+#include "text/numbers/shortest_number.h"
+#include "text/numbers/significant_figures.h"
 #include "text/outputs/make_up_figures.h"
 #include "text/outputs/result_output.h"
 #include "text/outputs/result_tooltip.h"
-#include "text/numbers/shortest_number.h"
-#include "text/numbers/significant_figures.h"
 
 namespace {
 

@@ -10,8 +10,8 @@
 #include "text/batch/batch_line.h"
 #include "text/batch/json_unit_line.h"
 #include "text/notation/notation_line.h"
-#include "text/outputs/result_output.h"
 #include "text/numbers/shortest_number.h"
+#include "text/outputs/result_output.h"
 
 namespace {
 

@@ -11,9 +11,9 @@
 #include "cli_test_support.h"
 #include "text/batch/json_string.h"
 #include "text/checks/refusal_text.h"
+#include "text/notation/unit_notation.h"
 #include "text/numbers/shortest_number.h"
 #include "text/outputs/spreadsheet_csv.h"
-#include "text/notation/unit_notation.h"
 
 namespace {
 

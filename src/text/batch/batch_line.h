@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
-#include "text/outputs/result_output.h"
 #include "text/checks/unit_description.h"
+#include "text/outputs/result_output.h"
 
 // Far above any unit's line, and small enough that a runaway line cannot take the memory.
 inline constexpr std::size_t kMaxBatchLineBytes = 64 * 1024;

@@ -10,10 +10,10 @@
 #include <string>
 #include <utility>
 
-#include "text/notation/gas_names.h"
-#include "text/notation/pane_notation.h"
 #include "text/batch/plain_json.h"
 #include "text/checks/quoted_text.h"
+#include "text/notation/gas_names.h"
+#include "text/notation/pane_notation.h"
 #include "text/numbers/shortest_number.h"
 
 namespace {

@@ -1,4 +1,4 @@
-// text/batch: batch lines, JSON Lines of units in and of results out, and the JSON they are written in.
+// text/batch: batch lines: JSON Lines of units in and of results out, and the JSON they use.
 #pragma once
 
 #include <nlohmann/json_fwd.hpp>

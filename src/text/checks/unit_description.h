@@ -1,4 +1,4 @@
-// text/checks: a unit as written, the checks that turn it into a unit, and the messages of those it fails.
+// text/checks: a unit as written, the checks that make it a unit, and the refusals.
 #pragma once
 
 #include <array>

@@ -3,8 +3,8 @@
 #include <string>
 #include <string_view>
 
-#include "text/notation/notation_writer.h"
 #include "text/checks/unit_description.h"
+#include "text/notation/notation_writer.h"
 
 // A unit's notation as one line, the way it follows the program's name on a command line:
 // the layers, then " --coat S=E" for each coating, then " --tilt", " --indoor-film" and

@@ -4,11 +4,11 @@
 #include <array>
 #include <vector>
 
-#include "text/notation/equals_ignoring_case.h"
-#include "text/numbers/number_parse.h"
 #include "text/checks/quoted_text.h"
-#include "text/numbers/shortest_number.h"
+#include "text/notation/equals_ignoring_case.h"
 #include "text/notation/split_text.h"
+#include "text/numbers/number_parse.h"
+#include "text/numbers/shortest_number.h"
 
 namespace {
 

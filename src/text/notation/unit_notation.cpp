@@ -6,10 +6,10 @@
 #include <optional>
 
 #include "text/checks/field_refusal.h"
-#include "text/numbers/number_parse.h"
-#include "text/notation/pane_notation.h"
 #include "text/checks/quoted_text.h"
+#include "text/notation/pane_notation.h"
 #include "text/notation/split_text.h"
+#include "text/numbers/number_parse.h"
 
 namespace {
 

@@ -5,8 +5,8 @@
 #include <string_view>
 #include <vector>
 
-#include "text/notation/position_options.h"
 #include "text/checks/unit_description.h"
+#include "text/notation/position_options.h"
 
 // The notation engineers write for a unit: layers from outdoors separated by "/", a pane as its
 // thickness in mm ("6", "8.76"), a gas space as its width in mm followed by its filling: "A" or

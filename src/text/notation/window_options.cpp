@@ -2,10 +2,10 @@
 
 #include <vector>
 
-#include "text/numbers/number_parse.h"
 #include "text/checks/quoted_text.h"
-#include "text/numbers/shortest_number.h"
 #include "text/notation/split_text.h"
+#include "text/numbers/number_parse.h"
+#include "text/numbers/shortest_number.h"
 
 namespace {
 

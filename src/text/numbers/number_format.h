@@ -1,4 +1,4 @@
-// text/numbers: numbers as users read and type them (display patterns, shortest and significant-figure forms, parsing).
+// text/numbers: numbers as users read and type them: display patterns, shortest forms, parsing.
 #pragma once
 
 #include <string>

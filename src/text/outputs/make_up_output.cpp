@@ -3,11 +3,11 @@
 #include <string>
 
 #include "calc/unit_evaluation.h"
-#include "text/notation/gas_names.h"
 #include "text/batch/json_unit_line.h"
-#include "text/outputs/make_up_figures.h"
+#include "text/notation/gas_names.h"
 #include "text/notation/pane_notation.h"
 #include "text/numbers/shortest_number.h"
+#include "text/outputs/make_up_figures.h"
 
 namespace {
 

@@ -5,9 +5,9 @@
 #include <vector>
 
 #include "text/batch/json_string.h"
+#include "text/numbers/shortest_number.h"
 #include "text/outputs/make_up_output.h"
 #include "text/outputs/result_texts.h"
-#include "text/numbers/shortest_number.h"
 #include "text/outputs/whole_window_output.h"
 
 namespace {

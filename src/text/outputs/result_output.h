@@ -1,4 +1,4 @@
-// text/outputs: every output form of a unit's results: labels, clipboard, table, JSON, CSV, tooltips, make-up.
+// text/outputs: every output form of results: labels, clipboard, table, JSON, CSV, tooltips.
 #pragma once
 
 #include <cstdint>

@@ -3,9 +3,9 @@
 #include <cmath>
 
 #include "text/batch/json_string.h"
+#include "text/numbers/shortest_number.h"
 #include "text/outputs/result_output.h"
 #include "text/outputs/result_texts.h"
-#include "text/numbers/shortest_number.h"
 
 namespace {
 
