@@ -11,6 +11,7 @@
 #include "calc/condensation.h"
 #include "calc/unit_evaluation.h"
 #include "model/gas_filling.h"
+#include "model/vocabulary.h"
 #include "text/batch/batch_line.h"
 #include "text/batch/json_unit_line.h"
 #include "text/checks/refusal_text.h"
@@ -24,18 +25,6 @@
 #include "web/reply_text.h"
 
 namespace {
-
-// The gases the chart compares, each as a designer orders it.
-struct ChartGas {
-    const char* name;
-    GasKind kind;
-    double fractionPercent;
-};
-constexpr std::array<ChartGas, 3> kChartGases = {{
-    {"air", Air, 100.0},
-    {"argon", Argon, 90.0},
-    {"krypton", Krypton, 90.0},
-}};
 
 // The chart's widths in hundredths of a millimetre, so that every width is an exact step: first
 // every whole millimetre of the widths units are built with, then tenths around each dip of
@@ -174,7 +163,7 @@ Curve RefinedCurve(const CurveValues& values) {
 
 const ChartGas* ChartGasNamed(std::string_view name) {
     for (const ChartGas& gas : kChartGases) {
-        if (name == gas.name) return &gas;
+        if (name == GasName(gas.kind)) return &gas;
     }
     return nullptr;
 }
@@ -230,7 +219,7 @@ std::string GapWidthReply(std::string_view unitLine, std::string_view standard,
         lowest = {{"width", at->first / kHundredthsPerMm}, {"u", *at->second}};
     }
     return ReplyText(Reply{{"standard", custom ? kCustomResultName : kStandardNames[id]},
-                           {"gas", chartGas->name},
+                           {"gas", GasName(chartGas->kind)},
                            {"fraction", chartGas->fractionPercent},
                            {"widths", widths},
                            {"u", uValues},

@@ -6,6 +6,7 @@
 #include "calc/unit_evaluation.h"
 #include "calc/uvalue_engine.h"
 #include "model/boundary_conditions.h"
+#include "model/vocabulary.h"
 #include "text/batch/batch_line.h"
 #include "text/batch/json_unit_line.h"
 #include "text/checks/refusal_text.h"
