@@ -502,7 +502,7 @@
 
   function init(clearValue, laminates, eventHandlers) {
     clearEmissivity = clearValue;
-    ({ interlayers, mostGlassPlies } = laminates);
+    ({ interlayers, most_glass_plies: mostGlassPlies } = laminates);
     handlers = eventHandlers;
     buildLayers();
     buildInterlayerFields();

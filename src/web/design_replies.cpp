@@ -62,20 +62,20 @@ Reply StandardTexts(const ResultMakeUp& makeUp, std::string_view separator, doub
         DistinctTemperatureTexts(makeUp.IndoorGlass_C(), dewPoint, separator);
     return {
         {"standard", makeUp.Name()},
-        {"indoorAir", AirTemperatureText(makeUp.indoorAir_C, separator)},
-        {"outdoorAir", AirTemperatureText(makeUp.outdoorAir_C, separator)},
+        {"indoor_air", AirTemperatureText(makeUp.indoorAir_C, separator)},
+        {"outdoor_air", AirTemperatureText(makeUp.outdoorAir_C, separator)},
         {"surfaces", surfaces},
-        {"outdoorFilm", ThreeFigures(makeUp.outdoorFilm_W_per_m2K, separator)},
-        {"indoorFilm", ThreeFigures(makeUp.indoorFilm_W_per_m2K, separator)},
+        {"outdoor_film", ThreeFigures(makeUp.outdoorFilm_W_per_m2K, separator)},
+        {"indoor_film", ThreeFigures(makeUp.indoorFilm_W_per_m2K, separator)},
         {"gaps", gaps},
-        {"indoorGlass", TemperatureText(makeUp.IndoorGlass_C(), separator)},
-        {"temperatureFactor", ThreeFigures(makeUp.temperatureFactor, separator)},
-        {"condensationLimit", HumidityLimitText(makeUp.condensationFreeUpToRh_percent, separator)},
-        {"dewPoint", TemperatureText(dewPoint, separator)},
-        {"dewPoint_C", dewPoint},
+        {"indoor_glass", TemperatureText(makeUp.IndoorGlass_C(), separator)},
+        {"temperature_factor", ThreeFigures(makeUp.temperatureFactor, separator)},
+        {"condensation_limit", HumidityLimitText(makeUp.condensationFreeUpToRh_percent, separator)},
+        {"dew_point", TemperatureText(dewPoint, separator)},
+        {"dew_point_C", dewPoint},
         // The note compares the two, so it writes them with the digits that tell them apart.
-        {"noteIndoorGlass", glassAndDewPoint[0]},
-        {"noteDewPoint", glassAndDewPoint[1]},
+        {"note_indoor_glass", glassAndDewPoint[0]},
+        {"note_dew_point", glassAndDewPoint[1]},
         {"mists", humidity > makeUp.condensationFreeUpToRh_percent}};
 }
 
@@ -259,14 +259,14 @@ std::string ComparisonCsvReply(std::string_view notationLines) {
                                               settings.customColumns, settings.windowColumns)) +
             "\n";
     }
-    return ReplyText(Reply{{"csv", csv}, {"decimalCommaCsv", DecimalCommaCsv(csv)}});
+    return ReplyText(Reply{{"csv", csv}, {"decimal_comma_csv", DecimalCommaCsv(csv)}});
 }
 
 std::string UValueUnitsReply() {
     Reply units = Reply::array();
     for (const UValueUnit& unit : kUValueUnits) {
         units.push_back({{"name", unit.name},
-                         {"perWattPerSquareMetreKelvin", unit.perWattPerSquareMetreKelvin}});
+                         {"per_W_m2K", unit.perWattPerSquareMetreKelvin}});
     }
     return ReplyText(units);
 }

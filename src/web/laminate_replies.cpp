@@ -67,5 +67,5 @@ std::string LaminatesReply() {
         interlayers.push_back({{"name", kInterlayerNames[kind]},
                                {"conductivity", kTypicalInterlayerConductivity_W_per_mK[kind]}});
     }
-    return ReplyText(Reply{{"interlayers", interlayers}, {"mostGlassPlies", kMaxGlassPlies}});
+    return ReplyText(Reply{{"interlayers", interlayers}, {"most_glass_plies", kMaxGlassPlies}});
 }
