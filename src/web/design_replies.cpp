@@ -265,8 +265,7 @@ std::string ComparisonCsvReply(std::string_view notationLines) {
 std::string UValueUnitsReply() {
     Reply units = Reply::array();
     for (const UValueUnit& unit : kUValueUnits) {
-        units.push_back({{"name", unit.name},
-                         {"per_W_m2K", unit.perWattPerSquareMetreKelvin}});
+        units.push_back({{"name", unit.name}, {"per_W_m2K", unit.perWattPerSquareMetreKelvin}});
     }
     return ReplyText(units);
 }
