@@ -73,34 +73,26 @@ def _real(argument, value):
     raise _type_error(argument, "a real number", value)
 
 
-def _keys(tilt, indoor_film, conditions, interlayer_conductivity, window, optics=None,
-          unit_optics=None, solar=False, frame_absorptance=None):
-    """The keyword arguments given, as the batch line's keys of the same names."""
+def _keys(arguments):
+    """The batch line's optional keys among a call's arguments (its locals()), those not None."""
     keys = {}
-    if tilt is not None:
-        keys["tilt"] = _real("tilt", tilt)
-    if indoor_film is not None:
-        if not isinstance(indoor_film, str):
-            raise _type_error("indoor_film", "a str", indoor_film)
-        keys["indoor_film"] = indoor_film
-    for name, value in (("conditions", conditions),
-                        ("interlayer_conductivity", interlayer_conductivity), ("window", window)):
-        if value is not None:
-            if not isinstance(value, dict):
-                raise _type_error(name, "a dict", value)
-            keys[name] = value
-    if optics is not None:
-        if not isinstance(optics, (list, tuple)):
-            raise _type_error("optics", "a list", optics)
-        keys["optics"] = list(optics)
-    if unit_optics is not None:
-        if not isinstance(unit_optics, dict):
-            raise _type_error("unit_optics", "a dict", unit_optics)
-        keys["unit_optics"] = unit_optics
-    if _flag("solar", solar):
-        keys["solar"] = True
-    if frame_absorptance is not None:
-        keys["frame_absorptance"] = _real("frame_absorptance", frame_absorptance)
+    for name, kind in _core.OPTION_KEYS:
+        value = arguments[name]
+        if value is None:
+            continue
+        if kind == "number":
+            value = _real(name, value)
+        elif kind == "text" and not isinstance(value, str):
+            raise _type_error(name, "a str", value)
+        elif kind == "object" and not isinstance(value, dict):
+            raise _type_error(name, "a dict", value)
+        elif kind == "array":
+            if not isinstance(value, (list, tuple)):
+                raise _type_error(name, "a list", value)
+            value = list(value)
+        elif kind == "boolean":
+            value = _flag(name, value)
+        keys[name] = value
     return keys
 
 
@@ -123,7 +115,7 @@ def _jobs(jobs):
 
 def evaluate(unit, *, tilt=None, indoor_film=None, conditions=None,
              interlayer_conductivity=None, window=None, optics=None, unit_optics=None,
-             solar=False, frame_absorptance=None, detail=False):
+             solar=None, frame_absorptance=None, detail=False):
     """Evaluates one unit by all six standards.
 
     unit: the notation tavrilo-calc reads ("6/16Ar60Kr30/6+1.52PVB+6 --coat 2=0.04"), or
@@ -153,8 +145,8 @@ def evaluate(unit, *, tilt=None, indoor_film=None, conditions=None,
     rho_v and rho_v_back, "rho" from the face looking outdoors as the pane sits.
     unit_optics: when not None, the maker's unit figures, {"tau_e": 0.38,
     "absorptance": [0.31, 0.04]}, in place of the computed ones: the exact g.
-    solar: also compute the solar and light figures (optics and unit_optics ask for them
-    already): "g EN 410", "g JGJ/T 151", "g ISO 15099", "SHGC NFRC 200", "SC JGJ/T 151"
+    solar: True to also compute the solar and light figures (optics and unit_optics ask
+    for them already): "g EN 410", "g JGJ/T 151", "g ISO 15099", "SHGC NFRC 200", "SC JGJ/T 151"
     and "optics" with tau_v, rho_v, rho_v_indoor, tau_e, rho_e, rho_e_indoor and each
     pane's absorptance (None where unknown, with the reason under "notes"). They come
     from integrated pane values; a coating's optics are never guessed from its emissivity.
@@ -178,14 +170,12 @@ def evaluate(unit, *, tilt=None, indoor_film=None, conditions=None,
     >>> round(tavrilo.evaluate("6/12A/6", solar=True)["g EN 410"], 4)
     0.696
     """
-    keys = _keys(tilt, indoor_film, conditions, interlayer_conductivity, window, optics,
-                 unit_optics, solar, frame_absorptance)
-    return _core.evaluate(unit, keys, _flag("detail", detail))
+    return _core.evaluate(unit, _keys(locals()), _flag("detail", detail))
 
 
 def evaluate_iter(units, *, jobs=None, tilt=None, indoor_film=None, conditions=None,
                   interlayer_conductivity=None, window=None, optics=None, unit_optics=None,
-                  solar=False, frame_absorptance=None, detail=False, progress=None):
+                  solar=None, frame_absorptance=None, detail=False, progress=None):
     """Evaluates units on several threads; an iterator of their results in order, as they come.
 
     The form for large studies: it reads the units as it goes and holds only a few of them
@@ -211,20 +201,17 @@ def evaluate_iter(units, *, jobs=None, tilt=None, indoor_film=None, conditions=N
     U = 2.8
     U = 2.6
     """
-    return _stream(units, jobs,
-                   (tilt, indoor_film, conditions, interlayer_conductivity, window, optics,
-                    unit_optics, solar, frame_absorptance),
-                   detail, progress, _UNITS_PER_JOB)
+    return _stream(units, jobs, locals(), detail, progress, _UNITS_PER_JOB)
 
 
-def _stream(units, jobs, keywords, detail, progress, units_per_job):
-    """evaluate_iter with `units_per_job` in flight per thread; keywords as _keys takes them."""
+def _stream(units, jobs, arguments, detail, progress, units_per_job):
+    """evaluate_iter with `units_per_job` in flight per thread; arguments as _keys takes them."""
     if isinstance(units, (str, bytes, dict)) or not hasattr(units, "__iter__"):
         raise _type_error("units", "an iterable of units (str or dict)", units)
     if progress is not None and not callable(progress):
         raise _type_error("progress", "callable or None", progress)
     count = _jobs(jobs)
-    keys = _keys(*keywords)
+    keys = _keys(arguments)
     results = _core.Stream(iter(units), count, count * units_per_job, keys,
                            _flag("detail", detail))
     return results if progress is None else _reported(results, progress)
@@ -248,7 +235,7 @@ def _reported(results, progress):
 
 def evaluate_many(units, *, jobs=None, tilt=None, indoor_film=None, conditions=None,
                   interlayer_conductivity=None, window=None, optics=None, unit_optics=None,
-                  solar=False, frame_absorptance=None, detail=False, progress=None):
+                  solar=None, frame_absorptance=None, detail=False, progress=None):
     """Evaluates many units on several threads, as tavrilo-calc --batch does.
 
     units: any iterable of units, each a notation str or a dict as evaluate() takes them.
@@ -268,10 +255,7 @@ def evaluate_many(units, *, jobs=None, tilt=None, indoor_film=None, conditions=N
     >>> ["error" in r for r in tavrilo.evaluate_many(["6/12A/6", "6/12Q/6"], jobs=2)]
     [False, True]
     """
-    return list(_stream(units, jobs,
-                        (tilt, indoor_film, conditions, interlayer_conductivity, window, optics,
-                         unit_optics, solar, frame_absorptance),
-                        detail, progress, _UNITS_PER_JOB_MANY))
+    return list(_stream(units, jobs, locals(), detail, progress, _UNITS_PER_JOB_MANY))
 
 
 def parse_notation(text):

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <array>
 #include <cstdint>
 
 // The unit's solar gain by each family: EN 410's from the panes' absorbed shares and the
@@ -15,12 +14,7 @@ enum SolarRating : std::int32_t {
 
 inline constexpr int kSolarRatingCount = 4;
 
-// Names as every output writes them, indexed by SolarRating.
-inline constexpr std::array<const char*, kSolarRatingCount> kSolarRatingNames = {
-    "g EN 410", "g JGJ/T 151", "g ISO 15099", "SHGC NFRC 200"};
-
 // JGJ/T 151's shading coefficient: its g over that of 3 mm clear glass, taken as 0.87.
-inline constexpr const char* kShadingCoefficientName = "SC JGJ/T 151";
 inline constexpr double kReferenceClearGlassSolarFactor = 0.87;
 
 inline constexpr bool IsDetailedSolarRating(int rating) {

@@ -6,8 +6,8 @@
 #include <QFileInfo>
 #include <QSaveFile>
 
-#include "text/notation_line.h"
-#include "text/notation_writer.h"
+#include "text/notation/notation_line.h"
+#include "text/notation/notation_writer.h"
 
 namespace {
 
