@@ -198,8 +198,8 @@ inline constexpr std::array<std::string_view, 8> kWindowKeys = {
     "psi_W_mK", "mullions",  "transoms", "bar_mm"};
 inline constexpr std::array<std::string_view, 4> kFrameKeys = {"left", "right", "top", "bottom"};
 // A pane's optical data in "optics", in PaneOptics order, and the maker's unit figures.
-inline constexpr std::array<std::string_view, 6> kPaneOpticsKeys = {
-    "tau_e", "rho_e", "rho_e_back", "tau_v", "rho_v", "rho_v_back"};
+inline constexpr std::array<std::string_view, 6> kPaneOpticsKeys = {"tau_e", "rho_e", "rho_e_back",
+                                                                    "tau_v", "rho_v", "rho_v_back"};
 inline constexpr std::array<std::string_view, 2> kUnitOpticsKeys = {"tau_e", "absorptance"};
 
 // The indoor film's sources by IndoorFilm code, as the line names them.

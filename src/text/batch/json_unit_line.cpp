@@ -417,7 +417,8 @@ private:
                                             &pane.solarReflectanceBack, &pane.lightTransmittance,
                                             &pane.lightReflectance,     &pane.lightReflectanceBack};
                 for (int i = 0; i < 6; ++i) {
-                    if (!Required(entry, path, kPaneOpticsKeys[i].data(), *targets[i])) return false;
+                    if (!Required(entry, path, kPaneOpticsKeys[i].data(), *targets[i]))
+                        return false;
                 }
                 request.paneOptics.push_back({static_cast<int>(p), pane});
             }

@@ -80,9 +80,9 @@ std::string UnitOpticsError(const std::vector<double>& figures, std::size_t pane
             "中空玻璃光学数据：" + chinese + " 应在 0 到 1 之间，实为 " + Number(figures[i]));
     }
     if (total > 1.0 + kSumSlack) {
-        return Bilingual(
-            "unit optics: tau_e and the absorptances must add up to at most 1, got " + SumText(total),
-            "中空玻璃光学数据：tau_e 与吸收率之和不应大于 1，实为 " + SumText(total));
+        return Bilingual("unit optics: tau_e and the absorptances must add up to at most 1, got " +
+                             SumText(total),
+                         "中空玻璃光学数据：tau_e 与吸收率之和不应大于 1，实为 " + SumText(total));
     }
     return {};
 }

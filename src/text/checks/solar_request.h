@@ -24,7 +24,6 @@ struct SolarRequest {
     std::optional<double> frameAbsorptance;
 };
 
-
 // Empty when the request fits a unit of `panes` panes, with or without a window; otherwise why
 // not, in English and Chinese: an optical value outside 0 to 1, τ + ρ or τ + ρ' above 1 (solar
 // or light), a pane number outside the unit or given twice, an "optics" list whose length is not

@@ -5,9 +5,9 @@
 
 #include "model/vocabulary.h"
 #include "text/batch/json_string.h"
+#include "text/numbers/shortest_number.h"
 #include "text/outputs/result_output.h"
 #include "text/outputs/result_texts.h"
-#include "text/numbers/shortest_number.h"
 #include "text/outputs/whole_window_output.h"
 
 namespace {
