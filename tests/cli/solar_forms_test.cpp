@@ -7,7 +7,12 @@
 #include <string>
 #include <vector>
 
+#include "calc/unit_evaluation.h"
 #include "cli_test_support.h"
+#include "text/batch/json_unit_line.h"
+#include "text/notation/notation_line.h"
+#include "text/notation/notation_writer.h"
+#include "text/outputs/result_output.h"
 
 namespace {
 
@@ -143,6 +148,35 @@ TEST(SolarForms, CsvColumnsComeWithSolarAndAreRefusedWithoutIt) {
     EXPECT_NE(with.out.find(",0.16822437386552305,0.12339991323229246,,,,0.6960245345197149,"),
               std::string::npos)
         << with.out;
+}
+
+// A page link and a batch line written from a unit with solar data read back to the same
+// figures: what the notation and the line write is all that the unit asked.
+TEST(SolarForms, NotationAndLineWriteTheRequestBack) {
+    const UnitReading reading = ReadJsonUnit(
+        R"({"panes":[6,6],"gaps":[{"width":12,"gas":"air"}],"emissivity":[0.837,0.04,0.837,0.837],)"
+        R"("optics":[{"tau_e":0.42,"rho_e":0.33,"rho_e_back":0.28,"tau_v":0.7,"rho_v":0.06,)"
+        R"("rho_v_back":0.05},null],"unit_optics":{"tau_e":0.38,"absorptance":[0.31,0.04]},)"
+        R"("window":{"width_mm":1230,"height_mm":1480,"frame_mm":132,"frame_u_W_m2K":0.96,)"
+        R"("psi_W_mK":0.06},"frame_absorptance":0.5})");
+    ASSERT_TRUE(reading.ok()) << reading.error;
+    const std::string notation = NotationLineText(WriteUnitNotation(reading.unit));
+    EXPECT_EQ(notation,
+              "6/12A/6 --coat 2=0.04 --window 1230,1480 --frame 132 --frame-u 0.96 --psi 0.06 "
+              "--optics 1=0.42,0.33,0.28,0.7,0.06,0.05 --unit-optics 0.38,0.31,0.04 "
+              "--frame-absorptance 0.5");
+    const std::string expected = ResultJson(EvaluateUnit(reading.unit), ".");
+    const UnitReading fromNotation = ReadNotationLine(notation);
+    ASSERT_TRUE(fromNotation.ok()) << fromNotation.error;
+    EXPECT_EQ(ResultJson(EvaluateUnit(fromNotation.unit), "."), expected);
+    const UnitReading fromLine = ReadJsonUnit(WriteJsonUnit(reading.unit));
+    ASSERT_TRUE(fromLine.ok()) << fromLine.error;
+    EXPECT_EQ(ResultJson(EvaluateUnit(fromLine.unit), "."), expected);
+
+    GlazingUnit plain = DefaultUnit();
+    plain.SolarWanted = true;
+    EXPECT_EQ(NotationLineText(WriteUnitNotation(plain)), "6/12A/6 --coat 2=0.04 --solar");
+    EXPECT_TRUE(ReadNotationLine("6/12A/6 --solar").unit.SolarWanted);
 }
 
 }  // namespace
