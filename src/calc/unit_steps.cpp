@@ -1,6 +1,5 @@
 #include "calc/unit_steps.h"
 
-#include <cmath>
 #include <limits>
 #include <utility>
 
