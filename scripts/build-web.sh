@@ -4,8 +4,8 @@
 # wasm-ld) embedded as base64, so that index.html also works opened from disk, followed by the
 # page's scripts from web/; and validation.html, the report of validation/validate.py, computed
 # by the native tavrilo-calc (TAVRILO_CALC, or the one this script brings up to date in build/,
-# or in build-report/ where build/ is not configured). The bare module and its embedding stay beside the site, in
-# build/web-module/, for the Node tests.
+# or in build-report/ where build/ is not configured). The bare module and its embedding stay
+# beside the site, in build/web-module/, for the Node tests.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 

@@ -83,6 +83,7 @@ def read_source(path):
             raise DataError(f"{path.name} line {number}: tolerance must be \"decimals\", "
                             "\"informative\" or a positive number")
     source["file"] = path.name
+    source["anchor"] = path.stem
     source["cases"] = cases
     return source
 
@@ -141,6 +142,9 @@ def evaluate(engine, sources):
             case["value"] = value
             case["difference"] = None if value is None else value - case["published"]
             case["verdict"] = verdict(case, value)
+            if case["verdict"] == REPORTED and value is not None:
+                case["reads_as_published"] = rounds_to(value, case["published"],
+                                                       case["decimals"])
             if why:
                 case["engine_note"] = why
         summarise(source)
@@ -165,7 +169,9 @@ def summarise(source):
             how = "within tolerance"
         parts.append(f"{len(within)} of {len(gating)} {how}")
     if source["informative"]:
-        parts.append(f"{source['informative']} informative")
+        reads = sum(1 for c in cases if c.get("reads_as_published"))
+        parts.append(f"{source['informative']} informative"
+                     + (f" ({reads} read as published)" if reads else ""))
     if worst is not None:
         parts.append(f"worst difference {worst:+.4g}")
     source["summary"] = f"{source['title']}: " + ", ".join(parts)
@@ -183,7 +189,13 @@ def table_rows(source):
         yield [c["case"], c["result"] + (f" {c['detail']}" if "detail" in c else ""),
                shown(c["published"], c["decimals"]), shown(c["value"], places),
                "" if c["difference"] is None else f"{c['difference']:+.{places}f}",
-               c["verdict"] + ("" if c["verdict"] == REPORTED else f" ({tolerance_text(c)})")]
+               verdict_text(c)]
+
+
+def verdict_text(c):
+    if c["verdict"] != REPORTED:
+        return f"{c['verdict']} ({tolerance_text(c)})"
+    return REPORTED + (", reads as published" if c.get("reads_as_published") else "")
 
 
 HEADINGS = ["Case", "Result", "Published", "Tavrilo", "Difference", "Verdict"]
@@ -210,7 +222,7 @@ def write_text(sources, version, out):
 
 CASE_FIELDS = ["case", "result", "detail", "notation", "coatings", "tilt_deg", "indoor_film",
                "conditions", "window", "published", "decimals", "tolerance", "value",
-               "difference", "verdict", "engine_note", "reason", "source", "certainty", "note"]
+               "difference", "verdict", "reads_as_published", "engine_note", "reason", "source", "certainty", "note"]
 
 
 def write_json(sources, version, passed, out):
@@ -267,7 +279,7 @@ def write_html(sources, version, out):
     for s in sources:
         worst = "" if s["worst_difference"] is None else f"{s['worst_difference']:+.4g}"
         within = f"{s['within']} of {s['gating']}" if s["gating"] else "–"
-        out.write(f'          <tr><th scope="row"><a href="#{e(s["file"])}">{e(s["title"])}</a>'
+        out.write(f'          <tr><th scope="row"><a href="#{e(s["anchor"])}">{e(s["title"])}</a>'
                   f'</th><td>{len(s["cases"])}</td><td>{within}</td>'
                   f'<td>{s["informative"]}</td><td>{worst}</td></tr>\n')
     out.write("        </tbody>\n      </table>\n    </section>\n")
@@ -278,8 +290,8 @@ def write_html(sources, version, out):
             cite = f'<a href="{e(link)}">{cite}</a>'
         elif link:
             cite += f" (<code>{e(link)}</code>)"
-        out.write(f"""    <section class="tool validation-source" id="{e(s['file'])}" aria-labelledby="{e(s['file'])}-title">
-      <h2 id="{e(s['file'])}-title">{e(s['title'])} <span lang="zh">{e(s['title_zh'])}</span></h2>
+        out.write(f"""    <section class="tool validation-source" id="{e(s['anchor'])}" aria-labelledby="{e(s['anchor'])}-title">
+      <h2 id="{e(s['anchor'])}-title">{e(s['title'])} <span lang="zh">{e(s['title_zh'])}</span></h2>
       <p class="citation">{cite}</p>
       <p>{e(s.get('about', ''))}</p>
       <table class="values validation-cases">
@@ -353,4 +365,9 @@ def main(argv=None):
 
 if __name__ == "__main__":
     sys.stdout.reconfigure(encoding="utf-8", newline="\n")
-    sys.exit(main())
+    try:
+        sys.exit(main())
+    except BrokenPipeError:
+        # The reader stopped early (| head): nothing more to say, and no traceback.
+        os.dup2(os.open(os.devnull, os.O_WRONLY), sys.stdout.fileno())
+        sys.exit(1)
