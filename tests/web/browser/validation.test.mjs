@@ -32,19 +32,24 @@ describe("the validation report", () => {
     assert.match(look.title, /How exact is Tavrilo/);
     assert.match(look.heading, /计算精度验证/);
     assert.match(look.masthead, /linear-gradient/, "style.css is not applied");
-    assert.ok(look.headings.every((h) => /[\u4e00-\u9fff]/.test(h)), look.headings.join(" | "));
+    assert.ok(
+      look.headings.every((h) => /[\u4e00-\u9fff]/.test(h)),
+      look.headings.join(" | "),
+    );
     assert.equal(look.back, "index.html");
     await page.screenshot({ path: path.join(outputDirectory, "validation.png"), fullPage: true });
   });
 
   it("gives every source its citation, table and summary, and no gating case outside", async () => {
-    const sources = await page.$$eval("section.validation-source", (sections) => sections.map((s) => ({
-      title: s.querySelector("h2").textContent,
-      citation: s.querySelector(".citation").textContent.trim(),
-      rows: s.querySelectorAll("tbody tr").length,
-      summary: s.querySelector(".validation-line").textContent,
-      failing: s.querySelectorAll("tr.verdict-outside, tr.verdict-no-value").length,
-    })));
+    const sources = await page.$$eval("section.validation-source", (sections) =>
+      sections.map((s) => ({
+        title: s.querySelector("h2").textContent,
+        citation: s.querySelector(".citation").textContent.trim(),
+        rows: s.querySelectorAll("tbody tr").length,
+        summary: s.querySelector(".validation-line").textContent,
+        failing: s.querySelectorAll("tr.verdict-outside, tr.verdict-no-value").length,
+      })),
+    );
     assert.equal(sources.length, 6);
     for (const source of sources) {
       assert.ok(source.citation.length > 10, source.title);
@@ -56,9 +61,11 @@ describe("the validation report", () => {
   });
 
   it("shows the engine's own figure for a case", async () => {
-    const shown = await page.$$eval("section.validation-source tbody tr", (rows) => rows
-      .map((r) => [...r.children].map((c) => c.textContent))
-      .find((cells) => cells[0] === "4/12A/4" && cells[1] === "EN 673"));
+    const shown = await page.$$eval("section.validation-source tbody tr", (rows) =>
+      rows
+        .map((r) => [...r.children].map((c) => c.textContent))
+        .find((cells) => cells[0] === "4/12A/4" && cells[1] === "EN 673"),
+    );
     assert.equal(shown[3], nativeResult("4/12A/4")["EN 673"].toFixed(4));
     assert.match(shown[5], /^within \(1 decimal\)$/);
   });
