@@ -100,8 +100,8 @@ def command(engine, case):
         argv += ["--indoor-film", case["indoor_film"]]
     if "conditions" in case:
         argv.append("--conditions=" + case["conditions"])
-    if "window" in case:
-        argv += case["window"].split()
+    if "options" in case:
+        argv += case["options"].split()
     if "detail" in case:
         argv.append("--detail")
     return argv
@@ -221,7 +221,7 @@ def write_text(sources, version, out):
 
 
 CASE_FIELDS = ["case", "result", "detail", "notation", "coatings", "tilt_deg", "indoor_film",
-               "conditions", "window", "published", "decimals", "tolerance", "value",
+               "conditions", "options", "published", "decimals", "tolerance", "value",
                "difference", "verdict", "reads_as_published", "engine_note", "reason", "source", "certainty", "note"]
 
 

@@ -92,6 +92,18 @@ class Runs(unittest.TestCase):
             self.assertIn("0°, 45° and 90° only", cases[0]["engine_note"])
             self.assertTrue(cases[1]["engine_note"])
 
+    def test_solar_figures_are_found_by_their_result_names(self):
+        solar = [row(result=name, notation="6/12A/6", coatings={}, options="--solar",
+                     published=0.5, tolerance="informative")
+                 for name in ("g EN 410", "SHGC NFRC 200", "tau_v")]
+        with tempfile.TemporaryDirectory() as folder:
+            Path(folder, "cases.jsonl").write_text("\n".join(
+                json.dumps(r) for r in [HEADER, *solar]) + "\n", encoding="utf-8")
+            result = run(folder, "--json")
+            self.assertEqual(result.returncode, 0, result.stderr)
+            values = [c["value"] for c in json.loads(result.stdout)["sources"][0]["cases"]]
+            self.assertTrue(all(0 < v < 1 for v in values), values)
+
     def test_a_data_file_that_cannot_be_judged_is_refused(self):
         broken = {
             "no source line": [row()],
