@@ -62,6 +62,7 @@ wine "$setup" /S /PATH
 wineserver -w
 check "tavrilo-calc.exe installed" test -f "$program/tavrilo-calc.exe"
 check "the page installed, file for file" diff -r "$site" "$program/web"
+check "the validation report beside it" test -s "$program/web/validation.html"
 check "uninstaller installed" test -f "$program/uninstall.exe"
 # Without Edge (as under wine) the entry opens the page itself, in the default browser.
 check "Start-menu entry Tavrilo opens the page" grep -aq 'Tavrilo\\web\\index.html' "$shortcut"
