@@ -10,9 +10,10 @@
     width: "",
     fraction: "",
     emissivity: "",
-    // A laminate's plies, a blend's gases and the interlayers are refused in English alone.
-    ply: "此值无法使用：夹层玻璃每层的厚度必须大于 0 mm。",
-    blend: "此值无法使用：混合气体中每种气体的比例须大于 0 且不大于 100，合计不超过 100。",
+    // The engine words a laminate's plies and a blend's gases in both languages too; the
+    // interlayers, the position, the window and the notation in English alone.
+    ply: "",
+    blend: "",
     interlayer: "此值无法使用：胶片导热系数必须大于 0。",
     tilt: "此值无法使用：倾角必须在 0 到 180 度之间。",
     temperature: "此值无法使用：气温必须在 −100 到 100 °C 之间，且室内外气温不能相同。",
@@ -170,7 +171,11 @@
 
   const unitForm = document.getElementById("unit-form");
   // A select reports "input" and then "change" for one choice: the first of them starts it.
-  const noteStart = (event) => { changeStart ??= event.timeStamp; };
+  // Choosing "Other" only opens its field: the change starts with what is typed there.
+  const noteStart = (event) => {
+    if (event.target.value === "other" && event.target.tagName === "SELECT") return;
+    changeStart ??= event.timeStamp;
+  };
   unitForm.addEventListener("input", noteStart, true);
   unitForm.addEventListener("change", noteStart, true);
 

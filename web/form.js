@@ -329,6 +329,12 @@
     const field = byId(fieldId);
     const box = byId(`${fieldId}-error`);
     field.setAttribute("aria-invalid", "true");
+    // A refused preset is marked at its choice, the field the reader used.
+    const choice = byId(`${fieldId}-choice`);
+    if (choice && field.hidden) {
+      choice.setAttribute("aria-invalid", "true");
+      choice.setAttribute("aria-describedby", box.id);
+    }
     box.hidden = false;
     box.replaceChildren(Object.assign(document.createElement("span"), { textContent: english }));
     if (chinese) box.append(Object.assign(document.createElement("span"), { lang: "zh", textContent: chinese }));
@@ -336,6 +342,7 @@
 
   function clearError(fieldId) {
     byId(fieldId).removeAttribute("aria-invalid");
+    byId(`${fieldId}-choice`)?.removeAttribute("aria-invalid");
     const box = byId(`${fieldId}-error`);
     box.hidden = true;
     box.replaceChildren();
@@ -416,7 +423,8 @@
     typed.hidden = true;
     clearError(fieldId);
     const value = select.value === clear ? clearEmissivity : Number(select.value);
-    handlers.edit((s) => editorFor(fieldId).apply(s, value), { fieldId, finished: true });
+    const editor = editorFor(fieldId);
+    handlers.edit((s) => editor.apply(s, value), { fieldId, kind: editor.kind, finished: true });
   }
 
   function onSurface(select) {

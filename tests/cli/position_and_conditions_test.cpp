@@ -15,7 +15,9 @@
 
 namespace {
 
-const std::string kNoValue = "EN 673 gives gas-space convection for 0°, 45° and 90° only";
+const std::string kNoValue =
+    "EN 673 gives gas-space convection for 0°, 45° and 90° only; EN 673 只给出 0°、45° 和 90° "
+    "倾角的气体间隔层对流换热";
 const std::string kConditions =
     R"("conditions":{"indoor_C":20,"outdoor_C":-10,"indoor_convective_W_m2K":3.6,)"
     R"("outdoor_convective_W_m2K":20,"room_emissivity":0.9})";

@@ -225,11 +225,12 @@ TEST(WholeWindowOutput, NoGlazingValueGivesNullWithTheReason) {
     EXPECT_TRUE(json.at("K JGJ/T 151").is_number());
     EXPECT_EQ(json.at("labels").at(0), "Uw = n/a");
     EXPECT_EQ(json.at("notes").at("Uw EN ISO 10077-1"),
-              "EN 673 gives gas-space convection for 0°, 45° and 90° only");
+              "EN 673 gives gas-space convection for 0°, 45° and 90° only; EN 673 只给出 0°、45° "
+              "和 90° 倾角的气体间隔层对流换热");
     EXPECT_NE(
         ResultTable(results, ".")
             .find("Uw EN ISO 10077-1   n/a (EN 673 gives gas-space convection for 0°, 45° and "
-                  "90° only)\n"),
+                  "90° only; EN 673 只给出 0°、45° 和 90° 倾角的气体间隔层对流换热)\n"),
         std::string::npos);
     const auto row = CsvRecords(ResultCsv(results, ".", 0, false, true)).front();
     EXPECT_EQ(row[row.size() - 4], "");

@@ -67,7 +67,9 @@ std::string PaneError(const PaneDescription& pane, std::size_t index) {
     for (const PlyDescription& ply : pane.plies) {
         if (!IsUsableGlassThickness(ply.thicknessMm)) {
             return name + ": every ply of " + text + " must be above 0 mm, got " +
-                   Quantity(ply.thicknessMm, " mm");
+                   Quantity(ply.thicknessMm, " mm") + " (第 " + std::to_string(index + 1) +
+                   " 片玻璃：" + text + " 的每层厚度必须大于 0 mm，输入为 " +
+                   Quantity(ply.thicknessMm, " mm") + ")";
         }
     }
     return {};
@@ -75,6 +77,7 @@ std::string PaneError(const PaneDescription& pane, std::size_t index) {
 
 std::string FillingError(const std::vector<GasShare>& gases, const std::string& name,
                          std::size_t index) {
+    const std::string chineseName = "第 " + std::to_string(index + 1) + " 个气体间隔层";
     if (gases.empty()) return name + ": no gas named";
     for (const GasShare& share : gases) {
         if (!IsGasKind(share.gas)) return name + ": unknown gas code " + std::to_string(share.gas);
@@ -101,13 +104,16 @@ std::string FillingError(const std::vector<GasShare>& gases, const std::string& 
         }
         if (!(share.percent > 0.0 && share.percent <= kFullPercent)) {
             return name + ": " + gas + " must be above 0 and at most 100 %, got " +
-                   Quantity(share.percent, " %");
+                   Quantity(share.percent, " %") + " (" + chineseName + "：" + gas +
+                   " 的比例必须大于 0 且不大于 100 %，输入为 " + Quantity(share.percent, " %") +
+                   ")";
         }
         total += share.percent;
     }
     if (total > kFullPercent + kTotalPercentSlack) {
         return name + ": the gases of a blend add up to at most 100 %, got " +
-               Quantity(total, " %");
+               Quantity(total, " %") + " (" + chineseName +
+               "：混合气体的比例合计不能超过 100 %，输入合计为 " + Quantity(total, " %") + ")";
     }
     return {};
 }
