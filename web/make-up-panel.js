@@ -102,7 +102,7 @@
     const select = byId("make-up-standard");
     select.replaceChildren(new Option("None for this unit 无", ""));
     select.disabled = true;
-    byId("make-up-caption").textContent = `No detailed make-up exists for this unit: ${reason}. 此组合没有详细传热构成。`;
+    byId("make-up-caption").textContent = `No detailed make-up exists for this unit 此组合没有详细传热构成: ${reason}`;
     byId("profile-chart").replaceChildren();
     byId("make-up-gaps").hidden = true;
     for (const figure of document.querySelectorAll("#make-up dd[data-field]")) figure.textContent = "–";

@@ -96,7 +96,7 @@ describe("keyboard and screen readers", () => {
     const gap = await described('svg[data-chart="gap-width"]');
     const curves = await page.$$eval("path[data-gas]", (paths) => paths.map((p) => ({ gas: p.dataset.gas, u: Number(p.dataset.bestU), width: Number(p.dataset.bestWidth) })));
     for (const curve of curves) {
-      assert.ok(gap.includes(`${curve.u.toFixed(3)} W/(m²·K)`) && gap.includes(`${Math.round(curve.width * 10) / 10} mm`), `${curve.gas}: ${gap}`);
+      assert.ok(gap.includes(`${curve.u.toFixed(curve.u < 1 ? 4 : 3)} W/(m²·K)`) && gap.includes(`${Math.round(curve.width * 100) / 100} mm`), `${curve.gas}: ${gap}`);
     }
     const profile = await described('svg[data-chart="temperature-profile"]');
     const surfaces = await page.$eval('#make-up dd[data-field="surfaces"]', (dd) => dd.textContent.replace(" °C", "").split(" · "));
