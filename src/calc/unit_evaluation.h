@@ -1,3 +1,10 @@
+// The evaluation layer: every front end (the window, tavrilo-calc and its batch, the page's
+// module, Python) computes a unit here and nowhere else. A GlazingUnit goes in; UnitResults come
+// out, holding each standard's U-value or the reason it has none, the refusal of a unit that some
+// standard cannot compute, and on request each result's make-up and the whole window's results.
+// Evaluation starts from a fresh engine every time, so a unit gives the same bits whatever was
+// computed before; many units together (EvaluateUnits) interleave their sweeps and give the same
+// bits as one by one. The text layer words these results; nothing here knows of texts.
 #pragma once
 
 #include <array>

@@ -120,7 +120,6 @@ public:
     // The browser page's index.html that ButtonDesignTools opens, or empty for none, which hides
     // the button. The program's own is found beside it (FindDesignPage) when the form is made.
     void UseDesignPage(const QString& indexHtml);
-    const QString& DesignPage() const { return DesignPageFile; }
 
     // Pages are selected by name, never by index. An unknown name is a programming error and
     // throws std::logic_error.

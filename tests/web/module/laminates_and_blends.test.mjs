@@ -60,7 +60,7 @@ describe("blends and laminates", () => {
     });
   });
 
-  test("the batch-line forms of blends and laminates are the ones the issue names", () => {
+  test("the batch-line forms of blends and laminates are the ones the README names", () => {
     const { unit } = engine.readNotation("6+1.52PVB+6/16Ar60Kr30/6 --interlayer PVB=0.2");
     assert.deepEqual(unit.panes, ["6+1.52PVB+6", 6]);
     assert.deepEqual(unit.gaps[0].gas, { argon: 60, krypton: 30 });
