@@ -100,7 +100,7 @@
     handlers.edit((s) => {
       const [owner, key] = place(s.window);
       owner[key] = value;
-    }, { fieldId: target.id, kind: "window", finished });
+    }, { fieldId: target.id, finished });
   }
 
   function init(eventHandlers) {

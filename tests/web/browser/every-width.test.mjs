@@ -209,6 +209,33 @@ describe("figures and texts of the design tools", () => {
     assert.deepEqual(page.pageErrors, []);
     await page.close();
   });
+
+  it("refuses a notation, a tilt and a window value with the figures in both languages", async () => {
+    const page = await openPage(browser, { fragment: link(barredNotation) });
+    const errorOf = (id) => page.$eval(`#${id}-error`, (box) => [...box.children].map((line) => line.textContent).join(" | "));
+    const typeInto = async (id, text) => {
+      await page.click(`#${id}`, { clickCount: 3 });
+      await page.type(`#${id}`, text);
+      await page.keyboard.press("Tab");
+    };
+    await typeInto("window-frame-u", "25");
+    assert.match(await errorOf("window-frame-u"), /got 25 \(整窗：窗框传热系数必须大于 0 且不大于 20 W\/\(m²·K\)，输入为 25\)$/);
+    await typeInto("window-frame-u", "0.96");
+    for (const [text, english, chinese] of [
+      ["6/16Q/6", /'16Q' is not a width in mm/, /第 1 个气体间隔层：'16Q' 不是/],
+      ["6/16Ar90/6 --tilt 200", /tilt must be 0 to 180 degrees from horizontal, got 200/, /倾角必须在 0 到 180 度之间，输入为 200/],
+      ["6/16Ar90/6 --coat 9=0.04", /a unit of 2 panes has surfaces 1 to 4/, /2 片玻璃的中空玻璃只有第 1 到第 4 面/],
+      ["6+0PVB+6/16Ar90/6", /every ply of '6\+0PVB\+6' must be above 0 mm, got 0 mm/, /每层厚度必须大于 0 mm，输入为 0 mm/],
+    ]) {
+      await page.$eval("#notation", (input, value) => { input.value = value; input.dispatchEvent(new Event("change", { bubbles: true })); }, text);
+      const error = await errorOf("notation");
+      assert.match(error, english, text);
+      assert.match(error, chinese, text);
+      assert.doesNotMatch(error, /无法读取此标记/, text);
+    }
+    assert.deepEqual(page.pageErrors, []);
+    await page.close();
+  });
 });
 
 describe("the small things", () => {

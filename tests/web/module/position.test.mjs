@@ -179,7 +179,7 @@ describe("notation with the new options", () => {
       assert.deepEqual(engine.readNotation(args.join(" ")), { error: native.message });
     }
     assert.deepEqual(engine.readNotation("6/12A/6 --tilt 20 --tilt 30"), {
-      error: "--tilt is given twice",
+      error: "--tilt is given twice (--tilt 给了两次)",
     });
   });
 });
