@@ -177,9 +177,10 @@
   }
 
   // The CSV the export saves: the batch's CSV with its make-up columns, each row after its
-  // notation; `decimalComma` gives it for spreadsheets that take ";" and a decimal comma.
+  // notation and the humidity it was kept at; `decimalComma` gives it for spreadsheets that take
+  // ";" and a decimal comma, its labels too.
   function csv(decimalComma = false) {
-    const reply = engine.comparisonCsv(kept.map((entry) => entry.notation));
+    const reply = engine.comparisonCsv(kept);
     return decimalComma ? reply.decimalCommaCsv : reply.csv;
   }
 

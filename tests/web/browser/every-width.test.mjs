@@ -263,7 +263,18 @@ describe("the small things", () => {
     })).violations.map((v) => `${v.id} (${v.impact}): ${v.nodes.map((n) => n.target.join(" ")).join(", ")}`));
     assert.deepEqual(violations, []);
 
-    for (let left = 3; left > 0; left -= 1) await page.click('#compare button[data-action="remove"]');
+    // Both CSVs hold the humidity each row was kept at; the decimal-comma one writes its labels so.
+    await page.$eval("#indoor-humidity", (input) => { input.value = "64.9"; input.dispatchEvent(new Event("input", { bubbles: true })); });
+    await page.click("#keep");
+    const csv = await page.evaluate(() => window.tavrilo.comparisonCsv(false));
+    assert.match(csv, /^notation,indoor_rh_percent,line,/);
+    assert.match(csv, /\n4\/12Ar90\/4\/12Ar90\/4 --coat 2=0\.04 --coat 5=0\.04,50,3,[\s\S]*\n4\/12Ar90\/4\/12Ar90\/4 --coat 2=0\.04 --coat 5=0\.04,64\.9,4,/);
+    const comma = await page.evaluate(() => window.tavrilo.comparisonCsv(true));
+    assert.match(comma, /;64,9;4;/);
+    assert.match(comma, /;K = \d,\d\d;/);
+    assert.doesNotMatch(comma, /[KU] = \d\.\d/);
+
+    for (let left = 4; left > 0; left -= 1) await page.click('#compare button[data-action="remove"]');
     assert.doesNotMatch(await page.$eval("#keep-status", (s) => s.textContent), /row \d of/);
     assert.match(await page.$eval("#keep-status", (s) => s.textContent), /nothing is kept/);
     await page.close();
