@@ -44,13 +44,13 @@
   // The limit as the note states it: in whole percent, or to a tenth, rounded down as the
   // whole one is, when the humidity it is compared with has a tenth.
   function noteLimit(texts, record) {
-    if (Number.isInteger(humidity)) return texts.condensationLimit;
+    if (Number.isInteger(humidity)) return texts.condensation_limit;
     return web.numbers.oneDecimal(Math.floor(record.condensation_free_up_to_rh_percent * 10) / 10);
   }
 
   function showTable(texts, record) {
     byId("make-up-caption").textContent =
-      `${texts.standard}: indoor air 室内 ${texts.indoorAir} °C, outdoor air 室外 ${texts.outdoorAir} °C`;
+      `${texts.standard}: indoor air 室内 ${texts.indoor_air} °C, outdoor air 室外 ${texts.outdoor_air} °C`;
     const rows = texts.gaps.map((gap, k) => {
       const row = document.createElement("tr");
       row.dataset.gap = String(k + 1);
@@ -64,12 +64,12 @@
     byId("make-up-gaps").hidden = rows.length === 0;
     byId("make-up-gaps").tBodies[0].replaceChildren(...rows);
     const figures = {
-      films: `outdoor 室外 ${texts.outdoorFilm}, indoor 室内 ${texts.indoorFilm} W/(m²·K)`,
+      films: `outdoor 室外 ${texts.outdoor_film}, indoor 室内 ${texts.indoor_film} W/(m²·K)`,
       surfaces: `${texts.surfaces.join(" · ")} °C`,
-      "indoor-glass": `${texts.indoorGlass} °C`,
-      "temperature-factor": texts.temperatureFactor,
-      "condensation-limit": `${texts.condensationLimit} % RH`,
-      "dew-point": `${texts.dewPoint} °C`,
+      "indoor-glass": `${texts.indoor_glass} °C`,
+      "temperature-factor": texts.temperature_factor,
+      "condensation-limit": `${texts.condensation_limit} % RH`,
+      "dew-point": `${texts.dew_point} °C`,
     };
     for (const [field, text] of Object.entries(figures)) {
       document.querySelector(`#make-up dd[data-field="${field}"]`).textContent = text;
@@ -80,8 +80,8 @@
     const at = web.numbers.short(humidity);
     note.dataset.mists = String(texts.mists);
     note.textContent = texts.mists
-      ? `At ${at} % RH the indoor glass (${texts.noteIndoorGlass} °C) is below the dew point (${texts.noteDewPoint} °C): it mists. It stays dry up to ${limit} % RH. 室内相对湿度 ${at} % 时，室内玻璃表面（${texts.noteIndoorGlass} °C）低于露点（${texts.noteDewPoint} °C），会结露；不超过 ${limit} % 时不结露。`
-      : `At ${at} % RH the indoor glass (${texts.noteIndoorGlass} °C) stays above the dew point (${texts.noteDewPoint} °C): it stays dry, up to ${limit} % RH. 室内相对湿度 ${at} % 时，室内玻璃表面（${texts.noteIndoorGlass} °C）高于露点（${texts.noteDewPoint} °C），不结露，直至 ${limit} %。`;
+      ? `At ${at} % RH the indoor glass (${texts.note_indoor_glass} °C) is below the dew point (${texts.note_dew_point} °C): it mists. It stays dry up to ${limit} % RH. 室内相对湿度 ${at} % 时，室内玻璃表面（${texts.note_indoor_glass} °C）低于露点（${texts.note_dew_point} °C），会结露；不超过 ${limit} % 时不结露。`
+      : `At ${at} % RH the indoor glass (${texts.note_indoor_glass} °C) stays above the dew point (${texts.note_dew_point} °C): it stays dry, up to ${limit} % RH. 室内相对湿度 ${at} % 时，室内玻璃表面（${texts.note_indoor_glass} °C）高于露点（${texts.note_dew_point} °C），不结露，直至 ${limit} %。`;
   }
 
   // While the humidity field holds a value that cannot be used, the figures that depend on the

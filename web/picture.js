@@ -25,7 +25,6 @@
   const baseWidth = { pane: 8, gap: 24 };
   // A thin unit is not blown up beyond the scale at which a common double unit fills the drawing.
   const fillingMm = 30;
-  const gasSymbol = { air: "Air", argon: "Ar", krypton: "Kr", xenon: "Xe", sf6: "SF6" };
 
   let view;
 
@@ -211,7 +210,7 @@
   function drawGap(svg, part, gap, layout) {
     const number = part.index + 1;
     const gases = web.layers.gases(gap);
-    const filling = gases.length === 0 ? gasSymbol.air : gases.map(({ gas, percent }) => `${gasSymbol[gas]} ${web.numbers.short(percent)}%`).join(" ");
+    const filling = gases.length === 0 ? web.vocabulary.gas.air.label : gases.map(({ gas, percent }) => `${web.vocabulary.gas[gas].label} ${web.numbers.short(percent)}%`).join(" ");
     const group = clickable(element("g", {}), `gap-${number}`, `Gas space ${number}, ${part.millimetres.text} mm ${filling} 气体间隔层 ${number}`);
     const first = gases.length === 0 ? "air" : gases[0].gas;
     group.append(element("rect", { x: part.x + 0.75, y: layout.top, width: part.width - 1.5, height: unitHeight, class: `gas gas-${first}` }));

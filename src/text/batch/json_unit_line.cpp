@@ -4,15 +4,14 @@
 #include <array>
 #include <cctype>
 #include <cmath>
-#include <initializer_list>
 #include <nlohmann/json.hpp>
 #include <optional>
 #include <string>
 #include <utility>
 
+#include "model/vocabulary.h"
 #include "text/batch/plain_json.h"
 #include "text/checks/quoted_text.h"
-#include "text/notation/gas_names.h"
 #include "text/notation/pane_notation.h"
 #include "text/numbers/shortest_number.h"
 
@@ -22,9 +21,28 @@ using nlohmann::json;
 
 constexpr std::size_t kQuotedValueLimit = 40;
 
-// The indoor film's sources by IndoorFilm code, as the line names them.
-constexpr std::array<std::string_view, 2> kIndoorFilmNames = {"standard", "computed"};
-constexpr std::string_view kComputedCoefficient = "computed";
+constexpr std::string_view kComputedCoefficient =
+    kIndoorFilmNames[static_cast<std::size_t>(IndoorFilm::Computed)];
+
+template <std::size_t N>
+bool Among(const std::array<std::string_view, N>& names, std::string_view name) {
+    return std::find(names.begin(), names.end(), name) != names.end();
+}
+
+bool IsLineKey(std::string_view name) {
+    const auto named = [name](const LineKey& key) { return key.name == name; };
+    return std::any_of(kUnitKeys.begin(), kUnitKeys.end(), named) ||
+           std::any_of(kOptionKeys.begin(), kOptionKeys.end(), named);
+}
+
+// "air, argon, krypton, xenon, sf6": every gas a line may name.
+std::string GasNameList() {
+    std::string list;
+    for (const GasWords& gas : kGasWords) {
+        list += std::string(list.empty() ? "" : ", ") + std::string(gas.name);
+    }
+    return list;
+}
 
 std::string Lowered(std::string_view text) {
     std::string lowered(text);
@@ -126,6 +144,25 @@ std::string_view TextOf(const json& value) {
 std::string_view TextOf(const PlainJsonValue& value) {
     return value.text();
 }
+// A plain document holds neither: a line with true, false or null is read by nlohmann.
+bool IsBoolean(const json& value) {
+    return value.is_boolean();
+}
+bool IsBoolean(const PlainJsonValue& /*value*/) {
+    return false;
+}
+bool BooleanOf(const json& value) {
+    return value.get<bool>();
+}
+bool BooleanOf(const PlainJsonValue& /*value*/) {
+    return false;
+}
+bool IsNull(const json& value) {
+    return value.is_null();
+}
+bool IsNull(const PlainJsonValue& /*value*/) {
+    return false;
+}
 const json* Find(const json& object, std::string_view name) {
     const auto it = object.find(name);
     return it == object.end() ? nullptr : &*it;
@@ -156,10 +193,7 @@ public:
             return description;
         }
         const FieldPath root;
-        if (!KnownFieldsOnly(line,
-                             {"panes", "gaps", "emissivity", "tilt", "indoor_film", "conditions",
-                              "interlayer_conductivity", "window"},
-                             root)) {
+        if (!KnownFieldsOnly(line, IsLineKey, root)) {
             return description;
         }
         const Document* panes = ArrayField(line, "panes");
@@ -197,10 +231,11 @@ private:
         return false;
     }
 
-    bool KnownFieldsOnly(const Document& object, std::initializer_list<std::string_view> known,
-                         const FieldPath& path) {
+    // Every key of `object` one that `isKnown`.
+    template <class Known>
+    bool KnownFieldsOnly(const Document& object, const Known& isKnown, const FieldPath& path) {
         for (const auto& item : object.items()) {
-            if (std::find(known.begin(), known.end(), item.key()) == known.end()) {
+            if (!isKnown(item.key())) {
                 return Refuse(path.Where() + "unknown field " + QuotedKey(item.key()));
             }
         }
@@ -265,9 +300,9 @@ private:
 
     static bool GasNamed(std::string_view text, int& gas) {
         const std::string name = Lowered(text);
-        for (int kind = 0; kind < kGasKindCount; ++kind) {
-            if (name == kGasNames[kind]) {
-                gas = kind;
+        for (const GasWords& words : kGasWords) {
+            if (name == words.name) {
+                gas = words.kind;
                 return true;
             }
         }
@@ -275,8 +310,7 @@ private:
     }
 
     bool RefuseGas(const FieldPath& path, const std::string& quoted) {
-        return Refuse(path.Text() + " must be one of air, argon, krypton, xenon, sf6, got " +
-                      quoted);
+        return Refuse(path.Text() + " must be one of " + GasNameList() + ", got " + quoted);
     }
 
     bool Gas(const Document& value, const FieldPath& path, int& gas) {
@@ -340,19 +374,92 @@ private:
                 return false;
             }
         }
+        if (!Solar(line, root, position.solar)) return false;
         const Document* window = Find(line, "window");
         if (window == nullptr) return true;
         position.window.emplace();
         return Window(*window, FieldPath(root, "window"), *position.window);
     }
 
+    // The solar keys; the ranges are checked by SolarRequestError, with the unit.
+    bool Solar(const Document& line, const FieldPath& root, SolarRequest& request) {
+        const Document* solar = Find(line, "solar");
+        if (solar != nullptr) {
+            if (!IsBoolean(*solar))
+                return Refuse("solar must be true or false, got " + Quoted(*solar));
+            request.wanted = BooleanOf(*solar);
+        }
+        const Document* optics = Find(line, "optics");
+        if (optics != nullptr) {
+            if (!optics->is_array()) {
+                return Refuse(
+                    "\"optics\" must be an array, one entry per pane (null for the "
+                    "built-in data)");
+            }
+            const FieldPath opticsPath(root, "optics");
+            request.paneOptics.clear();
+            request.paneOpticsListLength = optics->size();
+            for (std::size_t p = 0; p < optics->size(); ++p) {
+                const Document& entry = (*optics)[p];
+                if (IsNull(entry)) continue;
+                const FieldPath path(opticsPath, p);
+                if (!entry.is_object()) {
+                    return Refuse(path.Text() + " must be null or an object of " +
+                                  "tau_e, rho_e, rho_e_back, tau_v, rho_v and rho_v_back");
+                }
+                if (!KnownFieldsOnly(
+                        entry, [](std::string_view key) { return Among(kPaneOpticsKeys, key); },
+                        path)) {
+                    return false;
+                }
+                PaneOptics pane;
+                double* const targets[6] = {&pane.solarTransmittance,   &pane.solarReflectance,
+                                            &pane.solarReflectanceBack, &pane.lightTransmittance,
+                                            &pane.lightReflectance,     &pane.lightReflectanceBack};
+                for (int i = 0; i < 6; ++i) {
+                    if (!Required(entry, path, kPaneOpticsKeys[i].data(), *targets[i]))
+                        return false;
+                }
+                request.paneOptics.push_back({static_cast<int>(p), pane});
+            }
+        }
+        const Document* unitOptics = Find(line, "unit_optics");
+        if (unitOptics != nullptr) {
+            const FieldPath path(root, "unit_optics");
+            if (!unitOptics->is_object()) {
+                return Refuse("\"unit_optics\" must be an object of tau_e and absorptance");
+            }
+            if (!KnownFieldsOnly(
+                    *unitOptics, [](std::string_view key) { return Among(kUnitOpticsKeys, key); },
+                    path)) {
+                return false;
+            }
+            double tauE = 0.0;
+            if (!Required(*unitOptics, path, "tau_e", tauE)) return false;
+            const Document* absorptance = Field(*unitOptics, path, "absorptance");
+            if (absorptance == nullptr) return false;
+            if (!absorptance->is_array()) {
+                return Refuse("unit_optics.absorptance must be an array, one per pane");
+            }
+            std::vector<double> shares;
+            if (!Numbers(*absorptance, FieldPath(path, "absorptance"), shares)) return false;
+            shares.insert(shares.begin(), tauE);
+            request.unitOptics = std::move(shares);
+        }
+        const Document* frame = Find(line, "frame_absorptance");
+        if (frame != nullptr) {
+            double value = 0.0;
+            if (!Number(*frame, FieldPath(root, "frame_absorptance"), value)) return false;
+            request.frameAbsorptance = value;
+        }
+        return true;
+    }
+
     // The keys are checked here and the values by WholeWindowError, with the unit.
     bool Window(const Document& value, const FieldPath& path, WholeWindow& window) {
         if (!value.is_object()) return Refuse("\"window\" must be an object");
-        if (!KnownFieldsOnly(value,
-                             {"width_mm", "height_mm", "frame_mm", "frame_u_W_m2K", "psi_W_mK",
-                              "mullions", "transoms", "bar_mm"},
-                             path)) {
+        if (!KnownFieldsOnly(
+                value, [](std::string_view key) { return Among(kWindowKeys, key); }, path)) {
             return false;
         }
         const auto optional = [&](const char* name, double& target) {
@@ -368,7 +475,9 @@ private:
         FrameFaceWidths& faces = window.frame;
         if (frame->is_object()) {
             const FieldPath framePath(path, "frame_mm");
-            if (!KnownFieldsOnly(*frame, {"left", "right", "top", "bottom"}, framePath) ||
+            if (!KnownFieldsOnly(
+                    *frame, [](std::string_view key) { return Among(kFrameKeys, key); },
+                    framePath) ||
                 !Required(*frame, framePath, "left", faces.leftMm) ||
                 !Required(*frame, framePath, "right", faces.rightMm) ||
                 !Required(*frame, framePath, "top", faces.topMm) ||
@@ -401,10 +510,8 @@ private:
 
     bool Conditions(const Document& value, const FieldPath& path, CustomConditions& conditions) {
         if (!value.is_object()) return Refuse("\"conditions\" must be an object");
-        if (!KnownFieldsOnly(value,
-                             {"indoor_C", "outdoor_C", "indoor_convective_W_m2K",
-                              "outdoor_convective_W_m2K", "room_emissivity"},
-                             path)) {
+        if (!KnownFieldsOnly(
+                value, [](std::string_view key) { return Among(kConditionsKeys, key); }, path)) {
             return false;
         }
         if (!Required(value, path, "indoor_C", conditions.IndoorTemperature) ||
@@ -430,7 +537,10 @@ private:
 
     bool GasSpace(const Document& value, const FieldPath& path, GasSpaceDescription& space) {
         if (!value.is_object()) return Refuse(path.Text() + " must be an object");
-        if (!KnownFieldsOnly(value, {"width", "gas", "fraction"}, path)) return false;
+        if (!KnownFieldsOnly(
+                value, [](std::string_view key) { return Among(kGapKeys, key); }, path)) {
+            return false;
+        }
         if (!Required(value, path, "width", space.widthMm)) return false;
         const Document* gas = Field(value, path, "gas");
         if (gas == nullptr) return false;
@@ -468,6 +578,46 @@ std::string WindowJson(const WholeWindow& window) {
                 ",\"bar_mm\":" + ShortestNumberText(window.barMm);
     }
     return text + "}";
+}
+
+// Only what the unit asks, so that a line without solar figures stays as it was.
+std::string SolarJson(const GlazingUnit& unit) {
+    if (!unit.SolarWanted) return {};
+    std::string text = ",\"solar\":true";
+    bool anyPane = false;
+    std::string optics = ",\"optics\":[";
+    for (int p = 0; p < unit.PaneCount; ++p) {
+        if (p > 0) optics += ",";
+        if (!unit.PaneOpticalData[p]) {
+            optics += "null";
+            continue;
+        }
+        anyPane = true;
+        const PaneOptics& o = *unit.PaneOpticalData[p];
+        const double values[6] = {o.solarTransmittance, o.solarReflectance, o.solarReflectanceBack,
+                                  o.lightTransmittance, o.lightReflectance, o.lightReflectanceBack};
+        optics += "{";
+        for (int i = 0; i < 6; ++i) {
+            optics += std::string(i > 0 ? "," : "") + "\"" + std::string(kPaneOpticsKeys[i]) +
+                      "\":" + ShortestNumberText(values[i]);
+        }
+        optics += "}";
+    }
+    if (anyPane) text += optics + "]";
+    if (unit.MakerSolarFigures) {
+        text += ",\"unit_optics\":{\"tau_e\":" +
+                ShortestNumberText(unit.MakerSolarFigures->solarTransmittance) +
+                ",\"absorptance\":[";
+        for (int p = 0; p < unit.PaneCount; ++p) {
+            text += std::string(p > 0 ? "," : "") +
+                    ShortestNumberText(unit.MakerSolarFigures->absorptance[p]);
+        }
+        text += "]}";
+    }
+    if (unit.Window && unit.Window->frameSolarAbsorptance) {
+        text += ",\"frame_absorptance\":" + ShortestNumberText(*unit.Window->frameSolarAbsorptance);
+    }
+    return text;
 }
 
 }  // namespace
@@ -569,5 +719,6 @@ std::string WriteJsonUnit(const GlazingUnit& unit) {
                 ",\"room_emissivity\":" + ShortestNumberText(c.RoomEmissivity) + "}";
     }
     if (unit.Window) line += ",\"window\":" + WindowJson(*unit.Window);
+    line += SolarJson(unit);
     return line + "}";
 }

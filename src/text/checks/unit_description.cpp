@@ -4,10 +4,10 @@
 #include <cmath>
 
 #include "model/usable_values.h"
+#include "model/vocabulary.h"
 #include "text/checks/field_refusal.h"
 #include "text/checks/quoted_text.h"
 #include "text/checks/whole_window_check.h"
-#include "text/notation/gas_names.h"
 #include "text/notation/pane_notation.h"
 #include "text/numbers/shortest_number.h"
 
@@ -253,6 +253,10 @@ UnitReading BuildUnit(const UnitDescription& description) {
     reading.error = CountError(description);
     if (reading.error.empty()) reading.error = ValueError(description);
     if (reading.error.empty()) reading.error = PositionError(description.position);
+    if (reading.error.empty()) {
+        reading.error = SolarRequestError(description.position.solar, description.panes.size(),
+                                          description.position.window.has_value());
+    }
     if (!reading.ok()) return reading;
 
     GlazingUnit& unit = reading.unit;
@@ -281,5 +285,6 @@ UnitReading BuildUnit(const UnitDescription& description) {
         unit.InterlayerConductivity[kind] = description.position.interlayerConductivity[kind];
     }
     unit.Window = description.position.window;
+    ApplySolarRequest(description.position.solar, unit);
     return reading;
 }

@@ -97,7 +97,7 @@ describe("blends and laminates", () => {
     const laminates = engine.laminates();
     assert.deepEqual(laminates.interlayers.map(({ name }) => name), ["PVB", "SGP", "EVA"]);
     assert.deepEqual(laminates.interlayers.map(({ conductivity }) => conductivity), [0.23, 0.35, 0.35]);
-    assert.ok(laminates.mostGlassPlies >= 3);
+    assert.ok(laminates.most_glass_plies >= 3);
   });
 
   test("a refused notation gives the command line's message, naming the value", () => {
