@@ -429,7 +429,7 @@ describe("comparisonCsv", () => {
 
   test("for a decimal comma, the labels and the humidity with one as well", () => {
     const kept = [{ notation: "6/12A/6 --coat 2=0.04", humidity: 64.9 }];
-    const [header, row] = records(engine.comparisonCsv(kept).decimalCommaCsv);
+    const [header, row] = records(engine.comparisonCsv(kept).decimal_comma_csv);
     assert.match(header, /^notation;indoor_rh_percent;line;/);
     assert.match(row, /^6\/12A\/6 --coat 2=0\.04;64,9;1;/);
     assert.match(row, /;K = 1,65;U = 1,61;U = 1,63;U = 1,66;/);
