@@ -34,20 +34,20 @@ void CheckSameSize(std::size_t units, std::size_t results) {
 
 // A unit that settles leaves its lane to the next.
 void Evaluate(std::span<const GlazingUnit> units, std::span<UnitResults> results,
-              ResultDetail detail, StandardId last) {
+              ResultDetail detail, StandardId last, const StopRequest& stop = {}) {
     std::array<std::optional<UnitSteps>, kLanes> lanes;
     std::size_t next = 0;
     // The next units into the lane until one waits for its sweeps; empty when none is left.
     const auto fill = [&](std::optional<UnitSteps>& lane) {
         while (next < units.size()) {
-            lane.emplace(units[next], detail, last, results[next]);
+            lane.emplace(units[next], detail, last, results[next], stop);
             ++next;
             if (lane->Advance()) return;
         }
         lane.reset();
     };
     for (std::optional<UnitSteps>& lane : lanes) fill(lane);
-    for (;;) {
+    while (!IsStopRequested(stop)) {
         bool sweeping = false;
         for (std::optional<UnitSteps>& lane : lanes) {
             if (!lane) continue;
@@ -89,9 +89,9 @@ std::optional<double> EvaluateStandard(const GlazingUnit& unit, StandardId stand
 }
 
 void EvaluateUnits(std::span<const GlazingUnit> units, std::span<UnitResults> results,
-                   ResultDetail detail) {
+                   ResultDetail detail, const StopRequest& stop) {
     CheckSameSize(units.size(), results.size());
-    Evaluate(units, results, detail, kEvaluationOrder.back());
+    Evaluate(units, results, detail, kEvaluationOrder.back(), stop);
 }
 
 void EvaluateStandardOfUnits(std::span<const GlazingUnit> units, StandardId standard,

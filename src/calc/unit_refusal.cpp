@@ -18,12 +18,14 @@ constexpr double kSmallestBound_mm = 1e-3;
 constexpr double kLargestBound_mm = 1e5;
 
 // Near a bound the trials' sweeps often neither settle nor fail until the sweep limit; those that
-// fall into a cycle skip its repeats.
-bool AllCompute(const GlazingUnit& unit, const std::vector<StandardId>& standards) {
+// fall into a cycle skip its repeats. A stopped trial counts as refused.
+bool AllCompute(const GlazingUnit& unit, const std::vector<StandardId>& standards,
+                const StopRequest& stop) {
     UValueEngine engine;
     engine.Unit = unit;
     engine.SkipRepeatedSweeps = true;
     for (const StandardId id : standards) {
+        if (IsStopRequested(stop)) return false;
         engine.Calculate(id);
         if (!engine.HasValidResult()) return false;
     }
@@ -78,7 +80,8 @@ bool SetPlainly(GlazingUnit& unit, const UnitValue& value) {
 }
 
 std::optional<UnitValue> ValueToBlame(const GlazingUnit& unit,
-                                      const std::vector<StandardId>& standards) {
+                                      const std::vector<StandardId>& standards,
+                                      const StopRequest& stop) {
     const int panes = unit.PaneCount;
     const int gasSpaces = panes - 1;
     const struct {
@@ -92,7 +95,7 @@ std::optional<UnitValue> ValueToBlame(const GlazingUnit& unit,
         for (int i = 0; i < candidate.count; ++i) {
             const UnitValue value{candidate.kind, i};
             GlazingUnit trial = unit;
-            if (SetPlainly(trial, value) && AllCompute(trial, standards)) return value;
+            if (SetPlainly(trial, value) && AllCompute(trial, standards, stop)) return value;
         }
     }
     return std::nullopt;
@@ -113,12 +116,13 @@ double RoundedBound(double mm, bool atMost) {
 // bound is the computable end rounded, so once both ends round alike no further trial can change
 // the bound: the search stops there, well before the ratio it would otherwise go down to.
 std::optional<WorkingBound> BoundOf(const GlazingUnit& unit, const UnitValue& value,
-                                    const std::vector<StandardId>& standards) {
+                                    const std::vector<StandardId>& standards,
+                                    const StopRequest& stop) {
     GlazingUnit trial = unit;
     double* mm = Millimetres(trial, value);
     if (mm == nullptr) return std::nullopt;
     const double refused = *mm;
-    if (!SetPlainly(trial, value) || !AllCompute(trial, standards)) return std::nullopt;
+    if (!SetPlainly(trial, value) || !AllCompute(trial, standards, stop)) return std::nullopt;
     if (!std::isfinite(refused) || refused <= 0.0) return std::nullopt;
     const bool atMost = refused > *mm;
     double good = *mm;
@@ -128,10 +132,11 @@ std::optional<WorkingBound> BoundOf(const GlazingUnit& unit, const UnitValue& va
          RoundedBound(good, atMost) != RoundedBound(bad, atMost);
          ++i) {
         *mm = std::sqrt(good) * std::sqrt(bad);
-        (AllCompute(trial, standards) ? good : bad) = *mm;
+        (AllCompute(trial, standards, stop) ? good : bad) = *mm;
     }
+    if (IsStopRequested(stop)) return std::nullopt;
     *mm = RoundedBound(good, atMost);
-    if (*mm < kSmallestBound_mm || *mm > kLargestBound_mm || !AllCompute(trial, standards))
+    if (*mm < kSmallestBound_mm || *mm > kLargestBound_mm || !AllCompute(trial, standards, stop))
         return std::nullopt;
     return WorkingBound{*mm, atMost};
 }
@@ -139,10 +144,10 @@ std::optional<WorkingBound> BoundOf(const GlazingUnit& unit, const UnitValue& va
 }  // namespace
 
 UnitRefusal ExplainRefusal(const GlazingUnit& unit, std::vector<StandardId> standards,
-                           std::optional<UnitValue> edited) {
+                           std::optional<UnitValue> edited, const StopRequest& stop) {
     UnitRefusal refusal;
-    refusal.value = edited ? edited : ValueToBlame(unit, standards);
-    if (refusal.value) refusal.bound = BoundOf(unit, *refusal.value, standards);
+    refusal.value = edited ? edited : ValueToBlame(unit, standards, stop);
+    if (refusal.value) refusal.bound = BoundOf(unit, *refusal.value, standards, stop);
     if (refusal.value && refusal.value->kind == UnitValueKind::GlassThickness &&
         IsLaminated(unit, refusal.value->index)) {
         refusal.laminate = unit.PaneLaminate[refusal.value->index];

@@ -3,6 +3,7 @@
 #include <optional>
 #include <vector>
 
+#include "calc/stop_request.h"
 #include "model/glazing_unit.h"
 #include "model/standard_id.h"
 
@@ -41,5 +42,7 @@ struct UnitRefusal {
 // gas space, air, uncoated glass) lets all of `standards` compute the unit; a laminate's plain
 // setting is 6 mm glass. The bound is looked
 // for between that plain setting and the refused value, each trial on a freshly zeroed engine.
+// `stop` is asked before each trial.
 UnitRefusal ExplainRefusal(const GlazingUnit& unit, std::vector<StandardId> standards,
-                           std::optional<UnitValue> edited = std::nullopt);
+                           std::optional<UnitValue> edited = std::nullopt,
+                           const StopRequest& stop = {});

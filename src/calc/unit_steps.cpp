@@ -17,8 +17,8 @@ constexpr const char* kUnsettledUnderSunReason =
 }  // namespace
 
 UnitSteps::UnitSteps(const GlazingUnit& unit, ResultDetail detail, StandardId last,
-                     UnitResults& results)
-    : unit_(unit), results_(results), last_(last) {
+                     UnitResults& results, const StopRequest& stop)
+    : unit_(unit), results_(results), last_(last), stop_(stop) {
     engine_.Unit = unit;
     results_ = {};
     if (detail == ResultDetail::WithMakeUp) results_.makeUp.emplace();
@@ -68,7 +68,7 @@ bool UnitSteps::StartNextStandard() {
     }
     stage_ = Stage::Custom;
     if (!refusing_.empty()) {
-        results_.refusal = ExplainRefusal(unit_, std::move(refusing_));
+        results_.refusal = ExplainRefusal(unit_, std::move(refusing_), std::nullopt, stop_);
         results_.solar.reset();
         Finish();
     }
