@@ -33,7 +33,7 @@ struct WholeWindowResults {
     std::array<double, kWholeWindowMethods.size()> u{};
 };
 
-// Assumes a window that WholeWindowError accepts.
+// Assumes a window that WindowRefusal accepts.
 WindowGeometry GeometryOf(const WholeWindow& window);
 
 // `glazingU` indexed by StandardId, NaN where a standard has no value.

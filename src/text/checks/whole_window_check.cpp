@@ -1,8 +1,6 @@
 #include "text/checks/whole_window_check.h"
 
-#include <cmath>
-
-#include "calc/whole_window_u.h"
+#include "model/whole_window.h"
 #include "text/numbers/shortest_number.h"
 
 namespace {
@@ -14,67 +12,50 @@ std::string Mm(double mm) {
     return EditableNumberText(mm, ".") + " mm";
 }
 
-bool IsUsableSize(double mm) {
-    return mm > 0.0 && mm <= kLargestWindowMm;
-}
+constexpr const char* kSizeNames[] = {"width",       "height",    "left frame",
+                                      "right frame", "top frame", "bottom frame"};
+constexpr const char* kBarNames[] = {"mullions", "transoms"};
 
-std::string SizeError(const char* name, double mm) {
-    if (IsUsableSize(mm)) return {};
-    return std::string(kWhere) + name + " must be above 0 mm and at most " + Mm(kLargestWindowMm) +
-           ", got " + Mm(mm);
-}
-
-std::string CountError(const char* name, double count) {
-    if (count >= 0.0 && count <= kMostBars && std::trunc(count) == count) return {};
-    return std::string(kWhere) + name + " must be a whole number from 0 to " +
-           ShortestNumberText(kMostBars) + ", got " + ShortestNumberText(count);
+std::string SizeText(const char* name, const InputRefusal& refusal) {
+    return std::string(kWhere) + name + " must be above 0 mm and at most " + Mm(refusal.bound) +
+           ", got " + Mm(refusal.value);
 }
 
 // The glass fields left between frame and bars, when narrower than a field can be.
-std::string FieldError(const WholeWindow& window) {
-    const WindowGeometry geometry = GeometryOf(window);
-    const auto narrow = [](const char* across, double mm, const char* change) {
-        return std::string(kWhere) + "the frame and bars leave no glass: each field is " +
-               ShortestNumberText(mm) + " mm " + across + ", under " +
-               ShortestNumberText(kSmallestGlassFieldMm) + " mm; change " + change;
-    };
-    if (!(geometry.fieldWidthMm >= kSmallestGlassFieldMm)) {
-        return narrow("wide", geometry.fieldWidthMm,
-                      "the width, the left or right frame, the mullions or the bar width");
-    }
-    if (!(geometry.fieldHeightMm >= kSmallestGlassFieldMm)) {
-        return narrow("high", geometry.fieldHeightMm,
-                      "the height, the top or bottom frame, the transoms or the bar width");
-    }
-    return {};
+std::string NarrowFieldText(const char* across, const InputRefusal& refusal, const char* change) {
+    return std::string(kWhere) + "the frame and bars leave no glass: each field is " +
+           ShortestNumberText(refusal.value) + " mm " + across + ", under " +
+           ShortestNumberText(refusal.bound) + " mm; change " + change;
 }
 
 }  // namespace
 
-std::string WholeWindowError(const WholeWindow& window) {
-    const FrameFaceWidths& frame = window.frame;
-    const std::string sizes[] = {
-        SizeError("width", window.widthMm),      SizeError("height", window.heightMm),
-        SizeError("left frame", frame.leftMm),   SizeError("right frame", frame.rightMm),
-        SizeError("top frame", frame.topMm),     SizeError("bottom frame", frame.bottomMm),
-        CountError("mullions", window.mullions), CountError("transoms", window.transoms)};
-    for (const std::string& error : sizes) {
-        if (!error.empty()) return error;
+std::string WholeWindowRefusalText(const InputRefusal& refusal) {
+    switch (refusal.kind) {
+        case InputRefusalKind::WindowSize:
+            return SizeText(kSizeNames[refusal.index], refusal);
+        case InputRefusalKind::BarCount:
+            return std::string(kWhere) + kBarNames[refusal.index] +
+                   " must be a whole number from 0 to " + ShortestNumberText(refusal.bound) +
+                   ", got " + ShortestNumberText(refusal.value);
+        case InputRefusalKind::BarWidth:
+            return SizeText("bar width", refusal) + " (mullions and transoms need one)";
+        case InputRefusalKind::GlassFieldWidth:
+            return NarrowFieldText(
+                "wide", refusal,
+                "the width, the left or right frame, the mullions or the bar width");
+        case InputRefusalKind::GlassFieldHeight:
+            return NarrowFieldText(
+                "high", refusal,
+                "the height, the top or bottom frame, the transoms or the bar width");
+        case InputRefusalKind::FrameU:
+            return std::string(kWhere) + "frame U must be above 0 and at most " +
+                   ShortestNumberText(refusal.bound) + " W/(m²·K), got " +
+                   ShortestNumberText(refusal.value);
+        case InputRefusalKind::EdgePsi:
+        default:
+            break;
     }
-    if (window.mullions + window.transoms > 0.0) {
-        std::string error = SizeError("bar width", window.barMm);
-        if (!error.empty()) return error + " (mullions and transoms need one)";
-    }
-    if (std::string error = FieldError(window); !error.empty()) return error;
-    if (!(window.frameU_W_m2K > 0.0 && window.frameU_W_m2K <= kHighestFrameU_W_m2K)) {
-        return std::string(kWhere) + "frame U must be above 0 and at most " +
-               ShortestNumberText(kHighestFrameU_W_m2K) + " W/(m²·K), got " +
-               ShortestNumberText(window.frameU_W_m2K);
-    }
-    if (!(window.edgePsi_W_mK >= 0.0 && window.edgePsi_W_mK <= kHighestEdgePsi_W_mK)) {
-        return std::string(kWhere) + "glazing edge psi must be 0 to " +
-               ShortestNumberText(kHighestEdgePsi_W_mK) + " W/(m·K), got " +
-               ShortestNumberText(window.edgePsi_W_mK);
-    }
-    return {};
+    return std::string(kWhere) + "glazing edge psi must be 0 to " +
+           ShortestNumberText(refusal.bound) + " W/(m·K), got " + ShortestNumberText(refusal.value);
 }
