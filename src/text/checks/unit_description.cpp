@@ -3,6 +3,7 @@
 #include "model/vocabulary.h"
 #include "text/checks/field_refusal.h"
 #include "text/checks/quoted_text.h"
+#include "text/checks/solar_request.h"
 #include "text/checks/whole_window_check.h"
 #include "text/notation/pane_notation.h"
 #include "text/numbers/shortest_number.h"
@@ -156,9 +157,16 @@ std::string InputRefusalText(const InputRefusal& refusal, const UnitDescription&
 }
 
 UnitReading BuildUnit(const UnitDescription& description) {
-    DescribedUnit described = UnitFromDescription(description);
+    const DescribedUnit described = UnitFromDescription(description);
     UnitReading reading;
+    if (described.refusal) {
+        reading.error = InputRefusalText(*described.refusal, description);
+        return reading;
+    }
+    reading.error = SolarRequestError(description.position.solar, description.panes.size(),
+                                      description.position.window.has_value());
+    if (!reading.ok()) return reading;
     reading.unit = described.unit;
-    if (described.refusal) reading.error = InputRefusalText(*described.refusal, description);
+    ApplySolarRequest(description.position.solar, reading.unit);
     return reading;
 }
