@@ -171,6 +171,34 @@ TEST(InputRules, BuildTheUnitWithItsBlendInGasOrder) {
     EXPECT_EQ(described.unit.PaneCount, 2);
 }
 
+TEST(InputRules, NameTheOpticalValueAtFault) {
+    UnitDescription description = DoubleGlazing();
+    PaneOptics optics{0.6, 0.3, 0.45, 0.7, 0.06, 0.05};
+    description.position.solar.paneOptics = {{1, optics}};
+    DescribedUnit described = UnitFromDescription(description);
+    ASSERT_TRUE(described.refusal.has_value());
+    EXPECT_EQ(described.refusal->kind, InputRefusalKind::PaneOpticalSum);
+    EXPECT_EQ(described.refusal->index, 1);
+    EXPECT_EQ(described.refusal->item, 1);  // τe + ρ'e
+    EXPECT_EQ(described.refusal->value, 0.6 + 0.45);
+
+    description.position.solar.paneOptics = {{0, {}}, {0, {}}};
+    described = UnitFromDescription(description);
+    ASSERT_TRUE(described.refusal.has_value());
+    EXPECT_EQ(described.refusal->kind, InputRefusalKind::OpticsPaneTwice);
+
+    description.position.solar.paneOptics.clear();
+    description.position.solar.frameAbsorptance = 0.5;
+    described = UnitFromDescription(description);
+    ASSERT_TRUE(described.refusal.has_value());
+    EXPECT_EQ(described.refusal->kind, InputRefusalKind::FrameAbsorptanceWithoutWindow);
+    description.position.window = Window();
+    described = UnitFromDescription(description);
+    ASSERT_FALSE(described.refusal.has_value());
+    EXPECT_TRUE(described.unit.SolarWanted);
+    EXPECT_EQ(described.unit.Window->frameSolarAbsorptance, 0.5);
+}
+
 TEST(WindowRules, AcceptAWindowThatComputes) {
     EXPECT_FALSE(WindowRefusal(Window()).has_value());
 }

@@ -23,3 +23,14 @@ struct SolarRequest {
     std::optional<std::vector<double>> unitOptics;
     std::optional<double> frameAbsorptance;
 };
+
+// The sums of a pane's optical data that cannot pass 1: each a transmittance and a reflectance,
+// by their places in kPaneOpticsKeys.
+struct OpticalSum {
+    int transmittance;
+    int reflectance;
+};
+inline constexpr OpticalSum kOpticalSums[] = {{0, 1}, {0, 2}, {3, 4}, {3, 5}};
+
+// Sums of decimal fractions may pass 1 by a rounding.
+inline constexpr double kOpticalSumSlack = 1e-9;

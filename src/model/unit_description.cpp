@@ -1,7 +1,9 @@
 #include "model/unit_description.h"
 
 #include <algorithm>
+#include <iterator>
 
+#include "model/pane_optics.h"
 #include "model/usable_values.h"
 #include "model/window_rules.h"
 
@@ -172,6 +174,91 @@ Refused PositionRefusal(const PositionAndConditions& position) {
     return position.window ? WindowRefusal(*position.window) : std::nullopt;
 }
 
+InputRefusal ItemRefusal(InputRefusalKind kind, int index, int item, double value) {
+    InputRefusal refusal = Refusal(kind, index, value);
+    refusal.item = item;
+    return refusal;
+}
+
+Refused PaneOpticsRefusal(const NumberedPaneOptics& given) {
+    const PaneOptics& o = given.optics;
+    const double values[] = {o.solarTransmittance, o.solarReflectance, o.solarReflectanceBack,
+                             o.lightTransmittance, o.lightReflectance, o.lightReflectanceBack};
+    for (int i = 0; i < 6; ++i) {
+        if (!IsUsableOpticalFraction(values[i])) {
+            return ItemRefusal(InputRefusalKind::PaneOpticalValue, given.pane, i, values[i]);
+        }
+    }
+    for (int i = 0; i < static_cast<int>(std::size(kOpticalSums)); ++i) {
+        const double total =
+            values[kOpticalSums[i].transmittance] + values[kOpticalSums[i].reflectance];
+        if (total > 1.0 + kOpticalSumSlack) {
+            return ItemRefusal(InputRefusalKind::PaneOpticalSum, given.pane, i, total);
+        }
+    }
+    return std::nullopt;
+}
+
+Refused UnitOpticsRefusal(const std::vector<double>& figures, std::size_t panes) {
+    const std::size_t absorptances = figures.empty() ? 0 : figures.size() - 1;
+    if (absorptances != panes) {
+        return Refusal(InputRefusalKind::UnitOpticsCount, 0, Count(absorptances), Count(panes));
+    }
+    double total = 0.0;
+    for (std::size_t i = 0; i < figures.size(); ++i) {
+        total += figures[i];
+        if (!IsUsableOpticalFraction(figures[i])) {
+            return Refusal(InputRefusalKind::UnitOpticalValue, static_cast<int>(i), figures[i]);
+        }
+    }
+    if (total > 1.0 + kOpticalSumSlack) return Refusal(InputRefusalKind::UnitOpticsSum, 0, total);
+    return std::nullopt;
+}
+
+Refused SolarRefusal(const SolarRequest& request, std::size_t panes, bool hasWindow) {
+    if (request.paneOpticsListLength && *request.paneOpticsListLength != panes) {
+        return Refusal(InputRefusalKind::OpticsListLength, 0, Count(*request.paneOpticsListLength),
+                       Count(panes));
+    }
+    std::vector<bool> given(panes, false);
+    for (const NumberedPaneOptics& numbered : request.paneOptics) {
+        if (numbered.pane < 0 || static_cast<std::size_t>(numbered.pane) >= panes) {
+            return Refusal(InputRefusalKind::OpticsPaneOutside, numbered.pane, 0.0, Count(panes));
+        }
+        if (given[numbered.pane]) return Refusal(InputRefusalKind::OpticsPaneTwice, numbered.pane);
+        given[numbered.pane] = true;
+        if (Refused refused = PaneOpticsRefusal(numbered)) return refused;
+    }
+    if (request.unitOptics) {
+        if (Refused refused = UnitOpticsRefusal(*request.unitOptics, panes)) return refused;
+    }
+    if (request.frameAbsorptance) {
+        if (!hasWindow) return Refusal(InputRefusalKind::FrameAbsorptanceWithoutWindow);
+        if (!IsUsableOpticalFraction(*request.frameAbsorptance)) {
+            return Refusal(InputRefusalKind::FrameAbsorptance, 0, *request.frameAbsorptance);
+        }
+    }
+    return std::nullopt;
+}
+
+void WriteSolarRequest(const SolarRequest& request, GlazingUnit& unit) {
+    for (const NumberedPaneOptics& numbered : request.paneOptics) {
+        unit.PaneOpticalData[numbered.pane] = numbered.optics;
+    }
+    if (request.unitOptics) {
+        const std::vector<double>& figures = *request.unitOptics;
+        UnitSolarFigures maker;
+        maker.solarTransmittance = figures[0];
+        for (std::size_t p = 1; p < figures.size(); ++p) maker.absorptance[p - 1] = figures[p];
+        unit.MakerSolarFigures = maker;
+    }
+    if (request.frameAbsorptance && unit.Window) {
+        unit.Window->frameSolarAbsorptance = request.frameAbsorptance;
+    }
+    unit.SolarWanted = request.wanted || !request.paneOptics.empty() || request.unitOptics ||
+                       request.frameAbsorptance;
+}
+
 void WritePane(GlazingUnit& unit, int p, const PaneDescription& pane) {
     if (pane.plies.size() == 1) {
         SetGlassPane(unit, p, pane.plies[0].thicknessMm);
@@ -216,6 +303,7 @@ void WriteUnit(GlazingUnit& unit, const UnitDescription& description) {
         unit.InterlayerConductivity[kind] = description.position.interlayerConductivity[kind];
     }
     unit.Window = description.position.window;
+    WriteSolarRequest(description.position.solar, unit);
 }
 
 }  // namespace
@@ -225,6 +313,10 @@ DescribedUnit UnitFromDescription(const UnitDescription& description) {
     described.refusal = CountRefusal(description);
     if (!described.refusal) described.refusal = ValueRefusal(description);
     if (!described.refusal) described.refusal = PositionRefusal(description.position);
+    if (!described.refusal) {
+        described.refusal = SolarRefusal(description.position.solar, description.panes.size(),
+                                         description.position.window.has_value());
+    }
     if (!described.refusal) WriteUnit(described.unit, description);
     return described;
 }

@@ -84,6 +84,16 @@ enum class InputRefusalKind {
     GlassFieldHeight,        // value: one field's height, mm; bound: kSmallestGlassFieldMm
     FrameU,                  // value: W/(m²·K); bound: kHighestFrameU_W_m2K
     EdgePsi,                 // value: W/(m·K); bound: kHighestEdgePsi_W_mK
+    OpticsListLength,        // value: entries of a batch line's "optics"; bound: panes
+    OpticsPaneOutside,       // index: pane of the optical data; bound: panes
+    OpticsPaneTwice,         // index: pane
+    PaneOpticalValue,        // index: pane; item: kPaneOpticsKeys entry; value, outside 0..1
+    PaneOpticalSum,          // index: pane; item: kOpticalSums entry; value: the sum above 1
+    UnitOpticsCount,         // value: absorptances given; bound: panes
+    UnitOpticalValue,        // index: 0 for τe, p for pane p's absorptance; value, outside 0..1
+    UnitOpticsSum,           // value: τe and the absorptances, above 1
+    FrameAbsorptanceWithoutWindow,
+    FrameAbsorptance,  // value, outside 0..1
 };
 
 enum ConditionsSide { IndoorSide = 0, OutdoorSide = 1 };
@@ -96,6 +106,7 @@ struct InputRefusal {
     InputRefusalKind kind = InputRefusalKind::PaneCount;
     int index = 0;
     int gas = Air;
+    int item = 0;  // which value of the place, for the optical data
     double value = 0.0;
     double bound = 0.0;
 };
@@ -117,6 +128,9 @@ struct DescribedUnit {
 // 0 or below, a tilt outside 0..180 degrees, own conditions with air temperatures outside
 // −100..100 °C or equal to each other, film coefficients outside (0, 1000] W/(m²·K) or a room
 // emissivity outside (0, 1], a window that WindowRefusal refuses, and anything not finite.
-// A blend is stored in GasKind order. The solar request is checked and written after it, by
-// the text layer's SolarRequestError and ApplySolarRequest.
+// A blend is stored in GasKind order. Last comes the solar request: an optical value outside
+// 0 to 1, τ + ρ or τ + ρ' above 1 (solar or light), a pane number outside the unit or given
+// twice, an "optics" list whose length is not the pane count, unit figures without one
+// absorptance per pane or with τe + ΣA above 1, a frame absorptance outside 0 to 1 or without a
+// window. The figures are wanted when asked for or when any data of theirs is given.
 DescribedUnit UnitFromDescription(const UnitDescription& description);

@@ -151,22 +151,26 @@ std::string InputRefusalText(const InputRefusal& refusal, const UnitDescription&
         case InputRefusalKind::GlassFieldHeight:
         case InputRefusalKind::FrameU:
         case InputRefusalKind::EdgePsi:
+            return WholeWindowRefusalText(refusal);
+        case InputRefusalKind::OpticsListLength:
+        case InputRefusalKind::OpticsPaneOutside:
+        case InputRefusalKind::OpticsPaneTwice:
+        case InputRefusalKind::PaneOpticalValue:
+        case InputRefusalKind::PaneOpticalSum:
+        case InputRefusalKind::UnitOpticsCount:
+        case InputRefusalKind::UnitOpticalValue:
+        case InputRefusalKind::UnitOpticsSum:
+        case InputRefusalKind::FrameAbsorptanceWithoutWindow:
+        case InputRefusalKind::FrameAbsorptance:
             break;
     }
-    return WholeWindowRefusalText(refusal);
+    return SolarRefusalText(refusal);
 }
 
 UnitReading BuildUnit(const UnitDescription& description) {
-    const DescribedUnit described = UnitFromDescription(description);
+    DescribedUnit described = UnitFromDescription(description);
     UnitReading reading;
-    if (described.refusal) {
-        reading.error = InputRefusalText(*described.refusal, description);
-        return reading;
-    }
-    reading.error = SolarRequestError(description.position.solar, description.panes.size(),
-                                      description.position.window.has_value());
-    if (!reading.ok()) return reading;
     reading.unit = described.unit;
-    ApplySolarRequest(description.position.solar, reading.unit);
+    if (described.refusal) reading.error = InputRefusalText(*described.refusal, description);
     return reading;
 }
