@@ -82,8 +82,8 @@ std::string FillingError(const std::vector<GasShare>& gases, const std::string& 
     if (gases.size() == 1) {
         const double percent = gases[0].percent;
         if (IsUsableGasFraction(percent)) return {};
-        return OutOfRangeText({UnitField::GasFraction, static_cast<int>(index)}, percent,
-                              kDescriptionSeparator);
+        return OutOfRangeText({UnitField::GasFraction, static_cast<int>(index), gases[0].gas},
+                              percent, kDescriptionSeparator);
     }
     if (gases.size() > static_cast<std::size_t>(kMaxBlendGases)) {
         return name + ": a blend has at most " + std::to_string(kMaxBlendGases) + " gases, got " +

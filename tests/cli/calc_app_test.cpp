@@ -236,8 +236,10 @@ TEST(CalcApp, BatchShortensLongReasonsAtACharacter) {
 TEST(CalcApp, RefusalIsTheSameInEveryForm) {
     const std::string refusal =
         "JGJ/T 151, EN 673, ISO 15099, NFRC 100, GB/T 22476 and ISO 10292 cannot compute this "
-        "unit: change the width of gas space 1 (JGJ/T 151、EN 673、ISO 15099、NFRC 100、"
-        "GB/T 22476 和 ISO 10292 无法计算此中空玻璃，请修改第 1 个气体间隔层的厚度)";
+        "unit: change the width of gas space 1, which works up to 76600000000000000000000000 mm "
+        "with the rest of the unit as it is (JGJ/T 151、EN 673、ISO 15099、NFRC 100、"
+        "GB/T 22476 和 ISO 10292 无法计算此中空玻璃，请修改第 1 个气体间隔层的厚度，其余不变时 "
+        "76600000000000000000000000 mm 及以下可以计算)";
     const std::string narrow =
         "JGJ/T 151, ISO 15099 and NFRC 100 cannot compute this unit: change the width of gas "
         "space 1, which works from 0,123 mm with the rest of the unit as it is (JGJ/T 151、"
@@ -263,7 +265,7 @@ TEST(CalcApp, RefusalIsTheSameInEveryForm) {
     const std::string line =
         R"({"panes":[6,6],"gaps":[{"width":0.01,"gas":"air"}],"emissivity":[0.837,0.04,0.837,0.837]})";
     const std::string wide =
-        R"({"panes":[6,6],"gaps":[{"width":1e300,"gas":"air"}],"emissivity":[0.837,0.04,0.837,0.837]})";
+        R"({"panes":[6,6],"gaps":[{"width":1e300,"gas":"air"}],"emissivity":[0.837,0.837,0.837,0.837]})";
     const std::string input = line + "\n" + wide + "\n";
     const CalcRun json = RunWith({"--batch", "-", "--locale", kCommaLocale}, input);
     EXPECT_EQ(json.status, 1);

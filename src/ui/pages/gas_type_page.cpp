@@ -18,7 +18,8 @@ PresetGroup ArgonChoices(const Ui::GasTypePage& page) {
              {page.RadioButton23, 70.0}},
             page.RadioButton24,
             page.Edit3,
-            UnitField::GasFraction};
+            UnitField::GasFraction,
+            Argon};
 }
 
 PresetGroup KryptonChoices(const Ui::GasTypePage& page) {
@@ -28,7 +29,8 @@ PresetGroup KryptonChoices(const Ui::GasTypePage& page) {
              {page.RadioButtonKr70, 70.0}},
             page.RadioButtonKrOther,
             page.EditKr,
-            UnitField::GasFraction};
+            UnitField::GasFraction,
+            Krypton};
 }
 
 bool AnyChecked(const PresetGroup& group) {

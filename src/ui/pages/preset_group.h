@@ -25,6 +25,7 @@ struct PresetGroup {
     QRadioButton* other;
     QLineEdit* edit;
     UnitField field;  // what the typed number is
+    int gas = kNoGasNamed;  // of which gas, for a percentage
 };
 
 // Ends each preset's caption, after its last blank, with the preset's value in the given
