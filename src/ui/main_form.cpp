@@ -16,6 +16,7 @@
 #include "text/notation_line.h"
 #include "text/notation_writer.h"
 #include "ui/artwork/artwork.h"
+#include "ui/caption_fit.h"
 #include "ui/design_page.h"
 #include "ui/double_click_guard.h"
 #include "ui/error_box.h"
@@ -49,6 +50,7 @@ TMainForm::TMainForm(const QLocale& locale, QWidget* parent)
     Timer1->setObjectName("Timer1");
     Timer1->setProperty("Tag", 0);
     SetUpEditPages();
+    FitCaptions(this);
     // Qt hands the default flag to a focused autoDefault button; the designed one is kept here.
     for (QPushButton* button : findChildren<QPushButton*>()) {
         button->setProperty(kEnterButton, button->isDefault());
