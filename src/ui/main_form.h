@@ -53,10 +53,12 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <utility>
 
 #include "calc/unit_refusal.h"
 #include "calc/uvalue_engine.h"
 #include "text/result_texts.h"
+#include "ui/design_page.h"
 
 class ClickLabel;
 class DoubleClickGuard;
@@ -121,6 +123,8 @@ public:
     // the button. The program's own is found beside it (FindDesignPage) when the form is made.
     void UseDesignPage(const QString& indexHtml);
     const QString& DesignPage() const { return DesignPageFile; }
+    // What hands the page to a browser: the desktop's (DesktopOpener) unless replaced.
+    void UseUrlOpener(UrlOpener opener) { PageOpener = std::move(opener); }
 
     // Pages are selected by name, never by index. An unknown name is a programming error and
     // throws std::logic_error.
@@ -192,6 +196,7 @@ private:
     std::string Separator;
     QString ShownValues;  // the clipboard text of the results shown; empty when one is missing
     QString DesignPageFile;
+    UrlOpener PageOpener;
     qreal PicturesRatio = 0.0;  // the device pixel ratio the pictures were drawn for
 
     // The edit pages' controls (src/ui/pages/edit_page_forms.h), deleted where they are known.
