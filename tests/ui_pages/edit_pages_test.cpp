@@ -15,6 +15,7 @@ class EditPagesTest : public QObject {
     Q_OBJECT
 
 private slots:
+    void editFieldsHaveAccessibleNames();
     void reopeningShowsStoredChoice_data();
     void reopeningShowsStoredChoice();
     void typedPresetValueSelectsPreset_data();
@@ -504,6 +505,18 @@ void EditPagesTest::enterPressesFocusedButtonElseOk() {
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
     QCOMPARE(form.CurrentPageName(), QString("Main"));
     QCOMPARE(Exact(form.Engine.Unit.GlassThickness[1]), Exact(stored));
+}
+
+// A screen reader announces an edit field by its accessible name; without one it says "edit".
+void EditPagesTest::editFieldsHaveAccessibleNames() {
+    TMainForm form(QLocale::c());
+    QStringList unnamed;
+    const QList<QLineEdit*> edits = form.findChildren<QLineEdit*>();
+    QVERIFY(edits.size() >= 5);
+    for (const QLineEdit* edit : edits) {
+        if (edit->accessibleName().trimmed().isEmpty()) unnamed << edit->objectName();
+    }
+    QVERIFY2(unnamed.isEmpty(), qPrintable(unnamed.join(", ")));
 }
 
 QTEST_MAIN(EditPagesTest)
