@@ -6,9 +6,9 @@
 
 #include "calc/unit_evaluation.h"
 #include "calc/uvalue_engine.h"
-#include "text/batch_line.h"
-#include "text/result_texts.h"
-#include "text/unit_notation.h"
+#include "text/batch/batch_line.h"
+#include "text/notation/unit_notation.h"
+#include "text/outputs/result_texts.h"
 #include "varied_units.h"
 
 namespace {

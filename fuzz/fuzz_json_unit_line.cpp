@@ -6,7 +6,7 @@
 #include <string>
 
 #include "fuzz_check.h"
-#include "text/batch_line.h"
+#include "text/batch/batch_line.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     const InputLine line{std::string(reinterpret_cast<const char*>(data), size), false};

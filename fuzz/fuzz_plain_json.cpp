@@ -7,8 +7,8 @@
 #include <string_view>
 
 #include "fuzz_check.h"
-#include "text/json_unit_line.h"
-#include "text/plain_json.h"
+#include "text/batch/json_unit_line.h"
+#include "text/batch/plain_json.h"
 
 namespace {
 

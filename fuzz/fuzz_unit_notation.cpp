@@ -8,8 +8,8 @@
 
 #include "calc/computability.h"
 #include "fuzz_check.h"
-#include "text/notation_line.h"
-#include "text/unit_notation.h"
+#include "text/notation/notation_line.h"
+#include "text/notation/unit_notation.h"
 
 namespace {
 

@@ -2,7 +2,7 @@
 
 #include <pybind11/pybind11.h>
 
-#include "text/plain_json.h"
+#include "text/batch/plain_json.h"
 
 // The unit dict, with each of the keywords (a dict) in place of the unit's key of the same
 // name, as a plain document, when every key and value of both is of the kind a plain document

@@ -3,9 +3,9 @@
 #include <utility>
 #include <vector>
 
-#include "text/batch_line.h"
-#include "text/json_unit_line.h"
-#include "text/notation_line.h"
+#include "text/batch/batch_line.h"
+#include "text/batch/json_unit_line.h"
+#include "text/notation/notation_line.h"
 
 namespace {
 

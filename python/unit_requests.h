@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "text/unit_description.h"
+#include "text/checks/unit_description.h"
 
 // What the module hands to the core for one unit, already free of Python objects so that it can
 // be evaluated without the interpreter's lock.

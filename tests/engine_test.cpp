@@ -9,7 +9,7 @@
 #include "calc/computability.h"
 #include "calc/unit_evaluation.h"
 #include "case_name.h"
-#include "text/result_texts.h"
+#include "text/outputs/result_texts.h"
 #include "unit_builder.h"
 
 namespace {

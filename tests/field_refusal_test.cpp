@@ -1,13 +1,16 @@
 // The refusals of a typed or written value of a unit, shared by the window and the command line:
 // which pane, gas space or surface, the quantity and the range that works, in both languages.
-#include "text/field_refusal.h"
+#include "text/checks/field_refusal.h"
 
 #include <gtest/gtest.h>
 
+#include "case_name.h"
 #include "model/standard_id.h"
-#include "text/number_parse.h"
+#include "text/numbers/number_parse.h"
 
 namespace {
+
+using case_listing::operator<<;
 
 struct NotANumberCase {
     const char* name;

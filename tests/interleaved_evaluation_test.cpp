@@ -9,7 +9,7 @@
 #include "calc/computability.h"
 #include "calc/unit_evaluation.h"
 #include "calc/uvalue_engine.h"
-#include "text/result_output.h"
+#include "text/outputs/result_output.h"
 
 namespace {
 

@@ -5,11 +5,11 @@
 #include <string>
 
 #include "case_name.h"
-#include "text/number_format.h"
-#include "text/number_parse.h"
-#include "text/quoted_text.h"
-#include "text/result_texts.h"
-#include "text/shortest_number.h"
+#include "text/checks/quoted_text.h"
+#include "text/numbers/number_format.h"
+#include "text/numbers/number_parse.h"
+#include "text/numbers/shortest_number.h"
+#include "text/outputs/result_texts.h"
 
 namespace {
 

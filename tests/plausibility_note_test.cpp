@@ -1,10 +1,14 @@
 // Notes on values that compute but that no real unit has: the usual ranges with their edges
 // included, one note per value, figures in the given decimals.
-#include "text/plausibility_note.h"
+#include "text/checks/plausibility_note.h"
 
 #include <gtest/gtest.h>
 
+#include "case_name.h"
+
 namespace {
+
+using case_listing::operator<<;
 
 struct NoteCase {
     const char* name;

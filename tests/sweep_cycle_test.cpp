@@ -7,7 +7,7 @@
 
 #include "calc/uvalue_engine.h"
 #include "case_name.h"
-#include "text/unit_notation.h"
+#include "text/notation/unit_notation.h"
 
 namespace {
 

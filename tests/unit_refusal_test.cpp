@@ -9,8 +9,8 @@
 
 #include "calc/unit_evaluation.h"
 #include "case_name.h"
-#include "text/refusal_text.h"
-#include "text/unit_notation.h"
+#include "text/checks/refusal_text.h"
+#include "text/notation/unit_notation.h"
 
 namespace {
 

@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "cli/line_reader.h"
-#include "text/batch_line.h"
+#include "text/batch/batch_line.h"
 
 // The outcomes of a block of lines, one per line in order; the first line is numbered
 // `firstLineNumber`. A block at a time, so that its units can be evaluated together.

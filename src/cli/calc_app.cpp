@@ -11,9 +11,9 @@
 #include "cli/decimal_separator.h"
 #include "cli/line_reader.h"
 #include "cli/terminal.h"
-#include "text/batch_line.h"
-#include "text/refusal_text.h"
-#include "text/unit_notation.h"
+#include "text/batch/batch_line.h"
+#include "text/checks/refusal_text.h"
+#include "text/notation/unit_notation.h"
 
 namespace {
 

@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
-#include "text/position_options.h"
-#include "text/result_output.h"
+#include "text/notation/position_options.h"
+#include "text/outputs/result_output.h"
 
 inline constexpr int kExitSuccess = 0;
 inline constexpr int kExitFailure = 1;  // a unit or line could not be computed, or I/O failed

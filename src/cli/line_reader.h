@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "text/batch_line.h"
+#include "text/batch/batch_line.h"
 
 // Reads lines from a stream in large blocks.
 class LineReader {

@@ -8,8 +8,8 @@
 #include <QProcess>
 #include <QSaveFile>
 
-#include "text/notation_line.h"
-#include "text/notation_writer.h"
+#include "text/notation/notation_line.h"
+#include "text/notation/notation_writer.h"
 
 namespace {
 

@@ -13,8 +13,8 @@
 #include <QUrl>
 #include <stdexcept>
 
-#include "text/notation_line.h"
-#include "text/notation_writer.h"
+#include "text/notation/notation_line.h"
+#include "text/notation/notation_writer.h"
 #include "ui/artwork/artwork.h"
 #include "ui/caption_fit.h"
 #include "ui/design_page.h"

@@ -57,7 +57,8 @@
 
 #include "calc/unit_refusal.h"
 #include "calc/uvalue_engine.h"
-#include "text/result_texts.h"
+#include "model/vocabulary.h"
+#include "text/outputs/result_texts.h"
 #include "ui/design_page.h"
 
 class ClickLabel;
@@ -122,7 +123,6 @@ public:
     // The browser page's index.html that ButtonDesignTools opens, or empty for none, which hides
     // the button. The program's own is found beside it (FindDesignPage) when the form is made.
     void UseDesignPage(const QString& indexHtml);
-    const QString& DesignPage() const { return DesignPageFile; }
     // What hands the page to a browser: the desktop's (DesktopOpener) unless replaced.
     void UseUrlOpener(UrlOpener opener) { PageOpener = std::move(opener); }
 

@@ -12,11 +12,12 @@
 
 #include "calc/unit_evaluation.h"
 #include "model/standard_id.h"
-#include "text/number_format.h"
-#include "text/plausibility_note.h"
-#include "text/refusal_text.h"
-#include "text/result_texts.h"
-#include "text/result_tooltip.h"
+#include "model/vocabulary.h"
+#include "text/checks/plausibility_note.h"
+#include "text/checks/refusal_text.h"
+#include "text/numbers/number_format.h"
+#include "text/outputs/result_texts.h"
+#include "text/outputs/result_tooltip.h"
 #include "ui/main_form.h"
 #include "ui/wrapped_text.h"
 #include "ui_main_form.h"
@@ -104,18 +105,9 @@ QString StructureName(int paneCount) {
 }
 
 QString GasPrefix(int kind) {
-    switch (kind) {
-        case Argon:
-            return QStringLiteral("Ar ");
-        case Krypton:
-            return QStringLiteral("Kr ");
-        case Xenon:
-            return QStringLiteral("Xe ");
-        case SF6:
-            return QStringLiteral("SF6 ");
-        default:
-            return {};
-    }
+    if (!IsGasKind(kind) || kind == Air) return {};
+    const std::string_view label = WordsOfGas(kind).label;
+    return QString::fromUtf8(label.data(), static_cast<qsizetype>(label.size())) + u' ';
 }
 
 }  // namespace

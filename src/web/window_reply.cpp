@@ -2,9 +2,9 @@
 
 #include <cmath>
 
-#include "text/result_output.h"
-#include "text/result_texts.h"
-#include "text/whole_window_output.h"
+#include "text/outputs/result_output.h"
+#include "text/outputs/result_texts.h"
+#include "text/outputs/whole_window_output.h"
 
 Reply WholeWindowReply(const UnitResults& results, std::string_view decimalSeparator,
                        double perWattPerSquareMetreKelvin) {

@@ -9,8 +9,8 @@
 
 #include "calc/unit_evaluation.h"
 #include "cli_test_support.h"
-#include "text/json_unit_line.h"
-#include "text/unit_notation.h"
+#include "text/batch/json_unit_line.h"
+#include "text/notation/unit_notation.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "text/json_unit_line.h"
+#include "text/batch/json_unit_line.h"
 
 #include <gtest/gtest.h>
 

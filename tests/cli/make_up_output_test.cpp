@@ -1,6 +1,6 @@
 // The text forms of a result's make-up: its figures, the table blocks, the window's tooltip,
 // and --detail in every output form of the command line.
-#include "text/make_up_output.h"
+#include "text/outputs/make_up_output.h"
 
 #include <gtest/gtest.h>
 
@@ -16,12 +16,12 @@
 #include "calc/unit_evaluation.h"
 #include "calc/uvalue_engine.h"
 #include "cli_test_support.h"
-#include "text/json_unit_line.h"
-#include "text/make_up_figures.h"
-#include "text/result_output.h"
-#include "text/result_tooltip.h"
-#include "text/shortest_number.h"
-#include "text/significant_figures.h"
+#include "text/batch/json_unit_line.h"
+#include "text/numbers/shortest_number.h"
+#include "text/numbers/significant_figures.h"
+#include "text/outputs/make_up_figures.h"
+#include "text/outputs/result_output.h"
+#include "text/outputs/result_tooltip.h"
 
 namespace {
 

@@ -1,13 +1,13 @@
-#include "text/notation_writer.h"
+#include "text/notation/notation_writer.h"
 
 #include <gtest/gtest.h>
 
 #include <cstring>
 
 #include "cli_test_support.h"
-#include "text/json_unit_line.h"
-#include "text/notation_line.h"
-#include "text/unit_notation.h"
+#include "text/batch/json_unit_line.h"
+#include "text/notation/notation_line.h"
+#include "text/notation/unit_notation.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "text/plain_json.h"
+#include "text/batch/plain_json.h"
 
 #include <gtest/gtest.h>
 

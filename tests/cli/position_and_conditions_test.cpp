@@ -5,15 +5,18 @@
 #include <nlohmann/json.hpp>
 #include <string>
 
+#include "../case_name.h"
 #include "calc/unit_evaluation.h"
 #include "cli_test_support.h"
-#include "text/batch_line.h"
-#include "text/json_unit_line.h"
-#include "text/notation_line.h"
-#include "text/result_output.h"
-#include "text/shortest_number.h"
+#include "text/batch/batch_line.h"
+#include "text/batch/json_unit_line.h"
+#include "text/notation/notation_line.h"
+#include "text/numbers/shortest_number.h"
+#include "text/outputs/result_output.h"
 
 namespace {
+
+using case_listing::operator<<;
 
 const std::string kNoValue = "EN 673 gives gas-space convection for 0°, 45° and 90° only";
 const std::string kConditions =

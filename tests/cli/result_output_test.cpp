@@ -1,4 +1,4 @@
-#include "text/result_output.h"
+#include "text/outputs/result_output.h"
 
 #include <gtest/gtest.h>
 
@@ -9,11 +9,11 @@
 
 #include "calc/uvalue_engine.h"
 #include "cli_test_support.h"
-#include "text/json_string.h"
-#include "text/refusal_text.h"
-#include "text/shortest_number.h"
-#include "text/spreadsheet_csv.h"
-#include "text/unit_notation.h"
+#include "text/batch/json_string.h"
+#include "text/checks/refusal_text.h"
+#include "text/notation/unit_notation.h"
+#include "text/numbers/shortest_number.h"
+#include "text/outputs/spreadsheet_csv.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "text/unit_notation.h"
+#include "text/notation/unit_notation.h"
 
 #include <gtest/gtest.h>
 

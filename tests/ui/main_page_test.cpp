@@ -3,8 +3,8 @@
 #include <QRegularExpression>
 
 #include "calc/unit_evaluation.h"
-#include "text/result_texts.h"
-#include "text/result_tooltip.h"
+#include "text/outputs/result_texts.h"
+#include "text/outputs/result_tooltip.h"
 #include "ui/click_label.h"
 #include "window_test_support.h"
 

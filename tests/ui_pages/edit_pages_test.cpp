@@ -2,7 +2,7 @@
 // value selects its preset next time, and a typed text that is refused (not a number, or a
 // value the calculation cannot use) shows the error box and changes nothing.
 #include "page_test_support.h"
-#include "text/field_refusal.h"
+#include "text/checks/field_refusal.h"
 
 namespace {
 

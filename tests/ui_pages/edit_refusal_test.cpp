@@ -7,7 +7,7 @@
 
 #include "calc/unit_evaluation.h"
 #include "page_test_support.h"
-#include "text/refusal_text.h"
+#include "text/checks/refusal_text.h"
 
 namespace {
 

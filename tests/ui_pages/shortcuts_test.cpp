@@ -9,7 +9,7 @@
 
 #include "calc/unit_evaluation.h"
 #include "page_test_support.h"
-#include "text/result_texts.h"
+#include "text/outputs/result_texts.h"
 #include "ui/design_page.h"
 
 namespace {

@@ -5,7 +5,7 @@
 #include <QStringView>
 #include <string_view>
 
-#include "text/number_format.h"
+#include "text/numbers/number_format.h"
 
 class QPainter;
 

@@ -3,7 +3,7 @@
 #include <QLineEdit>
 #include <QRadioButton>
 
-#include "text/shortest_number.h"
+#include "text/numbers/shortest_number.h"
 
 void CaptionPresetValues(const PresetGroup& group, NumberPattern pattern,
                          std::string_view decimalSeparator) {

@@ -3,7 +3,7 @@
 #include <optional>
 
 #include "model/usable_values.h"
-#include "text/number_parse.h"
+#include "text/numbers/number_parse.h"
 
 namespace {
 

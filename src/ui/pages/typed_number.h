@@ -3,7 +3,7 @@
 #include <stdexcept>
 #include <string_view>
 
-#include "text/field_refusal.h"
+#include "text/checks/field_refusal.h"
 
 // A typed text that is not a number, or a number the calculation cannot use. The message is the
 // one users see, the command line's for the same value (NotANumberText, OutOfRangeText): which

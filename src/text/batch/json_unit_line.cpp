@@ -1,0 +1,589 @@
+#include "text/batch/json_unit_line.h"
+
+#include <algorithm>
+#include <array>
+#include <cctype>
+#include <cmath>
+#include <nlohmann/json.hpp>
+#include <optional>
+#include <string>
+#include <utility>
+
+#include "model/vocabulary.h"
+#include "text/batch/plain_json.h"
+#include "text/checks/quoted_text.h"
+#include "text/notation/pane_notation.h"
+#include "text/numbers/shortest_number.h"
+
+namespace {
+
+using nlohmann::json;
+
+constexpr std::size_t kQuotedValueLimit = 40;
+
+constexpr std::string_view kComputedCoefficient =
+    kIndoorFilmNames[static_cast<std::size_t>(IndoorFilm::Computed)];
+
+template <std::size_t N>
+bool Among(const std::array<std::string_view, N>& names, std::string_view name) {
+    return std::find(names.begin(), names.end(), name) != names.end();
+}
+
+bool IsLineKey(std::string_view name) {
+    const auto named = [name](const LineKey& key) { return key.name == name; };
+    return std::any_of(kUnitKeys.begin(), kUnitKeys.end(), named) ||
+           std::any_of(kOptionKeys.begin(), kOptionKeys.end(), named);
+}
+
+// "air, argon, krypton, xenon, sf6": every gas a line may name.
+std::string GasNameList() {
+    std::string list;
+    for (const GasWords& gas : kGasWords) {
+        list += std::string(list.empty() ? "" : ", ") + std::string(gas.name);
+    }
+    return list;
+}
+
+std::string Lowered(std::string_view text) {
+    std::string lowered(text);
+    std::transform(lowered.begin(), lowered.end(), lowered.begin(),
+                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+    return lowered;
+}
+
+// nlohmann reports a number beyond the range of a double as this out_of_range error.
+constexpr int kNumberOverflowId = 406;
+
+// The offending value as the user wrote it, shortened so that an error line stays short.
+// Arrays and objects are named, not printed: they may nest deeper than printing could recurse.
+std::string Quoted(const json& value) {
+    if (value.is_array()) return "an array";
+    if (value.is_object()) return "an object";
+    // Only a line built from another language's values holds these; named as Python does.
+    if (value.is_number_float() && !std::isfinite(value.get<double>())) {
+        const double number = value.get<double>();
+        return std::isnan(number) ? "nan" : number > 0 ? "inf" : "-inf";
+    }
+    std::string text = value.dump();
+    if (text.size() <= kQuotedValueLimit) return text;
+    return std::string(WholeCharactersPrefix(text, kQuotedValueLimit)) + "...";
+}
+
+// nlohmann's messages start with "[json.exception.<kind>.<id>] "; users need only the rest.
+std::string WithoutExceptionTag(const char* message) {
+    const std::string_view text(message);
+    const std::size_t tagEnd = text.find("] ");
+    return std::string(tagEnd == std::string_view::npos ? text : text.substr(tagEnd + 2));
+}
+
+std::string ParseErrorReason(const json::exception& error) {
+    const std::string message = WithoutExceptionTag(error.what());
+    if (error.id != kNumberOverflowId) return "not valid JSON: " + message;
+    // The message ends with the number in quotes.
+    const std::size_t quote = message.find('\'');
+    return "not a finite number: " +
+           (quote == std::string::npos ? message : message.substr(quote)) +
+           " is too large for a double";
+}
+
+// Builds the document as json::parse does, but keeps the parser's error as a reason instead of
+// raising it, so that reading works where C++ exceptions do not.
+class DocumentReader : public nlohmann::detail::json_sax_dom_parser<json> {
+public:
+    explicit DocumentReader(json& document)
+        : nlohmann::detail::json_sax_dom_parser<json>(document, false) {}
+
+    bool parse_error(std::size_t /*position*/, const std::string& /*lastToken*/,
+                     const json::exception& error) {
+        reason = ParseErrorReason(error);
+        return false;
+    }
+
+    std::string reason;
+};
+
+// Where a value sits in the line as the messages name it, such as "gaps[1].gas.argon". Written
+// out only for a refusal, so that a line that reads builds no texts; each path points at its
+// parent, which outlives it.
+class FieldPath {
+public:
+    FieldPath() = default;  // the line itself
+    FieldPath(const FieldPath& object, std::string_view member)
+        : parent_(&object), member_(member) {}
+    FieldPath(const FieldPath& array, std::size_t index)
+        : parent_(&array), index_(index), indexed_(true) {}
+
+    std::string Text() const {
+        if (parent_ == nullptr) return {};
+        std::string text = parent_->Text();
+        if (indexed_) return text + "[" + std::to_string(index_) + "]";
+        if (!text.empty()) text += '.';
+        return text + std::string(member_);
+    }
+
+    // How a message about a field of this object starts: nothing for the line's own fields.
+    std::string Where() const { return parent_ == nullptr ? std::string() : Text() + ": "; }
+
+private:
+    const FieldPath* parent_ = nullptr;
+    std::string_view member_;
+    std::size_t index_ = 0;
+    bool indexed_ = false;
+};
+
+// What the reader needs beyond the accessors that both kinds of document share.
+double NumberOf(const json& value) {
+    return value.get<double>();
+}
+double NumberOf(const PlainJsonValue& value) {
+    return value.number();
+}
+std::string_view TextOf(const json& value) {
+    return value.get_ref<const std::string&>();
+}
+std::string_view TextOf(const PlainJsonValue& value) {
+    return value.text();
+}
+const json* Find(const json& object, std::string_view name) {
+    const auto it = object.find(name);
+    return it == object.end() ? nullptr : &*it;
+}
+const PlainJsonValue* Find(const PlainJsonValue& object, std::string_view name) {
+    return object.Find(name);
+}
+// A plain line that is refused is read again by nlohmann, and that refusal, quoting values as
+// nlohmann writes them, is the one shown.
+std::string Quoted(const PlainJsonValue& /*value*/) {
+    return {};
+}
+
+std::string QuotedKey(std::string_view key) {
+    return Quoted(json(key));
+}
+
+// Reads the description field by field from a line parsed into a Document, nlohmann's or a plain
+// one; the first refusal is kept in `error` and every later step is skipped.
+template <class Document>
+class DescriptionReader {
+public:
+    UnitDescription Read(const Document& line, const PositionAndConditions& defaults) {
+        UnitDescription description;
+        description.position = defaults;
+        if (!line.is_object()) {
+            Refuse("a line must be a JSON object");
+            return description;
+        }
+        const FieldPath root;
+        if (!KnownFieldsOnly(line, IsLineKey, root)) {
+            return description;
+        }
+        const Document* panes = ArrayField(line, "panes");
+        if (panes == nullptr) return description;
+        const FieldPath panesPath(root, "panes");
+        description.panes.resize(panes->size());
+        for (std::size_t p = 0; p < panes->size(); ++p) {
+            if (!Pane((*panes)[p], FieldPath(panesPath, p), description.panes[p])) {
+                return description;
+            }
+        }
+        const Document* gaps = ArrayField(line, "gaps");
+        if (gaps == nullptr) return description;
+        const FieldPath gapsPath(root, "gaps");
+        description.gasSpaces.resize(gaps->size());
+        for (std::size_t k = 0; k < gaps->size(); ++k) {
+            if (!GasSpace((*gaps)[k], FieldPath(gapsPath, k), description.gasSpaces[k])) {
+                return description;
+            }
+        }
+        const Document* emissivity = ArrayField(line, "emissivity");
+        if (emissivity == nullptr ||
+            !Numbers(*emissivity, FieldPath(root, "emissivity"), description.surfaceEmissivity)) {
+            return description;
+        }
+        Position(line, root, description.position);
+        return description;
+    }
+
+    std::string error;
+
+private:
+    bool Refuse(std::string reason) {
+        error = std::move(reason);
+        return false;
+    }
+
+    // Every key of `object` one that `isKnown`.
+    template <class Known>
+    bool KnownFieldsOnly(const Document& object, const Known& isKnown, const FieldPath& path) {
+        for (const auto& item : object.items()) {
+            if (!isKnown(item.key())) {
+                return Refuse(path.Where() + "unknown field " + QuotedKey(item.key()));
+            }
+        }
+        return true;
+    }
+
+    const Document* Field(const Document& object, const FieldPath& path, const char* name) {
+        const Document* field = Find(object, name);
+        if (field == nullptr) Refuse(path.Where() + "missing field \"" + name + "\"");
+        return field;
+    }
+
+    const Document* ArrayField(const Document& line, const char* name) {
+        const Document* value = Field(line, FieldPath(), name);
+        if (value != nullptr && !value->is_array()) {
+            Refuse("\"" + std::string(name) + "\" must be an array");
+            return nullptr;
+        }
+        return value;
+    }
+
+    bool Number(const Document& value, const FieldPath& path, double& number) {
+        if (!value.is_number() || !std::isfinite(NumberOf(value))) {
+            return Refuse(path.Text() + " is not a finite number: " + Quoted(value));
+        }
+        number = NumberOf(value);
+        return true;
+    }
+
+    // The object's member `name`, which it must have, as a number.
+    bool Required(const Document& object, const FieldPath& path, const char* name, double& number) {
+        const Document* field = Field(object, path, name);
+        return field != nullptr && Number(*field, FieldPath(path, name), number);
+    }
+
+    bool Numbers(const Document& array, const FieldPath& path, std::vector<double>& numbers) {
+        numbers.resize(array.size());
+        for (std::size_t i = 0; i < array.size(); ++i) {
+            if (!Number(array[i], FieldPath(path, i), numbers[i])) return false;
+        }
+        return true;
+    }
+
+    // A number is glass of that many mm; a string is a pane's notation, glass or a laminate.
+    bool Pane(const Document& value, const FieldPath& path, PaneDescription& pane) {
+        if (value.is_number()) {
+            double mm = 0.0;
+            if (!Number(value, path, mm)) return false;
+            pane.plies = {PlyDescription{kGlassPly, mm}};
+            return true;
+        }
+        if (value.is_string()) {
+            if (std::optional<PaneDescription> read = ReadPaneText(TextOf(value))) {
+                pane = std::move(*read);
+                return true;
+            }
+        }
+        return Refuse(
+            path.Text() +
+            " is not a thickness in mm or a laminate such as \"6+1.52PVB+6\": " + Quoted(value));
+    }
+
+    static bool GasNamed(std::string_view text, int& gas) {
+        const std::string name = Lowered(text);
+        for (const GasWords& words : kGasWords) {
+            if (name == words.name) {
+                gas = words.kind;
+                return true;
+            }
+        }
+        return false;
+    }
+
+    bool RefuseGas(const FieldPath& path, const std::string& quoted) {
+        return Refuse(path.Text() + " must be one of " + GasNameList() + ", got " + quoted);
+    }
+
+    bool Gas(const Document& value, const FieldPath& path, int& gas) {
+        if (value.is_string() && GasNamed(TextOf(value), gas)) return true;
+        return RefuseGas(path, Quoted(value));
+    }
+
+    // {"argon": 60, "krypton": 30}: each named gas with its percentage, the rest air.
+    bool Blend(const Document& value, const FieldPath& path, std::vector<GasShare>& gases) {
+        gases.clear();
+        for (const auto& item : value.items()) {
+            GasShare share;
+            if (!GasNamed(item.key(), share.gas)) return RefuseGas(path, QuotedKey(item.key()));
+            if (!Number(item.value(), FieldPath(path, item.key()), share.percent)) return false;
+            if (share.gas == Air) {
+                return Refuse(path.Where() + "air is the rest of a blend and is not named in it");
+            }
+            gases.push_back(share);
+        }
+        if (gases.empty()) return Refuse(path.Text() + " names no gas");
+        return true;
+    }
+
+    // {"PVB": 0.2}: the conductivities that replace the typical ones, W/(m·K).
+    bool InterlayerConductivity(const Document& value, const FieldPath& path,
+                                std::array<double, kInterlayerKindCount>& of) {
+        if (!value.is_object()) return Refuse("\"" + path.Text() + "\" must be an object");
+        for (const auto& item : value.items()) {
+            const std::string name = Lowered(item.key());
+            int kind = 0;
+            while (kind < kInterlayerKindCount && name != Lowered(kInterlayerNames[kind])) ++kind;
+            if (kind == kInterlayerKindCount) {
+                return Refuse(path.Where() + QuotedKey(item.key()) +
+                              " is not an interlayer: PVB, SGP or EVA");
+            }
+            if (!Number(item.value(), FieldPath(path, kInterlayerNames[kind]), of[kind])) {
+                return false;
+            }
+        }
+        return true;
+    }
+
+    // The optional keys beyond the unit; each one the line lacks keeps its default.
+    bool Position(const Document& line, const FieldPath& root, PositionAndConditions& position) {
+        const Document* tilt = Find(line, "tilt");
+        if (tilt != nullptr && !Number(*tilt, FieldPath(root, "tilt"), position.tiltDegrees)) {
+            return false;
+        }
+        const Document* film = Find(line, "indoor_film");
+        if (film != nullptr && !Film(*film, position.indoorFilm)) return false;
+        const Document* interlayers = Find(line, "interlayer_conductivity");
+        if (interlayers != nullptr &&
+            !InterlayerConductivity(*interlayers, FieldPath(root, "interlayer_conductivity"),
+                                    position.interlayerConductivity)) {
+            return false;
+        }
+        const Document* conditions = Find(line, "conditions");
+        if (conditions != nullptr) {
+            position.conditions.emplace();
+            if (!Conditions(*conditions, FieldPath(root, "conditions"), *position.conditions)) {
+                return false;
+            }
+        }
+        const Document* window = Find(line, "window");
+        if (window == nullptr) return true;
+        position.window.emplace();
+        return Window(*window, FieldPath(root, "window"), *position.window);
+    }
+
+    // The keys are checked here and the values by WholeWindowError, with the unit.
+    bool Window(const Document& value, const FieldPath& path, WholeWindow& window) {
+        if (!value.is_object()) return Refuse("\"window\" must be an object");
+        if (!KnownFieldsOnly(
+                value, [](std::string_view key) { return Among(kWindowKeys, key); }, path)) {
+            return false;
+        }
+        const auto optional = [&](const char* name, double& target) {
+            const Document* field = Find(value, name);
+            return field == nullptr || Number(*field, FieldPath(path, name), target);
+        };
+        if (!Required(value, path, "width_mm", window.widthMm) ||
+            !Required(value, path, "height_mm", window.heightMm)) {
+            return false;
+        }
+        const Document* frame = Field(value, path, "frame_mm");
+        if (frame == nullptr) return false;
+        FrameFaceWidths& faces = window.frame;
+        if (frame->is_object()) {
+            const FieldPath framePath(path, "frame_mm");
+            if (!KnownFieldsOnly(
+                    *frame, [](std::string_view key) { return Among(kFrameKeys, key); },
+                    framePath) ||
+                !Required(*frame, framePath, "left", faces.leftMm) ||
+                !Required(*frame, framePath, "right", faces.rightMm) ||
+                !Required(*frame, framePath, "top", faces.topMm) ||
+                !Required(*frame, framePath, "bottom", faces.bottomMm)) {
+                return false;
+            }
+        } else if (!frame->is_number()) {
+            return Refuse(
+                "window.frame_mm must be a number or an object of left, right, top "
+                "and bottom, got " +
+                Quoted(*frame));
+        } else {
+            faces.leftMm = faces.rightMm = faces.topMm = faces.bottomMm = NumberOf(*frame);
+        }
+        return Required(value, path, "frame_u_W_m2K", window.frameU_W_m2K) &&
+               Required(value, path, "psi_W_mK", window.edgePsi_W_mK) &&
+               optional("mullions", window.mullions) && optional("transoms", window.transoms) &&
+               optional("bar_mm", window.barMm);
+    }
+
+    bool Film(const Document& value, IndoorFilm& film) {
+        for (std::size_t code = 0; code < kIndoorFilmNames.size(); ++code) {
+            if (value.is_string() && TextOf(value) == kIndoorFilmNames[code]) {
+                film = static_cast<IndoorFilm>(code);
+                return true;
+            }
+        }
+        return Refuse("indoor_film must be \"standard\" or \"computed\", got " + Quoted(value));
+    }
+
+    bool Conditions(const Document& value, const FieldPath& path, CustomConditions& conditions) {
+        if (!value.is_object()) return Refuse("\"conditions\" must be an object");
+        if (!KnownFieldsOnly(
+                value, [](std::string_view key) { return Among(kConditionsKeys, key); }, path)) {
+            return false;
+        }
+        if (!Required(value, path, "indoor_C", conditions.IndoorTemperature) ||
+            !Required(value, path, "outdoor_C", conditions.OutdoorTemperature)) {
+            return false;
+        }
+        const Document* indoor = Field(value, path, "indoor_convective_W_m2K");
+        if (indoor == nullptr) return false;
+        if (indoor->is_string() && TextOf(*indoor) == kComputedCoefficient) {
+            conditions.IndoorConvection = IndoorFilm::Computed;
+        } else if (!indoor->is_number()) {
+            return Refuse(
+                "conditions.indoor_convective_W_m2K must be a number or \"computed\", got " +
+                Quoted(*indoor));
+        } else if (!Number(*indoor, FieldPath(path, "indoor_convective_W_m2K"),
+                           conditions.IndoorConvectiveCoefficient)) {
+            return false;
+        }
+        return Required(value, path, "outdoor_convective_W_m2K",
+                        conditions.OutdoorConvectiveCoefficient) &&
+               Required(value, path, "room_emissivity", conditions.RoomEmissivity);
+    }
+
+    bool GasSpace(const Document& value, const FieldPath& path, GasSpaceDescription& space) {
+        if (!value.is_object()) return Refuse(path.Text() + " must be an object");
+        if (!KnownFieldsOnly(
+                value, [](std::string_view key) { return Among(kGapKeys, key); }, path)) {
+            return false;
+        }
+        if (!Required(value, path, "width", space.widthMm)) return false;
+        const Document* gas = Field(value, path, "gas");
+        if (gas == nullptr) return false;
+        const Document* fraction = Find(value, "fraction");
+        const FieldPath gasPath(path, "gas");
+        if (gas->is_object()) {
+            if (fraction != nullptr) {
+                return Refuse(path.Where() +
+                              "a blend gives each gas its percentage, not \"fraction\"");
+            }
+            return Blend(*gas, gasPath, space.gases);
+        }
+        GasShare& share = space.gases.front();
+        if (!Gas(*gas, gasPath, share.gas)) return false;
+        return fraction == nullptr || Number(*fraction, FieldPath(path, "fraction"), share.percent);
+    }
+};
+
+std::string WindowJson(const WholeWindow& window) {
+    const FrameFaceWidths& f = window.frame;
+    const bool even = f.leftMm == f.rightMm && f.leftMm == f.topMm && f.leftMm == f.bottomMm;
+    const std::string frame = even ? ShortestNumberText(f.leftMm)
+                                   : "{\"left\":" + ShortestNumberText(f.leftMm) +
+                                         ",\"right\":" + ShortestNumberText(f.rightMm) +
+                                         ",\"top\":" + ShortestNumberText(f.topMm) +
+                                         ",\"bottom\":" + ShortestNumberText(f.bottomMm) + "}";
+    std::string text = "{\"width_mm\":" + ShortestNumberText(window.widthMm) +
+                       ",\"height_mm\":" + ShortestNumberText(window.heightMm) +
+                       ",\"frame_mm\":" + frame +
+                       ",\"frame_u_W_m2K\":" + ShortestNumberText(window.frameU_W_m2K) +
+                       ",\"psi_W_mK\":" + ShortestNumberText(window.edgePsi_W_mK);
+    if (window.mullions + window.transoms > 0.0) {
+        text += ",\"mullions\":" + ShortestNumberText(window.mullions) +
+                ",\"transoms\":" + ShortestNumberText(window.transoms) +
+                ",\"bar_mm\":" + ShortestNumberText(window.barMm);
+    }
+    return text + "}";
+}
+
+}  // namespace
+
+std::string GasFillingJson(const GasFilling& filling) {
+    if (filling.count == 1) {
+        return "\"gas\":\"" + std::string(GasName(filling.shares[0].gas)) +
+               "\",\"fraction\":" + ShortestNumberText(filling.shares[0].percent);
+    }
+    std::string json = "\"gas\":{";
+    for (int i = 0; i < filling.count; ++i) {
+        json += std::string(i > 0 ? "," : "") + "\"" + std::string(GasName(filling.shares[i].gas)) +
+                "\":" + ShortestNumberText(filling.shares[i].percent);
+    }
+    return json + "}";
+}
+
+UnitReading ReadJsonUnit(std::string_view line, const PositionAndConditions& defaults) {
+    // Most lines are plain JSON, read so at a fraction of the cost of nlohmann's document; any
+    // other line, and any plain line that is refused, is nlohmann's.
+    PlainJsonDocument plain;
+    if (const PlainJsonValue* value = plain.Read(line)) {
+        if (std::optional<UnitReading> reading = ReadPlainJsonUnit(*value, defaults)) {
+            return std::move(*reading);
+        }
+    }
+    UnitReading refused;
+    json document;
+    DocumentReader documentReader(document);
+    if (!json::sax_parse(line, &documentReader)) {
+        refused.error = documentReader.reason;
+        return refused;
+    }
+    return ReadParsedJsonUnit(document, defaults);
+}
+
+UnitReading ReadParsedJsonUnit(const json& line, const PositionAndConditions& defaults) {
+    DescriptionReader<json> descriptionReader;
+    const UnitDescription description = descriptionReader.Read(line, defaults);
+    if (!descriptionReader.error.empty()) {
+        UnitReading refused;
+        refused.error = descriptionReader.error;
+        return refused;
+    }
+    return BuildUnit(description);
+}
+
+std::optional<UnitReading> ReadPlainJsonUnit(const PlainJsonValue& line,
+                                             const PositionAndConditions& defaults) {
+    DescriptionReader<PlainJsonValue> reader;
+    const UnitDescription description = reader.Read(line, defaults);
+    if (!reader.error.empty()) return std::nullopt;
+    return BuildUnit(description);
+}
+
+std::string WriteJsonUnit(const GlazingUnit& unit) {
+    const auto numbers = [](const double* values, int count) {
+        std::string text = "[";
+        for (int i = 0; i < count; ++i) text += (i > 0 ? "," : "") + ShortestNumberText(values[i]);
+        return text + "]";
+    };
+    std::string panes = "[";
+    for (int p = 0; p < unit.PaneCount; ++p) {
+        panes += std::string(p > 0 ? "," : "") + (IsLaminated(unit, p)
+                                                      ? "\"" + PaneText(unit, p) + "\""
+                                                      : ShortestNumberText(unit.GlassThickness[p]));
+    }
+    std::string gaps = "[";
+    for (int k = 0; k + 1 < unit.PaneCount; ++k) {
+        gaps += std::string(k > 0 ? "," : "") +
+                "{\"width\":" + ShortestNumberText(unit.GapWidth[k]) + "," +
+                GasFillingJson(FillingOf(unit, k)) + "}";
+    }
+    std::string line = "{\"panes\":" + panes + "],\"gaps\":" + gaps +
+                       "],\"emissivity\":" + numbers(unit.SurfaceEmissivity, 2 * unit.PaneCount);
+    // Only what differs from the defaults, so that an upright unit's line stays as it was.
+    if (unit.Tilt != kVerticalTilt) line += ",\"tilt\":" + ShortestNumberText(unit.Tilt);
+    if (unit.IndoorFilmMode != IndoorFilm::Standard) {
+        line += ",\"indoor_film\":\"" +
+                std::string(kIndoorFilmNames[static_cast<std::size_t>(unit.IndoorFilmMode)]) + "\"";
+    }
+    std::string interlayers;
+    for (int kind = 0; kind < kInterlayerKindCount; ++kind) {
+        const double conductivity = unit.InterlayerConductivity[kind];
+        if (conductivity == kTypicalInterlayerConductivity_W_per_mK[kind]) continue;
+        interlayers += std::string(interlayers.empty() ? "" : ",") + "\"" + kInterlayerNames[kind] +
+                       "\":" + ShortestNumberText(conductivity);
+    }
+    if (!interlayers.empty()) line += ",\"interlayer_conductivity\":{" + interlayers + "}";
+    if (unit.Custom) {
+        const CustomConditions& c = *unit.Custom;
+        const std::string indoor = c.IndoorConvection == IndoorFilm::Computed
+                                       ? "\"" + std::string(kComputedCoefficient) + "\""
+                                       : ShortestNumberText(c.IndoorConvectiveCoefficient);
+        line += ",\"conditions\":{\"indoor_C\":" + ShortestNumberText(c.IndoorTemperature) +
+                ",\"outdoor_C\":" + ShortestNumberText(c.OutdoorTemperature) +
+                ",\"indoor_convective_W_m2K\":" + indoor + ",\"outdoor_convective_W_m2K\":" +
+                ShortestNumberText(c.OutdoorConvectiveCoefficient) +
+                ",\"room_emissivity\":" + ShortestNumberText(c.RoomEmissivity) + "}";
+    }
+    if (unit.Window) line += ",\"window\":" + WindowJson(*unit.Window);
+    return line + "}";
+}
