@@ -12,7 +12,6 @@ namespace {
 struct NeededSize {
     int width = 0;
     int height = 0;
-    bool fixedWidth = false;
 };
 
 bool IsCaption(const QWidget* control) {
@@ -30,9 +29,10 @@ NeededSize Needed(const QWidget* control) {
         const QMargins margins = label->contentsMargins();
         const int frame = 2 * label->frameWidth();
         needed.height = metrics.height() + margins.top() + margins.bottom() + frame;
-        needed.width = metrics.horizontalAdvance(label->text()) + margins.left() +
-                       margins.right() + frame + 2 * label->margin();
-        needed.fixedWidth = qobject_cast<const ClickLabel*>(control) != nullptr;
+        // The ink of a serif's last letter may reach past its advance.
+        const int textWidth = std::max(metrics.horizontalAdvance(label->text()),
+                                       metrics.tightBoundingRect(label->text()).right() + 1);
+        needed.width = textWidth + margins.left() + margins.right() + frame + 2 * label->margin();
         return needed;
     }
     const QSize hint = control->sizeHint();
@@ -47,7 +47,7 @@ void Grow(QWidget* control, const NeededSize& needed) {
     QRect geometry = control->geometry();
     const int extraHeight = std::max(0, needed.height - geometry.height());
     geometry.adjust(0, -extraHeight / 2, 0, extraHeight - extraHeight / 2);
-    const int extraWidth = needed.fixedWidth ? 0 : std::max(0, needed.width - geometry.width());
+    const int extraWidth = std::max(0, needed.width - geometry.width());
     Qt::Alignment alignment = Qt::AlignLeft;
     if (const auto* label = qobject_cast<const QLabel*>(control)) {
         alignment = QStyle::visualAlignment(label->layoutDirection(), label->alignment());
@@ -76,6 +76,9 @@ void FitCaptions(QWidget* root) {
 bool CaptionFits(const QWidget* control) {
     if (!IsCaption(control)) return true;
     const NeededSize needed = Needed(control);
-    return control->height() >= needed.height &&
-           (needed.fixedWidth || control->width() >= needed.width);
+    if (control->height() < needed.height) return false;
+    if (const auto* label = qobject_cast<const ClickLabel*>(control)) {
+        return label->DrawnText() == label->text();
+    }
+    return control->width() >= needed.width;
 }

@@ -178,6 +178,13 @@ void MainPageTest::plausibilityNote_data() {
     QTest::newRow("two notes in decimal commas")
         << QLocale(QLocale::German, QLocale::Germany) << "GlassThickness[1]=0.5; GapWidth[0]=2.5"
         << QStringList{"Pane 2 is 0,5 mm thick;", "Gas space 1 is 2,5 mm wide;"};
+    // The most a double unit can have, each line longer than the window is wide.
+    QTest::newRow("four notes in decimal commas")
+        << QLocale(QLocale::German, QLocale::Germany)
+        << "GlassThickness[0]=1.5; GlassThickness[1]=0.5; GapWidth[0]=2.5; "
+           "SurfaceEmissivity[1]=0.005"
+        << QStringList{"Pane 1 is 1,5 mm thick;", "Pane 2 is 0,5 mm thick;",
+                       "Gas space 1 is 2,5 mm wide;", "Surface 2 has an emissivity of 0,005;"};
 }
 
 void MainPageTest::plausibilityNote() {
@@ -199,8 +206,15 @@ void MainPageTest::plausibilityNote() {
     for (int i = 0; i < starts.size(); ++i)
         QVERIFY2(lines[i].startsWith(starts[i]), qPrintable(lines[i]));
     if (!starts.isEmpty()) {
+        // Every line readable, inside the window, and the banner wholly covered or wholly shown.
         QVERIFY(note->height() >= note->heightForWidth(note->width()));
-        QVERIFY(note->geometry().bottom() < form.height());
+        QVERIFY(note->mapTo(&form, note->rect().bottomRight()).y() < form.height());
+        const QRect banner = Control(form, "Image11")->geometry();
+        QVERIFY2(note->geometry().contains(banner) || !note->geometry().intersects(banner),
+                 qPrintable(QStringLiteral("note %1,%2 %3x%4 over banner %5,%6 %7x%8")
+                                .arg(note->x()).arg(note->y()).arg(note->width())
+                                .arg(note->height()).arg(banner.x()).arg(banner.y())
+                                .arg(banner.width()).arg(banner.height())));
     }
     QCOMPARE(ClipboardText().count('\n'), 3);
 }
