@@ -165,6 +165,7 @@ public:
     void LabelE1Click(QObject* sender);
     void RadioButton25Click(QObject* sender);  // enable and visibility rules of "Emissivity"
     void RadioButton31Click(QObject* sender);  // typed emissivity shown or hidden
+    void CheckBox1Click(QObject* sender);      // names the surface the coating goes on
     void BitBtn9Click(QObject* sender);        // OK of "Emissivity"
     // The last step of every opening: each radio group of the page is entered by Tab at its
     // checked button, and the focus goes to `choice`, the page's checked choice or edit field.

@@ -112,7 +112,7 @@ def test_a_huge_unit_is_refused_for_what_it_is():
 def test_a_nul_in_a_notation_is_kept_in_the_message():
     with pytest.raises(tavrilo.UnitError) as raised:
         tavrilo.evaluate("6/12A\0tail/6")
-    assert str(raised.value).endswith("'12A\x00tail'")
+    assert "got '12A\x00tail' (" in str(raised.value)
 
 
 def test_notation_functions_refuse_with_the_reader_s_message(calc):
