@@ -130,6 +130,22 @@ INSTANTIATE_TEST_SUITE_P(
                   {"abc/12A/6"},
                   "pane 1: 'abc' is not a thickness in mm; thickness must be above 0 mm "
                   "(第 1 片玻璃：'abc' 不是以 mm 为单位的厚度；玻璃厚度必须大于 0 mm)\n"},
+        // The window's words for the same values, Chinese line included.
+        UsageCase{"letters_after_argon",
+                  {"6/12Arabc/6"},
+                  "tavrilo-calc: gas space 1, argon: 'abc' is not a percentage; fraction must be "
+                  "0 to 100 % (第 1 个气体间隔层，氩气：'abc' 不是百分比；气体比例必须在 0 到 "
+                  "100 % 之间)\n"},
+        UsageCase{"width_not_a_number",
+                  {"6/12,5A/6"},
+                  "tavrilo-calc: gas space 1: '12,5' is not a width in mm; width must be above "
+                  "0 mm (第 1 个气体间隔层：'12,5' 不是以 mm 为单位的厚度；气体间隔层厚度必须大于 "
+                  "0 mm)\n"},
+        UsageCase{"emissivity_not_a_number",
+                  {"6/12A/6", "--coat", "2=low"},
+                  "tavrilo-calc: surface 2: 'low' is not an emissivity; emissivity must be above "
+                  "0 and at most 1 (第 2 面：'low' 不是校正辐射率；校正辐射率必须大于 0 且不大于 "
+                  "1)\n"},
         UsageCase{"bad_coating", {"6/12A/6", "--coat", "9=0.04"}, "has surfaces 1 to 4"},
         UsageCase{
             "missing_locale", {"--locale", "xx_XX.UTF-8"}, "locale 'xx_XX.UTF-8' is not installed"},
