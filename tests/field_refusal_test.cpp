@@ -46,12 +46,13 @@ INSTANTIATE_TEST_SUITE_P(
                        "1e400",
                        "gas space 2: '1e400' is not a percentage; fraction must be 0 to 100 % "
                        "(第 2 个气体间隔层：'1e400' 不是百分比；气体比例必须在 0 到 100 % 之间)"},
-        NotANumberCase{"krypton_fraction",
-                       {UnitField::GasFraction, 0, Krypton},
-                       "abc",
-                       "gas space 1, krypton: 'abc' is not a percentage; fraction must be 0 to "
-                       "100 % (第 1 个气体间隔层，氪气：'abc' 不是百分比；气体比例必须在 0 到 100 % "
-                       "之间)"},
+        NotANumberCase{
+            "krypton_fraction",
+            {UnitField::GasFraction, 0, Krypton},
+            "abc",
+            "gas space 1, krypton: 'abc' is not a percentage; fraction must be 0 to "
+            "100 % (第 1 个气体间隔层，氪气：'abc' 不是百分比；气体比例必须在 0 到 100 % "
+            "之间)"},
         NotANumberCase{
             "full_width_digit",
             {UnitField::Emissivity, 1},

@@ -91,20 +91,20 @@ INSTANTIATE_TEST_SUITE_P(
                             "第 1 个气体间隔层的厚度，其余不变时 0,123 mm 及以上可以计算")},
         // Far too wide, and beyond every standard, the hidden two included: the bound is
         // named however large it is.
-        RefusalCase{"gas_space_overflowing_every_standard", "6/1e300A/6", ".",
-                    Refusal("JGJ/T 151, EN 673, ISO 15099, NFRC 100, GB/T 22476 and ISO 10292",
-                            "the width of gas space 1, which works up to " + kWidestGap +
-                                " mm with the rest of the unit as it is",
-                            "JGJ/T 151、EN 673、ISO 15099、NFRC 100、GB/T 22476 和 ISO 10292",
-                            "第 1 个气体间隔层的厚度，其余不变时 " + kWidestGap +
-                                " mm 及以下可以计算")},
-        RefusalCase{"gas_space_of_1e50_mm", "6/1e50A/6", ",",
-                    Refusal(kDetailed,
-                            "the width of gas space 1, which works up to " + kWidestGap +
-                                " mm with the rest of the unit as it is",
-                            kDetailedChinese,
-                            "第 1 个气体间隔层的厚度，其余不变时 " + kWidestGap +
-                                " mm 及以下可以计算")},
+        RefusalCase{
+            "gas_space_overflowing_every_standard", "6/1e300A/6", ".",
+            Refusal("JGJ/T 151, EN 673, ISO 15099, NFRC 100, GB/T 22476 and ISO 10292",
+                    "the width of gas space 1, which works up to " + kWidestGap +
+                        " mm with the rest of the unit as it is",
+                    "JGJ/T 151、EN 673、ISO 15099、NFRC 100、GB/T 22476 和 ISO 10292",
+                    "第 1 个气体间隔层的厚度，其余不变时 " + kWidestGap + " mm 及以下可以计算")},
+        RefusalCase{
+            "gas_space_of_1e50_mm", "6/1e50A/6", ",",
+            Refusal(kDetailed,
+                    "the width of gas space 1, which works up to " + kWidestGap +
+                        " mm with the rest of the unit as it is",
+                    kDetailedChinese,
+                    "第 1 个气体间隔层的厚度，其余不变时 " + kWidestGap + " mm 及以下可以计算")},
         // A thick pane and a thin gas space: setting either plainly is not enough.
         RefusalCase{
             "two_values_to_blame", "6/0.01A/200", ".",

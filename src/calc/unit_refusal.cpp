@@ -131,8 +131,7 @@ std::optional<WorkingBound> BoundOf(const GlazingUnit& unit, const UnitValue& va
         (AllCompute(trial, standards) ? good : bad) = *mm;
     }
     *mm = RoundedBound(good, atMost);
-    if (*mm < kSmallestBound_mm || !AllCompute(trial, standards))
-        return std::nullopt;
+    if (*mm < kSmallestBound_mm || !AllCompute(trial, standards)) return std::nullopt;
     return WorkingBound{*mm, atMost};
 }
 

@@ -163,9 +163,10 @@ void TMainForm::ButtonDesignToolsClick(QObject* /*sender*/) {
     const QPointer<TMainForm> form(this);
     OpenDesignPage(page, folder, PageOpener, [form, page] {
         if (form == nullptr) return;
-        ShowErrorBox(form, "The design tools could not be opened: no web browser took the page " +
-                               page.toString(QUrl::FullyEncoded) +
-                               QString::fromUtf8(" (无法在浏览器中打开设计工具页面，请手动打开此地址)"));
+        ShowErrorBox(form,
+                     "The design tools could not be opened: no web browser took the page " +
+                         page.toString(QUrl::FullyEncoded) +
+                         QString::fromUtf8(" (无法在浏览器中打开设计工具页面，请手动打开此地址)"));
     });
 }
 

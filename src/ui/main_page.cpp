@@ -203,7 +203,8 @@ void TMainForm::ShowPlausibilityNotes() {
     box->setAccessibleName(box->text());
     box->setGeometry(Form->Image11->geometry());
     // The size goes into the box's style sheet, which the window's own font rule would override.
-    if (!box->property(kDesignedStyle).isValid()) box->setProperty(kDesignedStyle, box->styleSheet());
+    if (!box->property(kDesignedStyle).isValid())
+        box->setProperty(kDesignedStyle, box->styleSheet());
     const QString designed = box->property(kDesignedStyle).toString();
     box->setStyleSheet(designed);
     for (int pixels = QFontInfo(box->font()).pixelSize();

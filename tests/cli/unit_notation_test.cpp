@@ -175,11 +175,12 @@ INSTANTIATE_TEST_SUITE_P(
                     "6/12Arabc/6",
                     {},
                     "gas space 1, argon: 'abc' is not a percentage; fraction must be 0 to 100 %"},
-        RefusedCase{"width_not_a_number_in_chinese",
-                    "6/1x2Ar/6",
-                    {},
-                    "gas space 1: '1x2' is not a width in mm; width must be above 0 mm "
-                    "(第 1 个气体间隔层：'1x2' 不是以 mm 为单位的厚度；气体间隔层厚度必须大于 0 mm)"},
+        RefusedCase{
+            "width_not_a_number_in_chinese",
+            "6/1x2Ar/6",
+            {},
+            "gas space 1: '1x2' is not a width in mm; width must be above 0 mm "
+            "(第 1 个气体间隔层：'1x2' 不是以 mm 为单位的厚度；气体间隔层厚度必须大于 0 mm)"},
         RefusedCase{"emissivity_not_a_number_in_chinese",
                     "6/12A/6",
                     {"2=abc"},

@@ -212,9 +212,14 @@ void MainPageTest::plausibilityNote() {
         const QRect banner = Control(form, "Image11")->geometry();
         QVERIFY2(note->geometry().contains(banner) || !note->geometry().intersects(banner),
                  qPrintable(QStringLiteral("note %1,%2 %3x%4 over banner %5,%6 %7x%8")
-                                .arg(note->x()).arg(note->y()).arg(note->width())
-                                .arg(note->height()).arg(banner.x()).arg(banner.y())
-                                .arg(banner.width()).arg(banner.height())));
+                                .arg(note->x())
+                                .arg(note->y())
+                                .arg(note->width())
+                                .arg(note->height())
+                                .arg(banner.x())
+                                .arg(banner.y())
+                                .arg(banner.width())
+                                .arg(banner.height())));
     }
     QCOMPARE(ClipboardText().count('\n'), 3);
 }

@@ -1,6 +1,8 @@
 // Captions that show whole in the CJK families of Linux desktops: every caption of the window is
 // as tall as its font's line (so descenders, and the tail that tells a decimal comma from a full
 // stop under the picture, are not cut) and, unless its width is fixed, as wide as its text.
+#include "ui/caption_fit.h"
+
 #include <QFont>
 #include <QFontDatabase>
 #include <QFontMetrics>
@@ -8,7 +10,6 @@
 #include <QtTest>
 
 #include "page_test_support.h"
-#include "ui/caption_fit.h"
 
 class CaptionFitTest : public QObject {
     Q_OBJECT
@@ -24,8 +25,8 @@ namespace {
 // The families the .ui files name, all drawn in `forced`, as when it is the desktop's only
 // font for them.
 void ForceFamily(const QString& forced) {
-    for (const QString& family : {QStringLiteral("宋体"), QStringLiteral("MS Sans Serif"),
-                                 QStringLiteral("Arial")}) {
+    for (const QString& family :
+         {QStringLiteral("宋体"), QStringLiteral("MS Sans Serif"), QStringLiteral("Arial")}) {
         QFont::removeSubstitutions(family);
         QFont::insertSubstitution(family, forced);
     }

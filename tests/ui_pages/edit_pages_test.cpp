@@ -156,8 +156,7 @@ void EditPagesTest::refusedTextChangesNothing_data() {
     // quantity and its range (their wording is pinned in the core's tests).
     const auto notANumber = [](UnitField field, int index, const QString& text,
                                int gas = kNoGasNamed) {
-        return QString::fromStdString(
-            NotANumberText({field, index, gas}, text.toStdString(), "."));
+        return QString::fromStdString(NotANumberText({field, index, gas}, text.toStdString(), "."));
     };
     const auto outOfRange = [](UnitField field, int index, double value, int gas = kNoGasNamed) {
         return QString::fromStdString(OutOfRangeText({field, index, gas}, value, "."));

@@ -166,8 +166,9 @@ void EmissivityPageTest::lowEWithoutCoatingIsRefused() {
     QCOMPARE(CheckedAmong(form, kGroupB), QStringList{});
     const ErrorBoxSeen seen = Press(form, "BitBtn9");
     QVERIFY(seen.shown);
-    QCOMPARE(seen.text, QString::fromUtf8("Low-E Film: pick a coating for surface 4, or choose "
-                                          "Clear (低辐射镀膜：请为第 4 面选择一种镀膜，或选择未镀膜)"));
+    QCOMPARE(seen.text,
+             QString::fromUtf8("Low-E Film: pick a coating for surface 4, or choose "
+                               "Clear (低辐射镀膜：请为第 4 面选择一种镀膜，或选择未镀膜)"));
     // The page stays for the choice, and nothing is stored or recalculated.
     QCOMPARE(form.CurrentPageName(), QString("Emissivity"));
     QCOMPARE(Describe(form.Engine.Unit), unit);
@@ -177,10 +178,10 @@ void EmissivityPageTest::lowEWithoutCoatingIsRefused() {
 void EmissivityPageTest::surfaceIsNamed_data() {
     QTest::addColumn<QStringList>("actions");
     QTest::addColumn<QString>("named");  // the page's words for where the coating goes
-    QTest::newRow("pane 1, as it opens") << QStringList{"LabelE1"}
-                                         << "Coating on surface 2, facing the gas space";
-    QTest::newRow("pane 1 flipped") << QStringList{"LabelE1", "CheckBox1"}
-                                    << "Coating on surface 1, facing outdoors";
+    QTest::newRow("pane 1, as it opens")
+        << QStringList{"LabelE1"} << "Coating on surface 2, facing the gas space";
+    QTest::newRow("pane 1 flipped")
+        << QStringList{"LabelE1", "CheckBox1"} << "Coating on surface 1, facing outdoors";
     QTest::newRow("pane 2") << QStringList{"LabelE2", "RadioButton26"}
                             << "Coating on surface 4, facing indoors";
     QTest::newRow("pane 2 flipped") << QStringList{"LabelE2", "RadioButton26", "CheckBox1"}

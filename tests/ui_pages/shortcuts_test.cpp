@@ -274,7 +274,8 @@ void ShortcutsTest::designToolsSayWhenNoBrowserTakesThem_data() {
     QTest::addColumn<QString>("opener");  // the stand-in xdg-open's script; empty for none
     QTest::addColumn<bool>("byKey");
     QTest::newRow("opener without a browser, button")
-        << "#!/bin/sh\necho 'no method available for opening' >&2\nexit 3\n" << false;
+        << "#!/bin/sh\necho 'no method available for opening' >&2\nexit 3\n"
+        << false;
     QTest::newRow("opener without a browser, Ctrl+D") << "#!/bin/sh\nexit 4\n" << true;
     QTest::newRow("no opener on PATH") << "" << false;
 }

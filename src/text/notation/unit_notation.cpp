@@ -72,8 +72,8 @@ std::string GasSpaceFormError(std::size_t index, std::string_view text) {
     const std::string number = std::to_string(index + 1);
     const std::string quoted = QuotedText(text);
     return "gas space " + number + ": " + quoted + " is not a width in mm followed by " +
-           GasSymbolList() + " with their percentages (e.g. 12A, 16Ar90, 16Ar60Kr30) (第 " + number +
-           " 个气体间隔层：" + quoted + " 不是以 mm 为单位的厚度加上 " + GasSymbolList() +
+           GasSymbolList() + " with their percentages (e.g. 12A, 16Ar90, 16Ar60Kr30) (第 " +
+           number + " 个气体间隔层：" + quoted + " 不是以 mm 为单位的厚度加上 " + GasSymbolList() +
            " 及其百分比，例如 12A、16Ar90、16Ar60Kr30)";
 }
 
@@ -143,8 +143,8 @@ std::optional<GasSpaceDescription> ReadGasSpace(std::string_view text, std::stri
             if (percentage.back() == '%') percentage.remove_suffix(1);
             const std::optional<double> fraction = ReadNumber(percentage);
             if (!fraction) {
-                error = NotANumberText({UnitField::GasFraction, gasSpace, symbol->first},
-                                       percentage);
+                error =
+                    NotANumberText({UnitField::GasFraction, gasSpace, symbol->first}, percentage);
                 return std::nullopt;
             }
             share.percent = *fraction;

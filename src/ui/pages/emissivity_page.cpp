@@ -90,7 +90,8 @@ void TMainForm::CheckBox1Click(QObject* /*sender*/) {
                    .arg(surface + 1)
                    .arg(english, chinese);
     } else {
-        text = QStringLiteral("Surfaces %1 and %2 of pane %3 clear glass\n第 %3 片玻璃的第 %1、%2 面均不镀膜")
+        text = QStringLiteral(
+                   "Surfaces %1 and %2 of pane %3 clear glass\n第 %3 片玻璃的第 %1、%2 面均不镀膜")
                    .arg(OutdoorSurface(pane) + 1)
                    .arg(IndoorSurface(pane) + 1)
                    .arg(pane + 1);
@@ -121,8 +122,8 @@ void TMainForm::BitBtn9Click(QObject* /*sender*/) {
                                      " 面选择一种镀膜，或选择未镀膜)");
         }
         // One coating per pane: the other surface becomes clear glass.
-        outdoorAndIndoor = page.CheckBox1->isChecked() ? std::pair{*coating, clear}
-                                                       : std::pair{clear, *coating};
+        outdoorAndIndoor =
+            page.CheckBox1->isChecked() ? std::pair{*coating, clear} : std::pair{clear, *coating};
     }
     edited.SurfaceEmissivity[OutdoorSurface(pane)] = outdoorAndIndoor.first;
     edited.SurfaceEmissivity[IndoorSurface(pane)] = outdoorAndIndoor.second;

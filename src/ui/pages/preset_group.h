@@ -43,7 +43,7 @@ struct PresetGroup {
     std::vector<Preset> presets;  // in the order that preselection and "OK" try them
     QRadioButton* other;
     QLineEdit* edit;
-    UnitField field;  // what the typed number is
+    UnitField field;        // what the typed number is
     int gas = kNoGasNamed;  // of which gas, for a percentage
 };
 
