@@ -67,8 +67,32 @@
     document.getElementById("print-date").textContent = `Printed 打印日期: ${date}`;
   }
 
+  // Puts `text`, a notation or a link that holds one, into `node` so that it wraps between its
+  // layers and between its options, never inside one: an option and its value ("--coat 2=0.04")
+  // stay on one line, and a line may end after each "/" of the layers. A browser would break
+  // "--coat" after its first hyphen, and the layers nowhere but anywhere.
+  function putWrapped(node, text) {
+    const parts = [];
+    const words = text.split(" ");
+    for (let i = 0; i < words.length; i++) {
+      if (parts.length > 0) parts.push(" ");
+      const word = words[i];
+      if (word.startsWith("--")) {
+        const hasValue = i + 1 < words.length && !words[i + 1].startsWith("--");
+        const option = hasValue ? `${word} ${words[++i]}` : word;
+        parts.push(Object.assign(document.createElement("span"), { className: "notation-part", textContent: option }));
+        continue;
+      }
+      word.split(/(?<=\/)/).forEach((piece, k) => {
+        if (k > 0) parts.push(document.createElement("wbr"));
+        parts.push(piece);
+      });
+    }
+    node.replaceChildren(...parts);
+  }
+
   function showNotation(notation) {
-    document.getElementById("print-notation").textContent = notation;
+    putWrapped(document.getElementById("print-notation"), notation);
   }
 
   function init(conditions) {
@@ -79,5 +103,5 @@
     document.getElementById("print").addEventListener("click", () => window.print());
   }
 
-  web.printSheet = { init, showNotation, showUnitConditions };
+  web.printSheet = { init, showNotation, showUnitConditions, putWrapped };
 })((window.TavriloWeb = window.TavriloWeb || {}));

@@ -8,6 +8,8 @@
   const narrowest = 260;
   const tallest = 360; // the drawing of a tall window, in pixels
   const margin = { left: 8, top: 8, right: 72, bottom: 40 }; // room for the dimensions
+  // On paper, a size of its own, which the sheet prints 44 mm wide.
+  const paper = { width: 180, tallest: 110 };
 
   function element(name, attributes, text) {
     const node = document.createElementNS(svgNs, name);
@@ -35,11 +37,16 @@
     return group;
   }
 
+  let last = null;
+  web.paper.follow(() => last && draw(...last));
+
   // `opening` is the batch line's "window" of the unit, `figures` the engine's reply for it.
   function draw(host, opening, figures) {
-    const width = Math.round(Math.min(widest, Math.max(narrowest, host.clientWidth || widest)));
+    last = [host, opening, figures];
+    const onPaper = web.paper.printing();
+    const width = onPaper ? paper.width : Math.round(Math.min(widest, Math.max(narrowest, host.clientWidth || widest)));
     const roomX = width - margin.left - margin.right;
-    const scale = Math.min(roomX / opening.width_mm, tallest / opening.height_mm);
+    const scale = Math.min(roomX / opening.width_mm, (onPaper ? paper.tallest : tallest) / opening.height_mm);
     const w = opening.width_mm * scale;
     const h = opening.height_mm * scale;
     const height = Math.ceil(margin.top + h + margin.bottom);
