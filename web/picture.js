@@ -32,7 +32,6 @@
   const baseWidth = { pane: 8, gap: 24 };
   // A thin unit is not blown up beyond the scale at which a common double unit fills the drawing.
   const fillingMm = 30;
-  const gasSymbol = { air: "Air", argon: "Ar", krypton: "Kr", xenon: "Xe", sf6: "SF6" };
 
   let view;
 
@@ -223,7 +222,7 @@
   // "Air", "Ar 90%", or a blend as "Ar 60% Kr 30%".
   function fillingText(gap) {
     const gases = web.layers.gases(gap);
-    return gases.length === 0 ? gasSymbol.air : gases.map(({ gas, percent }) => `${gasSymbol[gas]} ${web.numbers.short(percent)}%`).join(" ");
+    return gases.length === 0 ? web.vocabulary.gas.air.label : gases.map(({ gas, percent }) => `${web.vocabulary.gas[gas].label} ${web.numbers.short(percent)}%`).join(" ");
   }
 
   function drawGap(svg, part, gap, layout) {

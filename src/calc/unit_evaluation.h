@@ -15,9 +15,9 @@
 #include "calc/result_make_up.h"
 #include "calc/unit_refusal.h"
 #include "calc/whole_window_u.h"
-#include "model/displayed_standards.h"
 #include "model/glazing_unit.h"
 #include "model/standard_id.h"
+#include "model/vocabulary.h"
 
 // The window's display order first, then the two standards it does not show. Each detailed
 // solve starts from the radiosities the one before it left, so this order makes the four shown

@@ -56,6 +56,7 @@
 
 #include "calc/unit_refusal.h"
 #include "calc/uvalue_engine.h"
+#include "model/vocabulary.h"
 #include "text/outputs/result_texts.h"
 
 class ClickLabel;
