@@ -25,7 +25,9 @@
     if (gases.length === 0) return caption("air");
     const named = gases.map(({ gas, percent }) => `${caption(gas)} ${web.numbers.short(percent)} %`);
     const air = web.layers.airPercent(gap);
-    return gases.length > 1 && air > 0 ? [...named, `${caption("air")} ${web.numbers.short(air)} %`].join(", ") : named.join(", ");
+    return gases.length > 1 && air > 0
+      ? [...named, `${caption("air")} ${web.numbers.short(air)} %`].join(", ")
+      : named.join(", ");
   }
 
   // One row per layer from outdoors, then the total; `clear` is the emissivity of uncoated
@@ -66,12 +68,14 @@
     const texts = {
       "frame-u": `${short(opening.frame_u_W_m2K)} W/(m²·K)`,
       psi: `${short(opening.psi_W_mK)} W/(m·K)`,
-      frame: typeof frame === "number"
-        ? `${short(frame)} mm all round 四周`
-        : `left 左 ${short(frame.left)}, right 右 ${short(frame.right)}, top 上 ${short(frame.top)}, bottom 下 ${short(frame.bottom)} mm`,
-      bars: bars === 0
-        ? "none 无"
-        : `${count(opening.mullions ?? 0, "mullion", "mullions")} 竖梃, ${count(opening.transoms ?? 0, "transom", "transoms")} 横档, ${short(opening.bar_mm)} mm wide 宽`,
+      frame:
+        typeof frame === "number"
+          ? `${short(frame)} mm all round 四周`
+          : `left 左 ${short(frame.left)}, right 右 ${short(frame.right)}, top 上 ${short(frame.top)}, bottom 下 ${short(frame.bottom)} mm`,
+      bars:
+        bars === 0
+          ? "none 无"
+          : `${count(opening.mullions ?? 0, "mullion", "mullions")} 竖梃, ${count(opening.transoms ?? 0, "transom", "transoms")} 横档, ${short(opening.bar_mm)} mm wide 宽`,
       fields: `${(opening.mullions ?? 0) + 1} × ${(opening.transoms ?? 0) + 1} of ${field(figures.field_width_mm)} × ${field(figures.field_height_mm)} mm`,
     };
     for (const [name, text] of Object.entries(texts)) {

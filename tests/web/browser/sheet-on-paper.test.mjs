@@ -38,11 +38,29 @@ const plainWindow = {
 const sheets = [
   { name: "brief", notation: brief, width: 1920, tilt: "90°" },
   { name: "brief-window", notation: `${brief} ${barred}`, width: 1920, tilt: "90°", window: barredWindow },
-  { name: "tilt-20-own-window", notation: `6/12A/6 --coat 2=0.04 --tilt 20 ${own} ${window132}`, width: 1280, tilt: "20°", window: plainWindow },
+  {
+    name: "tilt-20-own-window",
+    notation: `6/12A/6 --coat 2=0.04 --tilt 20 ${own} ${window132}`,
+    width: 1280,
+    tilt: "20°",
+    window: plainWindow,
+  },
   { name: "btu-window", notation: `${triple} ${window132}`, width: 1024, tilt: "90°", unit: btu, window: plainWindow },
   { name: "five-panes", notation: fivePanes, width: 1920, tilt: "90°" },
-  { name: "five-panes-tilt-own-window", notation: `${fivePanes} --tilt 135 ${own} ${window132}`, width: 1920, tilt: "135°", unit: btu, window: plainWindow },
-  { name: "three-gas", notation: "4+0.76PVB+4+0.76PVB+4/12Ar50Kr30Xe10/4/16Ar60Kr30/8+1.52SGP+8 --coat 2=0.04 --coat 5=0.02 --coat 6=0.02", width: 1920, tilt: "90°" },
+  {
+    name: "five-panes-tilt-own-window",
+    notation: `${fivePanes} --tilt 135 ${own} ${window132}`,
+    width: 1920,
+    tilt: "135°",
+    unit: btu,
+    window: plainWindow,
+  },
+  {
+    name: "three-gas",
+    notation: "4+0.76PVB+4+0.76PVB+4/12Ar50Kr30Xe10/4/16Ar60Kr30/8+1.52SGP+8 --coat 2=0.04 --coat 5=0.02 --coat 6=0.02",
+    width: 1920,
+    tilt: "90°",
+  },
   { name: "triple-upright-window", notation: `${triple} ${window132}`, width: 390, tilt: "90°", window: plainWindow },
 ];
 
@@ -66,11 +84,22 @@ function counts(text) {
 // The words of each page of a PDF with their boxes in pt, as `pdftotext -bbox` gives them.
 function words(file) {
   const html = execFileSync("pdftotext", ["-bbox", file, "-"], { encoding: "utf8" });
-  return html.split("<page ").slice(1).map((page) =>
-    [...page.matchAll(/xMin="([\d.]+)" yMin="([\d.]+)" xMax="([\d.]+)" yMax="([\d.]+)">([^<]*)</g)].map((m) => ({
-      x0: Number(m[1]), y0: Number(m[2]), x1: Number(m[3]), y1: Number(m[4]),
-      text: m[5].replace(/&amp;/g, "&").replace(/&lt;/g, "<").replace(/&gt;/g, ">").replace(/&quot;/g, '"'),
-    })));
+  return html
+    .split("<page ")
+    .slice(1)
+    .map((page) =>
+      [...page.matchAll(/xMin="([\d.]+)" yMin="([\d.]+)" xMax="([\d.]+)" yMax="([\d.]+)">([^<]*)</g)].map((m) => ({
+        x0: Number(m[1]),
+        y0: Number(m[2]),
+        x1: Number(m[3]),
+        y1: Number(m[4]),
+        text: m[5]
+          .replace(/&amp;/g, "&")
+          .replace(/&lt;/g, "<")
+          .replace(/&gt;/g, ">")
+          .replace(/&quot;/g, '"'),
+      })),
+    );
 }
 
 // Every text of the sheet as the browser lays it out for paper, with the size it prints at: an
@@ -86,7 +115,11 @@ function laidOutForPaper() {
     let px = parseFloat(getComputedStyle(element).fontSize);
     const svg = element.closest("svg");
     if (svg) px *= svg.getBoundingClientRect().width / svg.viewBox.baseVal.width;
-    texts.push({ text, pt: px * 0.75, where: svg ? svg.parentElement.id || svg.getAttribute("class") : element.closest("[id]")?.id ?? element.tagName });
+    texts.push({
+      text,
+      pt: px * 0.75,
+      where: svg ? svg.parentElement.id || svg.getAttribute("class") : (element.closest("[id]")?.id ?? element.tagName),
+    });
   }
   return texts;
 }
@@ -99,7 +132,11 @@ describe("the printed sheet on paper", () => {
     mkdirSync(outputDirectory, { recursive: true });
     browser = await launch({ language: "en-US" });
     for (const sheet of sheets) {
-      const page = await openPage(browser, { fragment: `#${encodeURIComponent(sheet.notation)}`, width: sheet.width, height: 900 });
+      const page = await openPage(browser, {
+        fragment: `#${encodeURIComponent(sheet.notation)}`,
+        width: sheet.width,
+        height: 900,
+      });
       await page.select("#u-unit", sheet.unit ?? "W/(m²·K)");
       await page.type("#project", "Riverside school, block B — ref. 2026/114");
       await page.waitForFunction(() => document.getElementById("make-up").dataset.standard);
@@ -129,7 +166,10 @@ describe("the printed sheet on paper", () => {
   it("prints every sheet on one A4 page, those with a window too", (t) => {
     for (const sheet of printed) {
       assert.deepEqual(sheet.errors, [], sheet.name);
-      assert.ok(Math.abs(sheet.size[0] - a4.width) < 1 && Math.abs(sheet.size[1] - a4.height) < 1, `${sheet.name}: ${sheet.size}`);
+      assert.ok(
+        Math.abs(sheet.size[0] - a4.width) < 1 && Math.abs(sheet.size[1] - a4.height) < 1,
+        `${sheet.name}: ${sheet.size}`,
+      );
       assert.equal(sheet.pages, 1, `${sheet.name} prints on ${sheet.pages} pages`);
     }
     t.diagnostic(`${printed.length} sheets, ${printed.reduce((sum, sheet) => sum + sheet.pages, 0)} pages`);
@@ -137,20 +177,46 @@ describe("the printed sheet on paper", () => {
 
   it("cuts nothing at the margin: every word inside it, every text of the sheet in the PDF", () => {
     for (const sheet of printed) {
-      const outside = sheet.words.flat().filter((w) =>
-        w.x0 < margin.side - 0.5 || w.x1 > a4.width - margin.side + 0.5 || w.y0 < margin.top - 0.5 || w.y1 > a4.height - margin.top + 0.5);
-      assert.deepEqual(outside.map((w) => w.text), [], `${sheet.name}: words beyond the margin`);
+      const outside = sheet.words
+        .flat()
+        .filter(
+          (w) =>
+            w.x0 < margin.side - 0.5 ||
+            w.x1 > a4.width - margin.side + 0.5 ||
+            w.y0 < margin.top - 0.5 ||
+            w.y1 > a4.height - margin.top + 0.5,
+        );
+      assert.deepEqual(
+        outside.map((w) => w.text),
+        [],
+        `${sheet.name}: words beyond the margin`,
+      );
       // A text cut at the edge of the page loses its characters from the PDF: each character
       // laid out is printed at least as often.
       const pdf = counts(sheet.text);
-      const lost = [...counts(sheet.texts.map((t) => t.text).join("")).entries()].filter(([c, n]) => (pdf.get(c) ?? 0) < n);
+      const lost = [...counts(sheet.texts.map((t) => t.text).join("")).entries()].filter(
+        ([c, n]) => (pdf.get(c) ?? 0) < n,
+      );
       const whole = noSpace(sheet.text);
-      assert.deepEqual(lost, [], `${sheet.name}: characters lost, in ${sheet.texts.filter((t) => !whole.includes(noSpace(t.text))).map((t) => `"${t.text}"`).join(", ")}`);
+      assert.deepEqual(
+        lost,
+        [],
+        `${sheet.name}: characters lost, in ${sheet.texts
+          .filter((t) => !whole.includes(noSpace(t.text)))
+          .map((t) => `"${t.text}"`)
+          .join(", ")}`,
+      );
       // The parts named in reports of cut sheets: the tilt's degrees, each layer's gas and
       // coatings, the whole notation.
-      assert.ok(sheet.words.flat().some((w) => w.text === sheet.tilt), `${sheet.name}: tilt ${sheet.tilt}`);
+      assert.ok(
+        sheet.words.flat().some((w) => w.text === sheet.tilt),
+        `${sheet.name}: tilt ${sheet.tilt}`,
+      );
       const layerTexts = sheet.texts.filter((t) => t.where === "print-layers").map((t) => noSpace(t.text));
-      assert.ok(layerTexts.some((t) => t.startsWith("Gasspace")), `${sheet.name}: the layer table was not read`);
+      assert.ok(
+        layerTexts.some((t) => t.startsWith("Gasspace")),
+        `${sheet.name}: the layer table was not read`,
+      );
       for (const text of layerTexts) assert.ok(whole.includes(text), `${sheet.name}: layer ${text}`);
       assert.ok(whole.includes(noSpace(sheet.notation)), `${sheet.name}: the notation`);
     }
@@ -165,7 +231,11 @@ describe("the printed sheet on paper", () => {
         const onOneLine = lines.filter((line) => line.includes(option)).length;
         assert.ok(onOneLine >= 2, `${sheet.name}: "${option}" is broken (${onOneLine} whole)`);
       }
-      assert.deepEqual(lines.filter((line) => line.trim().endsWith("-")), [], `${sheet.name}: a line ends inside an option`);
+      assert.deepEqual(
+        lines.filter((line) => line.trim().endsWith("-")),
+        [],
+        `${sheet.name}: a line ends inside an option`,
+      );
     }
   });
 
@@ -174,9 +244,17 @@ describe("the printed sheet on paper", () => {
     for (const sheet of printed) {
       const drawingNames = ["picture", "profile-chart", "tilt-glyph", "window-drawing"];
       const drawings = new Set(sheet.texts.map((text) => text.where).filter((where) => drawingNames.includes(where)));
-      assert.deepEqual([...drawings].sort(), drawingNames.filter((name) => sheet.window || name !== "window-drawing"), `${sheet.name}: the drawings' texts were read`);
+      assert.deepEqual(
+        [...drawings].sort(),
+        drawingNames.filter((name) => sheet.window || name !== "window-drawing"),
+        `${sheet.name}: the drawings' texts were read`,
+      );
       const small = sheet.texts.filter((text) => text.pt < smallestPt - 0.01);
-      assert.deepEqual(small.map((text) => `${text.where}: "${text.text}" ${text.pt.toFixed(2)} pt`), [], sheet.name);
+      assert.deepEqual(
+        small.map((text) => `${text.where}: "${text.text}" ${text.pt.toFixed(2)} pt`),
+        [],
+        sheet.name,
+      );
       // On paper as printed: the height of every word's box.
       const lowest = Math.min(...sheet.words.flat().map((w) => (w.y1 - w.y0) / emHeight));
       assert.ok(lowest >= smallestPt - 0.05, `${sheet.name}: a word prints at ${lowest.toFixed(2)} pt`);
