@@ -37,14 +37,18 @@
     return group;
   }
 
+  // The last drawing, and the width it had on screen: back from paper, the place of the drawing
+  // may still be laid out for paper when it is drawn again.
   let last = null;
-  web.paper.follow(() => last && draw(...last));
+  web.paper.follow(() => last && draw(last.host, last.opening, last.figures, last.screenWidth));
 
-  // `opening` is the batch line's "window" of the unit, `figures` the engine's reply for it.
-  function draw(host, opening, figures) {
-    last = [host, opening, figures];
+  // `opening` is the batch line's "window" of the unit, `figures` the engine's reply for it;
+  // `screenWidth` the drawing's width on screen, when not the width of its place.
+  function draw(host, opening, figures, screenWidth) {
     const onPaper = web.paper.printing();
-    const width = onPaper ? paper.width : Math.round(Math.min(widest, Math.max(narrowest, host.clientWidth || widest)));
+    const onScreen = screenWidth ?? Math.round(Math.min(widest, Math.max(narrowest, host.clientWidth || widest)));
+    const width = onPaper ? paper.width : onScreen;
+    last = { host, opening, figures, screenWidth: onPaper ? last?.screenWidth : onScreen };
     const roomX = width - margin.left - margin.right;
     const scale = Math.min(roomX / opening.width_mm, (onPaper ? paper.tallest : tallest) / opening.height_mm);
     const w = opening.width_mm * scale;

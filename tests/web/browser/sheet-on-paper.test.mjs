@@ -124,6 +124,16 @@ function laidOutForPaper() {
   return texts;
 }
 
+// The width each drawing is drawn for, in its own units.
+function drawingWidths() {
+  return Object.fromEntries(
+    ["picture", "profile-chart", "window-drawing"].map((id) => [
+      id,
+      document.querySelector(`#${id} svg`)?.viewBox.baseVal.width ?? null,
+    ]),
+  );
+}
+
 describe("the printed sheet on paper", () => {
   let browser;
   const printed = [];
@@ -140,12 +150,18 @@ describe("the printed sheet on paper", () => {
       await page.select("#u-unit", sheet.unit ?? "W/(m²·K)");
       await page.type("#project", "Riverside school, block B — ref. 2026/114");
       await page.waitForFunction(() => document.getElementById("make-up").dataset.standard);
+      const onScreen = await page.evaluate(drawingWidths);
       // What the browser does before it prints, then the layout for paper, read as printed.
       await page.evaluate(() => window.dispatchEvent(new Event("beforeprint")));
       await page.emulateMediaType("print");
       const texts = await page.evaluate(laidOutForPaper);
       const pdfFile = path.join(outputDirectory, `paper-${sheet.name}.pdf`);
       writeFileSync(pdfFile, Buffer.from(await page.pdf({ format: "A4", printBackground: false })));
+      await page.emulateMediaType(null);
+      const afterPrinting = await page.evaluate(async (measure) => {
+        await new Promise((resolve) => requestAnimationFrame(() => setTimeout(resolve)));
+        return new Function(`return (${measure})()`)();
+      }, drawingWidths.toString());
       const info = execFileSync("pdfinfo", [pdfFile], { encoding: "utf8" });
       printed.push({
         ...sheet,
@@ -156,6 +172,8 @@ describe("the printed sheet on paper", () => {
         words: words(pdfFile),
         // In the order the browser drew it, which keeps a cell's lines together.
         text: execFileSync("pdftotext", ["-raw", pdfFile, "-"], { encoding: "utf8" }),
+        onScreen,
+        afterPrinting,
         errors: page.pageErrors,
       });
       await page.close();
@@ -240,9 +258,10 @@ describe("the printed sheet on paper", () => {
   });
 
   it("prints every text at 7 pt or more, the drawings' too", (t) => {
+    const drawingNames = ["picture", "profile-chart", "tilt-glyph", "window-drawing"];
     let smallest = Infinity;
+    const smallestDrawn = Object.fromEntries(drawingNames.map((name) => [name, Infinity]));
     for (const sheet of printed) {
-      const drawingNames = ["picture", "profile-chart", "tilt-glyph", "window-drawing"];
       const drawings = new Set(sheet.texts.map((text) => text.where).filter((where) => drawingNames.includes(where)));
       assert.deepEqual(
         [...drawings].sort(),
@@ -259,8 +278,19 @@ describe("the printed sheet on paper", () => {
       const lowest = Math.min(...sheet.words.flat().map((w) => (w.y1 - w.y0) / emHeight));
       assert.ok(lowest >= smallestPt - 0.05, `${sheet.name}: a word prints at ${lowest.toFixed(2)} pt`);
       smallest = Math.min(smallest, lowest, ...sheet.texts.map((text) => text.pt));
+      for (const text of sheet.texts.filter((text) => text.where in smallestDrawn)) {
+        smallestDrawn[text.where] = Math.min(smallestDrawn[text.where], text.pt);
+      }
     }
-    t.diagnostic(`smallest text ${smallest.toFixed(2)} pt`);
+    const drawn = Object.entries(smallestDrawn).map(([name, pt]) => `${name} ${pt.toFixed(2)}`);
+    t.diagnostic(`smallest text ${smallest.toFixed(2)} pt; in the drawings (pt): ${drawn.join(", ")}`);
+  });
+
+  it("draws the drawings for the screen again once printed", () => {
+    for (const sheet of printed) assert.deepEqual(sheet.afterPrinting, sheet.onScreen, sheet.name);
+    // From a wide screen the drawings on screen are wider than on paper.
+    const wide = printed.find((sheet) => sheet.width === 1920 && sheet.window);
+    assert.ok(wide.onScreen.picture > 320 && wide.onScreen["profile-chart"] > 320, JSON.stringify(wide.onScreen));
   });
 
   it("gives the window's own figures as labelled figures beside its areas and results", () => {
