@@ -12,7 +12,7 @@
   // `humidityText` the indoor relative humidity as the reader typed it.
   function draw(host, { unit, record, texts, humidityText }) {
     // On paper the plot is lower, to leave room on the sheet for the rest of the unit.
-    const { svg, width, height, narrow } = canvas(host, web.paper.printing() ? 190 : 300, {
+    const { svg, width, height, narrow } = canvas(host, web.paper.printing() ? 180 : 300, {
       "data-chart": "temperature-profile",
       "data-standard": texts.standard,
       role: "img",

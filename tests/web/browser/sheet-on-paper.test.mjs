@@ -67,7 +67,7 @@ const sheets = [
 const point = 72 / 25.4; // pt per mm
 const a4 = { width: 210 * point, height: 297 * point };
 // The sheet's margins (print.css), inside which every word must lie whole.
-const margin = { side: 14 * point, top: 9 * point };
+const margin = { side: 14 * point, top: 8 * point };
 // Poppler's box of a word spans the font's ascent and descent: 1.164 em in DejaVu Sans, the
 // page's font on Debian (and in its CJK and monospaced neighbours within 1 %).
 const emHeight = 1.164;
