@@ -13,7 +13,8 @@ mpmath.mp.prec = 200
 
 LOG_ROWS = 256
 FOLDED_FROM_ROW = 106  # 1 + 106/256 is just below the square root of 2
-RECIPROCAL_BITS = 10
+RECIPROCAL_BITS = 9
+LN2_STEP_BITS = 42  # ln 2's first part and the rows' ln(1/a) are multiples of 2^-42
 EXP_ROWS = 128
 
 
@@ -31,6 +32,12 @@ def pair(value):
     """A value as the double nearest to it and the double nearest to what is left."""
     hi = float(value)
     return hi, float(value - mpmath.mpf(hi))
+
+
+def split_top(value):
+    """The upper half of Veltkamp's split of a double, as the engine's own Split computes it."""
+    c = 134217729.0 * value
+    return c - (c - value)
 
 
 def leading_bits(value, bits):
@@ -60,7 +67,9 @@ def log_rows():
             reciprocal = rounded_to_bits(1 / centre, RECIPROCAL_BITS)
         offset = centre * reciprocal - 1
         assert all(float(v) == v for v in (centre, reciprocal, offset))
-        hi, lo = pair(-mpmath.log(mpmath.mpf(reciprocal.numerator) / reciprocal.denominator))
+        value = -mpmath.log(mpmath.mpf(reciprocal.numerator) / reciprocal.denominator)
+        hi = float(mpmath.floor(value * 2**LN2_STEP_BITS + 0.5) / 2**LN2_STEP_BITS)
+        lo = float(value - hi)
         print(f"    {{{hex_float(centre)}, {hex_float(reciprocal)}, {hex_float(offset)}, "
               f"{{{hex_float(hi)}, {hex_float(lo)}}}}},")
 
@@ -72,8 +81,9 @@ def main():
     print("kExpRows:")
     for j in range(EXP_ROWS):
         hi, lo = pair(mpmath.power(2, mpmath.mpf(j) / EXP_ROWS))
-        print(f"    {{{hex_float(hi)}, {hex_float(lo)}}},")
-    hi = leading_bits(ln2, 42)
+        top = split_top(hi)
+        print(f"    {{{{{hex_float(hi)}, {hex_float(lo)}}}, {{{hex_float(top)}, {hex_float(hi - top)}}}}},")
+    hi = leading_bits(ln2, LN2_STEP_BITS)
     print("kLn2:", hex_float(hi), hex_float(ln2 - hi))
     print("kInverseLn10:", *map(hex_float, pair(1 / mpmath.log(10))))
     print("kStepsPerLn2:", hex_float(EXP_ROWS / ln2))
