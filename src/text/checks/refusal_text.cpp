@@ -2,6 +2,7 @@
 
 #include <cstddef>
 
+#include "model/vocabulary.h"
 #include "text/notation/pane_notation.h"
 #include "text/numbers/significant_figures.h"
 
