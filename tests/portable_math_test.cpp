@@ -30,6 +30,12 @@ double Exp(double x, double) {
 double Pow(double x, double y) {
     return PortablePow(x, y);
 }
+double Sine(double degrees, double) {
+    return SineOfDegrees(degrees);
+}
+double Cosine(double degrees, double) {
+    return CosineOfDegrees(degrees);
+}
 
 // Units in the last place between two finite doubles of the same sign.
 std::int64_t UlpsApart(double a, double b) {
@@ -39,7 +45,8 @@ std::int64_t UlpsApart(double a, double b) {
 }
 
 // Results rounded correctly from 300-bit arithmetic (mpmath): the first six of each function are
-// arguments of the laws' kind that glibc rounds the other way; then the ends of the range.
+// arguments of the laws' kind that glibc rounds the other way; then the ends of the range. The
+// sines and cosines of degrees, at angles the former series rounded the other way.
 struct RoundedCase {
     const char* name;
     Function function;
@@ -116,7 +123,19 @@ INSTANTIATE_TEST_SUITE_P(
         RoundedCase{"pow_negative_integer_power", Pow, 0x1.ep+2, -0x1.6ap+8,
                     0x0.0000000342fbep-1022},
         RoundedCase{"pow_tiny_base", Pow, 0x1.56e1fc2f8f359p-997, 0x1.ff7ced916872bp-1,
-                    0x1.56120d8963f66p-996}),
+                    0x1.56120d8963f66p-996},
+        RoundedCase{"sine_20", Sine, 0x1.4p+4, 0.0, 0x1.5e3a8748a0bf5p-2},
+        RoundedCase{"cosine_20", Cosine, 0x1.4p+4, 0.0, 0x1.e11f642522d1cp-1},
+        RoundedCase{"sine_30_1", Sine, 0x1.e19999999999ap+4, 0.0, 0x1.00c603ed62ac6p-1},
+        RoundedCase{"sine_45", Sine, 0x1.68p+5, 0.0, 0x1.6a09e667f3bcdp-1},
+        RoundedCase{"cosine_45", Cosine, 0x1.68p+5, 0.0, 0x1.6a09e667f3bcdp-1},
+        RoundedCase{"sine_75", Sine, 0x1.2cp+6, 0.0, 0x1.ee8dd4748bf15p-1},
+        RoundedCase{"cosine_75", Cosine, 0x1.2cp+6, 0.0, 0x1.0907dc193069p-2},
+        RoundedCase{"sine_107_82", Sine, 0x1.af47ae147ae14p+6, 0.0, 0x1.e76f827f913fcp-1},
+        RoundedCase{"cosine_107_82", Cosine, 0x1.af47ae147ae14p+6, 0.0, -0x1.395f4f6b7c84bp-2},
+        RoundedCase{"cosine_120", Cosine, 0x1.ep+6, 0.0, -0x1p-1},
+        RoundedCase{"cosine_133_3", Cosine, 0x1.0a9999999999ap+7, 0.0, -0x1.5f239549a3ab7p-1},
+        RoundedCase{"sine_179_9", Sine, 0x1.67ccccccccccdp+7, 0.0, 0x1.c98701025e956p-10}),
     testing::PrintToStringParamName());
 
 constexpr double kInf = std::numeric_limits<double>::infinity();
@@ -265,6 +284,14 @@ TEST(PortableMath, MonotonicAcrossTheTableEdges) {
             ASSERT_TRUE(rising(start, PortableLog)) << edge;
             ASSERT_TRUE(rising(start, [](double x) { return PortablePow(x, 0.25); })) << edge;
             ASSERT_TRUE(rising(start, [](double x) { return -PortablePow(x, -0.2); })) << edge;
+        }
+    }
+    for (const double edge : {45.0, 90.0, 135.0}) {
+        const double start = edge - 32 * 0x1p-52 * edge;
+        ASSERT_TRUE(rising(start, [](double d) { return -CosineOfDegrees(d); })) << edge;
+        const double direction = edge < 90.0 ? 1.0 : -1.0;  // the sine turns at 90°
+        if (edge != 90.0) {
+            ASSERT_TRUE(rising(start, [&](double d) { return direction * SineOfDegrees(d); }));
         }
     }
     for (int step = -5000; step <= 5000; step += 7) {

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "calc/angle_functions.h"
 #include "gas/portable_math.h"
 
 namespace {

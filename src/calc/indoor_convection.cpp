@@ -2,7 +2,6 @@
 
 #include <cmath>
 
-#include "calc/angle_functions.h"
 #include "gas/mixture_gas.h"
 #include "gas/portable_math.h"
 #include "model/standard_id.h"

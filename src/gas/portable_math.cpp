@@ -1,6 +1,8 @@
 #include "gas/portable_math.h"
 
+#include <array>
 #include <bit>
+#include <cstddef>
 #include <cstdint>
 #include <limits>
 
@@ -323,6 +325,8 @@ constexpr LogRow kLogRows[256] = {
 };
 
 // ln 2 in two parts, the first of 42 bits so that e·hi is exact for every exponent.
+// π/180.
+constexpr Pair kRadiansPerDegree = {0x1.1df46a2529d39p-6, 0x1.5c1d8becdd291p-62};
 constexpr Pair kLn2 = {0x1.62e42fefa38p-1, 0x1.ef35793c7673p-45};
 constexpr Pair kInverseLn10 = {0x1.bcb7b1526e50ep-2, 0x1.95355baaafad3p-57};
 
@@ -534,6 +538,53 @@ double ExpOfPair(Pair x) {
     return e > 0 ? value * TwoToThe(e - 1) * 2.0 : value * TwoToThe(e + 1000) * 0x1p-1000;
 }
 
+// An angle from 0 to 45 degrees in radians, as a pair.
+Pair Radians(double degrees) {
+    const Pair p = TwoProduct(degrees, kRadiansPerDegree.hi);
+    return FastTwoSum(p.hi, p.lo + degrees * kRadiansPerDegree.lo);
+}
+
+// The terms ±1/n! of the sine's (odd n) and the cosine's (even n) series from n = first on, every
+// other one: (−1)^(n/2)/n!, worked out by the compiler, which rounds each once.
+template <int first, int count>
+constexpr std::array<double, count> SeriesTerms() {
+    std::array<double, count> terms{};
+    for (int i = 0; i < count; ++i) {
+        const int n = first + 2 * i;
+        double factorial = 1.0;  // exact up to 22!
+        for (int j = 2; j <= n; ++j) factorial *= j;
+        terms[i] = (n / 2 % 2 == 0 ? 1.0 : -1.0) / factorial;
+    }
+    return terms;
+}
+
+constexpr auto kSineTerms = SeriesTerms<3, 9>();    // x³ to x^19
+constexpr auto kCosineTerms = SeriesTerms<4, 9>();  // x⁴ to x^20
+
+// Σ terms[i]·x2^i by Horner's rule.
+template <std::size_t count>
+double InSquares(const std::array<double, count>& terms, double x2) {
+    double sum = terms[count - 1];
+    for (std::size_t i = count - 1; i-- > 0;) sum = sum * x2 + terms[i];
+    return sum;
+}
+
+// sin x for x from 0 to π/4: x + x³·(−1/3! + x²/5! − … − x^16/19!), whose first term left out
+// is below 2^-70 of x; x.lo enters as cos x·x.lo.
+double SineOfRadians(Pair x) {
+    const double x2 = x.hi * x.hi;
+    return x.hi + (x.lo * (1.0 - 0.5 * x2) + x.hi * x2 * InSquares(kSineTerms, x2));
+}
+
+// cos x for x from 0 to π/4: 1 − x²/2 + x⁴·(1/4! − x²/6! + … + x^16/20!), x²/2 as a pair.
+double CosineOfRadians(Pair x) {
+    const Pair square = TwoProduct(x.hi, x.hi);
+    const double x2 = square.hi;
+    const Pair lead = FastTwoSum(1.0, -0.5 * x2);
+    return lead.hi +
+           (lead.lo - (0.5 * square.lo + x.hi * x.lo) + x2 * x2 * InSquares(kCosineTerms, x2));
+}
+
 double Rounded(Pair p) {
     return p.hi + p.lo;
 }
@@ -606,4 +657,19 @@ double PortablePow(double x, double y) {
     if (x == 0.0) return sign * (y > 0.0 ? 0.0 : kInfinity);
     if (x == kInfinity) return sign * (y > 0.0 ? kInfinity : 0.0);
     return sign * PositivePower(x, y);
+}
+
+// Each quadrant folded onto 0 to 45 degrees by an exact subtraction (Sterbenz).
+double SineOfDegrees(double degrees) {
+    if (degrees <= 45.0) return SineOfRadians(Radians(degrees));
+    if (degrees <= 90.0) return CosineOfRadians(Radians(90.0 - degrees));
+    if (degrees <= 135.0) return CosineOfRadians(Radians(degrees - 90.0));
+    return SineOfRadians(Radians(180.0 - degrees));
+}
+
+double CosineOfDegrees(double degrees) {
+    if (degrees <= 45.0) return CosineOfRadians(Radians(degrees));
+    if (degrees <= 90.0) return SineOfRadians(Radians(90.0 - degrees));
+    if (degrees <= 135.0) return -SineOfRadians(Radians(degrees - 90.0));
+    return -CosineOfRadians(Radians(180.0 - degrees));
 }
