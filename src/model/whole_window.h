@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 // The window a unit is glazed into, as its elevation shows it: outer size, the frame's face
 // width on each side, evenly spaced vertical mullions and horizontal transoms of one face width
 // that split the glazing into equal fields, and the thermal values of frame and glazing edge
@@ -21,6 +23,8 @@ struct WholeWindow {
     double barMm = 0.0;         // face width of every mullion and transom; unused without them
     double frameU_W_m2K = 0.0;  // frame, sashes, mullions and transoms alike
     double edgePsi_W_mK = 0.0;  // linear transmittance of the glazing's edge
+    // For the window's g beside the glazing's: the frame takes none without it.
+    std::optional<double> frameSolarAbsorptance;
 };
 
 // What the calculation accepts. A window beyond 100 m or with more than 100 bars each way is
@@ -30,3 +34,16 @@ inline constexpr double kMostBars = 100.0;
 inline constexpr double kSmallestGlassFieldMm = 1.0;
 inline constexpr double kHighestFrameU_W_m2K = 20.0;  // above 0
 inline constexpr double kHighestEdgePsi_W_mK = 1.0;   // from 0
+
+// The visible glass of one of the equal fields that frame and bars leave, mm.
+inline double GlassFieldWidthMm(const WholeWindow& window) {
+    const FrameFaceWidths& frame = window.frame;
+    return (window.widthMm - frame.leftMm - frame.rightMm - window.mullions * window.barMm) /
+           (window.mullions + 1.0);
+}
+
+inline double GlassFieldHeightMm(const WholeWindow& window) {
+    const FrameFaceWidths& frame = window.frame;
+    return (window.heightMm - frame.topMm - frame.bottomMm - window.transoms * window.barMm) /
+           (window.transoms + 1.0);
+}

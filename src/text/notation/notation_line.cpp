@@ -40,10 +40,12 @@ struct ValueOption {
     const char* example;  // what the option takes, for the message when its value is missing
 };
 
-constexpr std::array<ValueOption, 3> kPositionOptions = {{
+constexpr std::array<ValueOption, 5> kPositionOptions = {{
     {kTiltOption, "DEGREES (e.g. --tilt 20)"},
     {kIndoorFilmOption, "standard or computed (e.g. --indoor-film computed)"},
     {kConditionsOption, "INDOOR_C,OUTDOOR_C,INDOOR_H|computed,OUTDOOR_H,ROOM_EMISSIVITY"},
+    {kUnitOpticsOption, "TAU_E,A1,...,AN (e.g. --unit-optics 0.38,0.31,0.04)"},
+    {kFrameAbsorptanceOption, "A from 0 to 1 (e.g. --frame-absorptance 0.5)"},
 }};
 
 std::optional<std::string>& Target(PositionOptions& options, std::string_view name) {
@@ -52,6 +54,8 @@ std::optional<std::string>& Target(PositionOptions& options, std::string_view na
     }
     if (name == kTiltOption) return options.tilt;
     if (name == kIndoorFilmOption) return options.indoorFilm;
+    if (name == kUnitOpticsOption) return options.solar.unitOptics;
+    if (name == kFrameAbsorptanceOption) return options.solar.frameAbsorptance;
     return options.conditions;
 }
 
@@ -77,6 +81,19 @@ std::string NotationLineText(const UnitNotation& notation) {
     }
     for (const std::string& interlayer : position.interlayers) {
         AppendOption(line, kInterlayerOption, interlayer);
+    }
+    for (const std::string& optics : position.solar.optics) {
+        AppendOption(line, kOpticsOption, optics);
+    }
+    if (position.solar.unitOptics) {
+        AppendOption(line, kUnitOpticsOption, *position.solar.unitOptics);
+    }
+    if (position.solar.frameAbsorptance) {
+        AppendOption(line, kFrameAbsorptanceOption, *position.solar.frameAbsorptance);
+    }
+    if (position.solar.solar) {
+        line += " ";
+        line += kSolarOption;
     }
     return line;
 }
@@ -105,6 +122,15 @@ UnitReading ReadNotationLine(std::string_view line) {
             i += joined ? 0 : 1;
             continue;
         }
+        if (name == kOpticsOption && hasValue) {
+            position.solar.optics.emplace_back(value);
+            i += joined ? 0 : 1;
+            continue;
+        }
+        if (word == kSolarOption) {
+            position.solar.solar = true;
+            continue;
+        }
         std::optional<ValueOption> option;
         for (const ValueOption& known : kPositionOptions) {
             if (name == known.name) option = known;
@@ -114,19 +140,26 @@ UnitReading ReadNotationLine(std::string_view line) {
         }
         if (!option) {
             refused.error =
-                word == kCoatOption ? "--coat needs SURFACE=EMISSIVITY (e.g. --coat 2=0.04)"
+                word == kCoatOption
+                    ? "--coat needs SURFACE=EMISSIVITY (e.g. --coat 2=0.04) (--coat "
+                      "缺少“表面=校正辐射率”，例如 --coat 2=0.04)"
                 : word == kInterlayerOption
-                    ? "--interlayer needs KIND=CONDUCTIVITY (e.g. --interlayer PVB=0.20)"
-                    : QuotedText(word) + " is not --coat SURFACE=EMISSIVITY (e.g. --coat 2=0.04)";
+                    ? "--interlayer needs KIND=CONDUCTIVITY (e.g. --interlayer PVB=0.20) "
+                      "(--interlayer 缺少“胶片=导热系数”，例如 --interlayer PVB=0.20)"
+                    : QuotedText(word) +
+                          " is not --coat SURFACE=EMISSIVITY (e.g. --coat 2=0.04) (" +
+                          QuotedText(word) + " 不是选项，镀膜应写成 --coat 2=0.04)";
             return refused;
         }
         std::optional<std::string>& target = Target(position, option->name);
         if (!hasValue) {
-            refused.error = std::string(option->name) + " needs " + option->example;
+            refused.error = std::string(option->name) + " needs " + option->example + " (" +
+                            std::string(option->name) + " 缺少取值，应为 " + option->example + ")";
             return refused;
         }
         if (target) {
-            refused.error = std::string(option->name) + " is given twice";
+            refused.error = std::string(option->name) + " is given twice (" +
+                            std::string(option->name) + " 给了两次)";
             return refused;
         }
         target = std::string(value);

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cmath>
 #include <vector>
 
 #include "model/vocabulary.h"
@@ -24,7 +25,10 @@ constexpr const char* kConditionsForm =
 
 std::string ReadConditions(std::string_view text, CustomConditions& conditions) {
     const std::string refusal =
-        std::string(kConditionsOption) + " " + QuotedText(text) + " is not " + kConditionsForm;
+        std::string(kConditionsOption) + " " + QuotedText(text) + " is not " + kConditionsForm +
+        " (" + std::string(kConditionsOption) + " " + QuotedText(text) +
+        " 须为室内气温、室外气温、室内对流换热系数或 computed、室外对流换热系数、室内环境发射率，"
+        "例如 20,-10,3.6,20,0.9)";
     const std::vector<std::string_view> parts = SplitAt(text, ',');
     if (parts.size() != kConditionValues) return refusal;
     double* const targets[kConditionValues] = {
@@ -61,10 +65,13 @@ std::string ReadInterlayer(std::string_view text, std::array<double, kInterlayer
     if (!value) {
         return std::string(kInterlayerOption) + " " + QuotedText(text) +
                " is not KIND=CONDUCTIVITY with KIND PVB, SGP or EVA (e.g. --interlayer "
-               "PVB=0.20)";
+               "PVB=0.20) (" +
+               std::string(kInterlayerOption) + " " + QuotedText(text) +
+               " 须为“胶片=导热系数”，胶片为 PVB、SGP 或 EVA，例如 PVB=0.20)";
     }
     if (given[kind]) {
-        return std::string(kInterlayerOption) + " " + kInterlayerNames[kind] + " is given twice";
+        return std::string(kInterlayerOption) + " " + kInterlayerNames[kind] +
+               " is given twice (胶片 " + kInterlayerNames[kind] + " 的导热系数给了两次)";
     }
     given[kind] = true;
     of[kind] = *value;
@@ -75,6 +82,62 @@ std::string Number(double value) {
     return ShortestNumberText(value);
 }
 
+std::optional<std::vector<double>> Numbers(std::string_view text) {
+    std::vector<double> numbers;
+    for (const std::string_view part : SplitAt(text, ',')) {
+        const std::optional<double> value = TryParseNumber(part, kFullStop);
+        if (!value) return std::nullopt;
+        numbers.push_back(*value);
+    }
+    return numbers;
+}
+
+// "1=0.42,0.33,0.28,0.70,0.06,0.05": the pane from 1 and its six values.
+std::string ReadPaneOptics(std::string_view text, SolarRequest& request) {
+    const std::size_t equals = text.find('=');
+    const std::optional<double> pane = equals == std::string_view::npos
+                                           ? std::nullopt
+                                           : TryParseNumber(text.substr(0, equals), kFullStop);
+    const std::optional<std::vector<double>> values =
+        equals == std::string_view::npos ? std::nullopt : Numbers(text.substr(equals + 1));
+    if (!pane || *pane != std::floor(*pane) || *pane < 1 || *pane > kMaxPanes || !values ||
+        values->size() != 6) {
+        return std::string(kOpticsOption) + " " + QuotedText(text) +
+               " is not P=TAU_E,RHO_E,RHO_E_BACK,TAU_V,RHO_V,RHO_V_BACK, all six values of pane "
+               "P from 1 (e.g. --optics 1=0.42,0.33,0.28,0.70,0.06,0.05)";
+    }
+    const std::vector<double>& v = *values;
+    request.paneOptics.push_back(
+        {static_cast<int>(*pane) - 1, PaneOptics{v[0], v[1], v[2], v[3], v[4], v[5]}});
+    return {};
+}
+
+std::string ReadSolarOptions(const SolarOptions& options, SolarRequest& request) {
+    if (options.solar) request.wanted = true;
+    if (!options.optics.empty()) request.paneOptics.clear();
+    for (const std::string& optics : options.optics) {
+        std::string error = ReadPaneOptics(optics, request);
+        if (!error.empty()) return error;
+    }
+    if (options.unitOptics) {
+        request.unitOptics = Numbers(*options.unitOptics);
+        if (!request.unitOptics || request.unitOptics->size() < 2) {
+            return std::string(kUnitOpticsOption) + " " + QuotedText(*options.unitOptics) +
+                   " is not TAU_E,A1,...,AN, the unit's solar transmittance and each pane's "
+                   "absorptance from outdoors (e.g. --unit-optics 0.38,0.31,0.04)";
+        }
+    }
+    if (options.frameAbsorptance) {
+        request.frameAbsorptance = TryParseNumber(*options.frameAbsorptance, kFullStop);
+        if (!request.frameAbsorptance) {
+            return std::string(kFrameAbsorptanceOption) + " " +
+                   QuotedText(*options.frameAbsorptance) +
+                   " is not the frame's solar absorptance, 0 to 1 (e.g. --frame-absorptance 0.5)";
+        }
+    }
+    return {};
+}
+
 }  // namespace
 
 std::string ReadPositionOptions(const PositionOptions& options, PositionAndConditions& position) {
@@ -82,7 +145,9 @@ std::string ReadPositionOptions(const PositionOptions& options, PositionAndCondi
         const std::optional<double> tilt = TryParseNumber(*options.tilt, kFullStop);
         if (!tilt) {
             return std::string(kTiltOption) + " " + QuotedText(*options.tilt) +
-                   " is not a number of degrees from horizontal (e.g. --tilt 20)";
+                   " is not a number of degrees from horizontal (e.g. --tilt 20) (" +
+                   std::string(kTiltOption) + " " + QuotedText(*options.tilt) +
+                   " 不是与水平面夹角的度数，例如 --tilt 20)";
         }
         position.tiltDegrees = *tilt;
     }
@@ -93,7 +158,8 @@ std::string ReadPositionOptions(const PositionOptions& options, PositionAndCondi
             position.indoorFilm = IndoorFilm::Computed;
         } else {
             return std::string(kIndoorFilmOption) + " must be standard or computed, got " +
-                   QuotedText(*options.indoorFilm);
+                   QuotedText(*options.indoorFilm) + " (" + std::string(kIndoorFilmOption) +
+                   " 须为 standard 或 computed，输入为 " + QuotedText(*options.indoorFilm) + ")";
         }
     }
     if (options.conditions) {
@@ -108,6 +174,8 @@ std::string ReadPositionOptions(const PositionOptions& options, PositionAndCondi
             ReadInterlayer(interlayer, position.interlayerConductivity, given);
         if (!error.empty()) return error;
     }
+    std::string error = ReadSolarOptions(options.solar, position.solar);
+    if (!error.empty()) return error;
     return ReadWindowOptions(options.window, position.window);
 }
 
@@ -131,5 +199,27 @@ PositionOptions WritePositionOptions(const GlazingUnit& unit) {
                                       Number(conductivity));
     }
     options.window = WriteWindowOptions(unit.Window);
+    for (int p = 0; p < unit.PaneCount; ++p) {
+        if (!unit.PaneOpticalData[p]) continue;
+        const PaneOptics& o = *unit.PaneOpticalData[p];
+        options.solar.optics.push_back(
+            std::to_string(p + 1) + "=" + Number(o.solarTransmittance) + "," +
+            Number(o.solarReflectance) + "," + Number(o.solarReflectanceBack) + "," +
+            Number(o.lightTransmittance) + "," + Number(o.lightReflectance) + "," +
+            Number(o.lightReflectanceBack));
+    }
+    if (unit.MakerSolarFigures) {
+        std::string figures = Number(unit.MakerSolarFigures->solarTransmittance);
+        for (int p = 0; p < unit.PaneCount; ++p) {
+            figures += "," + Number(unit.MakerSolarFigures->absorptance[p]);
+        }
+        options.solar.unitOptics = figures;
+    }
+    if (unit.Window && unit.Window->frameSolarAbsorptance) {
+        options.solar.frameAbsorptance = Number(*unit.Window->frameSolarAbsorptance);
+    }
+    // Data of their own ask for the figures already.
+    options.solar.solar = unit.SolarWanted && options.solar.optics.empty() &&
+                          !options.solar.unitOptics && !options.solar.frameAbsorptance;
     return options;
 }
