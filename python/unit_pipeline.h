@@ -62,14 +62,14 @@ private:
     const bool detail_;
     const StopRequest callerInterrupted_;
     std::atomic<bool> stopped_ = false;
-    const StopRequest helperStop_;   // stopped_
-    const StopRequest callerStop_;   // stopped_, or callerInterrupted_ and then stopped_
-    std::vector<Slot> slots_;  // block n in slots_[n % window]
-    std::size_t put_ = 0;      // blocks put so far, guarded by mutex_ ...
-    std::size_t taken_ = 0;    // ... blocks taken so far, written by the caller only under it
-    std::size_t wakeAt_ = 0;   // while the caller waits: the blocks it waits for; mutex_
-    std::size_t next_ = 0;     // the next block a thread evaluates, guarded by mutex_
-    bool stopping_ = false;    // guarded by mutex_
+    const StopRequest helperStop_;  // stopped_
+    const StopRequest callerStop_;  // stopped_, or callerInterrupted_ and then stopped_
+    std::vector<Slot> slots_;       // block n in slots_[n % window]
+    std::size_t put_ = 0;           // blocks put so far, guarded by mutex_ ...
+    std::size_t taken_ = 0;         // ... blocks taken so far, written by the caller only under it
+    std::size_t wakeAt_ = 0;        // while the caller waits: the blocks it waits for; mutex_
+    std::size_t next_ = 0;          // the next block a thread evaluates, guarded by mutex_
+    bool stopping_ = false;         // guarded by mutex_
     std::mutex mutex_;
     std::condition_variable blockPut_;
     std::condition_variable answersReady_;

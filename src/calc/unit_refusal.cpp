@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "calc/uvalue_engine.h"
+#include "gas/portable_math.h"
 #include "model/gas_filling.h"
 
 namespace {
@@ -13,9 +14,9 @@ constexpr double kPlainGapWidth_mm = 12.0;
 // The bound is searched to this ratio between a computable and a refused value.
 constexpr double kBoundRatio = 1.0001;
 constexpr int kMaxBoundTrials = 60;
-// Bounds outside this span are not worth naming (a width of 1e100 mm, say).
+// Bounds below this are not worth naming. However far above any real unit an upper bound lies,
+// it is named: it tells the user that the value typed is beyond every width that computes.
 constexpr double kSmallestBound_mm = 1e-3;
-constexpr double kLargestBound_mm = 1e5;
 
 // Near a bound the trials' sweeps often neither settle nor fail until the sweep limit; those that
 // fall into a cycle skip its repeats. A stopped trial counts as refused.
@@ -104,11 +105,11 @@ std::optional<UnitValue> ValueToBlame(const GlazingUnit& unit,
 // `mm` rounded to the bound's figures, towards zero for an upper bound and away from it for a
 // lower one, so that the rounded bound lies on the computable side.
 double RoundedBound(double mm, bool atMost) {
-    const int exponent = static_cast<int>(std::floor(std::log10(mm))) - (kWorkingBoundFigures - 1);
+    const int exponent = static_cast<int>(std::floor(PortableLog10(mm))) - (kWorkingBoundFigures - 1);
     const double scaled =
-        exponent >= 0 ? mm / std::pow(10.0, exponent) : mm * std::pow(10.0, -exponent);
+        exponent >= 0 ? mm / PortablePow(10.0, exponent) : mm * PortablePow(10.0, -exponent);
     const double digits = atMost ? std::floor(scaled) : std::ceil(scaled);
-    return exponent >= 0 ? digits * std::pow(10.0, exponent) : digits / std::pow(10.0, -exponent);
+    return exponent >= 0 ? digits * PortablePow(10.0, exponent) : digits / PortablePow(10.0, -exponent);
 }
 
 // Bisects, on a logarithmic scale, between the plain setting (computable) and the refused value.
@@ -136,8 +137,7 @@ std::optional<WorkingBound> BoundOf(const GlazingUnit& unit, const UnitValue& va
     }
     if (IsStopRequested(stop)) return std::nullopt;
     *mm = RoundedBound(good, atMost);
-    if (*mm < kSmallestBound_mm || *mm > kLargestBound_mm || !AllCompute(trial, standards, stop))
-        return std::nullopt;
+    if (*mm < kSmallestBound_mm || !AllCompute(trial, standards, stop)) return std::nullopt;
     return WorkingBound{*mm, atMost};
 }
 
