@@ -10,7 +10,8 @@
 rate: units per second of evaluate_many against tavrilo-calc --batch (--calc, default
 build/src/cli/tavrilo-calc) on the same varied units with the same number of threads, wall and
 processor time; evaluate_iter instead with --iter. --refused EVERY makes every EVERY-th unit a
-refused one whose bound search is slow (about 70 ms), in rate and interrupt (1: all of them). memory: the peak resident memory of a stream of units through evaluate_iter.
+refused one whose bound search is slow (about 75 ms), in rate and interrupt (1: all of them).
+memory: the peak resident memory of a stream of units through evaluate_iter.
 interrupt: how long evaluate_many(jobs=2) takes to raise KeyboardInterrupt after SIGINT, and
 evaluate_iter(jobs=1) and (jobs=2).
 dask: evaluate_many alone against a LocalCluster of 1 and 2 worker processes.
@@ -58,9 +59,9 @@ class CollectorClock:
             self.seconds += time.perf_counter() - self._started
 
 
-# Refused for a gas space too narrow under its coatings; the bound that the refusal names takes
-# a search of a few dozen trials, each a full evaluation.
-SLOW_REFUSED = "12/0.01Ar2Xe30.1/5/10Ar47Xe5/10 --coat 2=0.01 --coat 3=0.16"
+# Refused for its thick outer pane; the bound that the refusal names takes a search of a few dozen
+# trials, each a full evaluation: about 75 ms.
+SLOW_REFUSED = "365.34/18.95Kr90/155.44/11.181Ar90/5.41 --coat 2=0.069"
 
 
 def units_of(arguments, count):

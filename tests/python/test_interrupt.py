@@ -52,9 +52,9 @@ def test_ctrl_c_raises_keyboard_interrupt_and_the_module_goes_on(call):
         session.wait()
 
 
-# Refused for its narrow first gas space; each refusal's bound takes a search of dozens of full
-# trials, about 70 ms, so that a block of these runs for over a second.
-SLOW_REFUSED = "12/0.01Ar2Xe30.1/5/10Ar47Xe5/10 --coat 2=0.01 --coat 3=0.16"
+# Refused for its thick outer pane; each refusal's bound takes a search of dozens of full trials,
+# about 75 ms, so that a block of these runs for over a second.
+SLOW_REFUSED = "365.34/18.95Kr90/155.44/11.181Ar90/5.41 --coat 2=0.069"
 
 REFUSED_SESSION = """
 import sys, time, tavrilo
@@ -70,7 +70,8 @@ except KeyboardInterrupt:
 REFUSED_CALLS = {
     "evaluate_many_one_job": "evaluate_many(units, jobs=1)",
     "evaluate_many": "evaluate_many(units, jobs=2)",
-    "evaluate_iter": "evaluate_iter(units, jobs=2).__next__()",
+    "evaluate_iter": "evaluate_iter(units, jobs=2).__next__() and "
+                     "list(tavrilo.evaluate_iter(units, jobs=2))",
 }
 
 
