@@ -19,6 +19,9 @@ namespace {
 // with the chains of several units in flight at once, the processor works on one while others
 // wait.
 constexpr std::size_t kLanes = 4;
+// Rounds of sweeps between two questions to a stop request: a round takes well under a
+// microsecond, and asking can cost a tenth of one.
+constexpr unsigned kRoundsPerStopQuestion = 64;
 
 // A caller's mistake, never the user's: where the build has no exceptions (WebAssembly) it
 // stops rather than write past the results.
@@ -47,7 +50,8 @@ void Evaluate(std::span<const GlazingUnit> units, std::span<UnitResults> results
         lane.reset();
     };
     for (std::optional<UnitSteps>& lane : lanes) fill(lane);
-    while (!IsStopRequested(stop)) {
+    for (unsigned round = 1;; ++round) {
+        if (round % kRoundsPerStopQuestion == 0 && IsStopRequested(stop)) return;
         bool sweeping = false;
         for (std::optional<UnitSteps>& lane : lanes) {
             if (!lane) continue;
