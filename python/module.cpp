@@ -23,8 +23,10 @@ namespace py = pybind11;
 namespace {
 
 // How long the engine runs, waited for or evaluated on the caller's thread, before Python's
-// signal handlers get their turn, so that Ctrl-C stops a long call at once.
-constexpr std::chrono::milliseconds kSignalPollInterval{20};
+// signal handlers get their turn, so that Ctrl-C stops a long call at once. While the caller
+// evaluates, each turn takes the interpreter's lock, which another Python thread may hold for
+// up to its switch interval (5 ms): rarely enough that this costs little even then.
+constexpr std::chrono::milliseconds kSignalPollInterval{50};
 
 // tavrilo.UnitError; a strong reference kept for the life of the process, never released, so
 // that nothing touches it after the interpreter has ended.
