@@ -3,13 +3,13 @@
 #include <cmath>
 #include <limits>
 
+#include "calc/solar_reasons.h"
 #include "model/boundary_conditions.h"
 
 namespace {
 
 constexpr double kSquareMmPerSquareMetre = 1e6;
 constexpr double kMmPerMetre = 1e3;
-constexpr const char* kNoFrameAbsorptanceReason = "the frame's solar absorptance is not given";
 
 // EN ISO 10077-1, equation (1): Uw = (Ag·Ug + Af·Uf + lg·ψg) / (Ag + Af).
 double AreaWeightedU(const WindowGeometry& geometry, const WholeWindow& window, double glazingU) {

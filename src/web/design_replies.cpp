@@ -238,26 +238,29 @@ std::string ComparisonCsvReply(std::string_view notationLines) {
     settings.format = OutputFormat::Csv;
     settings.maxLineBytes = kMaxBatchLineBytes;
     settings.detail = true;
+    // The page computes the solar figures of every unit, as the command line with --solar.
+    settings.solarColumns = true;
     for (const std::string_view notation : notations) {
         readings.push_back(ReadNotationLine(notation));
+        readings.back().unit.SolarWanted = true;
         // As the command line with --conditions: the Custom columns once any unit has its own.
         if (readings.back().ok() && readings.back().unit.Custom) settings.customColumns = true;
         if (readings.back().ok() && readings.back().unit.Window) settings.windowColumns = true;
     }
-    std::string csv =
-        "notation," +
-        CsvHeader(true, DetailPanes(settings), settings.customColumns, settings.windowColumns) +
-        "\n";
+    std::string csv = "notation," +
+                      CsvHeader(true, DetailPanes(settings), settings.customColumns,
+                                settings.windowColumns, settings.solarColumns) +
+                      "\n";
     for (std::size_t i = 0; i < notations.size(); ++i) {
         const std::uint64_t lineNumber = i + 1;
         InputLine line;
         if (readings[i].ok()) line.text = WriteJsonUnit(readings[i].unit);
-        csv +=
-            CsvField(notations[i]) + "," +
-            (readings[i].ok() ? EvaluateBatchLine(line, lineNumber, settings).text
-                              : BatchErrorCsv(lineNumber, readings[i].error, DetailPanes(settings),
-                                              settings.customColumns, settings.windowColumns)) +
-            "\n";
+        csv += CsvField(notations[i]) + "," +
+               (readings[i].ok() ? EvaluateBatchLine(line, lineNumber, settings).text
+                                 : BatchErrorCsv(lineNumber, readings[i].error,
+                                                 DetailPanes(settings), settings.customColumns,
+                                                 settings.windowColumns, settings.solarColumns)) +
+               "\n";
     }
     return ReplyText(Reply{{"csv", csv}, {"decimal_comma_csv", DecimalCommaCsv(csv)}});
 }
