@@ -19,6 +19,8 @@
     coefficient: "此值无法使用：对流换热系数必须大于 0 且不大于 1000。",
     roomEmissivity: "此值无法使用：室内环境发射率必须大于 0 且不大于 1。",
     window: "此值无法使用：请按提示修改整窗的尺寸、框宽、梃或热工参数。",
+    // The engine words the refusals of optical data in both languages itself.
+    optics: "",
     notation: "无法读取此标记。",
     // The engine's refusal of a unit names the value to change in both languages already.
     unit: "",
@@ -94,6 +96,7 @@
     web.copy.forget();
     web.picture.draw(document.getElementById("picture"), web.unitState.unitOf(state), state.clearEmissivity, web.form.focusTarget);
     web.form.render(state, how === "linked");
+    web.form.showOpticsSources(state, results.solar);
     web.form.showNotation(results.notation, how === "linked");
     web.printSheet.showNotation(results.notation);
     web.results.showUnusualValues(web.unitState.unitOf(state));

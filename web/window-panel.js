@@ -54,6 +54,9 @@
       const [owner, key] = place(state.window);
       showTyped(id, owner[key], fromAddress);
     }
+    const absorptance = byId("window-frame-absorptance");
+    if (state.frameAbsorptance === null && absorptance !== document.activeElement && absorptance.getAttribute("aria-invalid") !== "true") put(absorptance, "value", "");
+    else if (state.frameAbsorptance !== null) showTyped("window-frame-absorptance", state.frameAbsorptance, fromAddress);
   }
 
   function showFigures(opening, figures) {
@@ -66,7 +69,12 @@
     for (const dd of document.querySelectorAll("#whole-window dd[data-method]")) {
       put(dd, "textContent", figures.fixed4[dd.dataset.method]);
     }
-    const notes = Object.entries(figures.notes ?? {}).map(([method, reason]) => `${method}: n/a, ${reason}`);
+    // The window's light transmittance and g, as the command line gives them.
+    for (const dd of document.querySelectorAll("#whole-window dd[data-solar]")) {
+      put(dd, "textContent", figures.solar?.fixed4[dd.dataset.solar] ?? "n/a");
+    }
+    const reasons = { ...figures.notes, ...figures.solar?.notes };
+    const notes = Object.entries(reasons).map(([method, reason]) => `${method}: n/a, ${reason}`);
     const list = byId("window-notes");
     put(list, "hidden", notes.length === 0);
     list.replaceChildren(...notes.map((line) => Object.assign(document.createElement("li"), { textContent: line })));
@@ -86,6 +94,17 @@
     const target = event.target;
     if (target.id === "window-on") {
       if (finished) handlers.edit((s) => { s.hasWindow = target.checked; }, { fieldId: null, finished: true });
+      return;
+    }
+    if (target.id === "window-frame-absorptance") {
+      // An empty field takes the frame's absorptance away, and with it the window's g.
+      const value = target.value.trim() === "" ? null : web.numbers.readTyped(target.value);
+      if (value === null && target.value.trim() !== "") {
+        web.form.notANumber(target.id, target.value);
+        handlers.refused(target.id);
+        return;
+      }
+      handlers.edit((s) => { s.frameAbsorptance = value; }, { fieldId: target.id, kind: "unit", finished });
       return;
     }
     const place = fields[target.id];
