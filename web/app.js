@@ -110,7 +110,7 @@
     const unit = web.unitState.unitOf(state);
     web.windowPanel.show(state, unit, web.uUnit.shown(results), how === "linked");
     web.makeUpPanel.show(unit);
-    web.sheetDetails.showUnit(unit, state.clearEmissivity);
+    web.sheetDetails.showUnit(unit, state.clearEmissivity, results.solar);
     web.printSheet.showUnitConditions(unit);
     web.gapChart.follow(unit, results);
   }
