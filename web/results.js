@@ -70,8 +70,10 @@
     for (const [name, reason] of reasons) byReason.set(reason, [...(byReason.get(reason) ?? []), name]);
     const list = document.getElementById("solar-notes");
     list.hidden = byReason.size === 0;
+    // A reason that all of them share is said once for all ("optics" standing for tau_v).
+    const all = rows.length;
     list.replaceChildren(...[...byReason].map(([reason, names]) =>
-      Object.assign(document.createElement("li"), { textContent: `${names.join(", ")}: n/a, ${reason}` })));
+      Object.assign(document.createElement("li"), { textContent: `${names.length === all ? "Solar and light" : names.join(", ")}: n/a, ${reason}` })));
     document.getElementById("solar-source").textContent = solar.source;
   }
 

@@ -73,8 +73,10 @@
     for (const dd of document.querySelectorAll("#whole-window dd[data-solar]")) {
       put(dd, "textContent", figures.solar?.fixed4[dd.dataset.solar] ?? "n/a");
     }
-    const reasons = { ...figures.notes, ...figures.solar?.notes };
-    const notes = Object.entries(reasons).map(([method, reason]) => `${method}: n/a, ${reason}`);
+    // One line for each reason, however many results it stands for.
+    const byReason = new Map();
+    for (const [method, reason] of Object.entries({ ...figures.notes, ...figures.solar?.notes })) byReason.set(reason, [...(byReason.get(reason) ?? []), method]);
+    const notes = [...byReason].map(([reason, methods]) => `${methods.join(", ")}: n/a, ${reason}`);
     const list = byId("window-notes");
     put(list, "hidden", notes.length === 0);
     list.replaceChildren(...notes.map((line) => Object.assign(document.createElement("li"), { textContent: line })));

@@ -25,13 +25,17 @@ function nativeTexts(notation) {
   const text = (value) => (value === null || value === undefined ? "n/a" : value.toFixed(4));
   return {
     native,
-    texts: Object.fromEntries(solarNames.map((name) => [name, text(name === "tau_v" ? native.optics?.tau_v : native[name])])),
+    texts: Object.fromEntries(
+      solarNames.map((name) => [name, text(name === "tau_v" ? native.optics?.tau_v : native[name])]),
+    ),
   };
 }
 
 function shownSolar(page) {
   return page.evaluate(() => ({
-    texts: Object.fromEntries([...document.querySelectorAll("#solar-values td[data-solar]")].map((td) => [td.dataset.solar, td.textContent])),
+    texts: Object.fromEntries(
+      [...document.querySelectorAll("#solar-values td[data-solar]")].map((td) => [td.dataset.solar, td.textContent]),
+    ),
     notes: [...document.querySelectorAll("#solar-notes li")].map((li) => li.textContent),
     sources: [...document.querySelectorAll(".pane:not([hidden]) .optics-source")].map((p) => p.textContent),
     source: document.getElementById("solar-source").textContent,
@@ -76,9 +80,9 @@ describe("the solar and light figures", () => {
     const page = await openPage(browser, { fragment: fragmentOf(notation) });
     const shown = await shownSolar(page);
     assert.deepEqual(shown.texts, texts);
-    // One line for the one reason that all six stand for.
-    assert.equal(shown.notes.length, 1);
-    assert.ok(shown.notes[0].endsWith(`n/a, ${native.notes["g EN 410"]}`), shown.notes[0]);
+    // One line for the one reason that every figure stands for.
+    assert.deepEqual(shown.notes, [`Solar and light: n/a, ${native.notes["g EN 410"]}`]);
+    assert.equal(native.notes.optics, undefined);
     assert.match(shown.notes[0], /第 1 片玻璃有镀膜/);
     assert.match(shown.sources[0], /No optical data/);
     await page.close();
@@ -89,7 +93,14 @@ describe("the solar and light figures", () => {
     await page.click("#pane-1-optics-on");
     await page.waitForFunction(() => !document.querySelector('#pane-1 [data-part="optics"]').hidden);
     assert.match((await shownSolar(page)).sources[0], /Give all six values/);
-    const values = { tau_e: "0.42", rho_e: "0.33", rho_e_back: "0.28", tau_v: "0.7", rho_v: "0.06", rho_v_back: "0.05" };
+    const values = {
+      tau_e: "0.42",
+      rho_e: "0.33",
+      rho_e_back: "0.28",
+      tau_v: "0.7",
+      rho_v: "0.06",
+      rho_v_back: "0.05",
+    };
     for (const [key, text] of Object.entries(values)) await typeInto(page, `pane-1-optics-${key}`, text);
     await page.waitForFunction((n) => document.getElementById("notation").value === n, {}, withData);
     await page.waitForFunction((h) => decodeURIComponent(location.hash) === h, {}, `#${withData}`);
@@ -102,9 +113,14 @@ describe("the solar and light figures", () => {
       text: document.getElementById("pane-1-optics-rho_e").value,
       invalid: document.getElementById("pane-1-optics-rho_e").getAttribute("aria-invalid"),
       stale: document.getElementById("results").dataset.stale,
-      others: ["tau_e", "rho_e_back", "tau_v", "rho_v", "rho_v_back"].map((key) => document.getElementById(`pane-1-optics-${key}`).value),
+      others: ["tau_e", "rho_e_back", "tau_v", "rho_v", "rho_v_back"].map(
+        (key) => document.getElementById(`pane-1-optics-${key}`).value,
+      ),
     }));
-    assert.equal(refused.error, "pane 1's optical data: tau_e + rho_e must be at most 1, got 1.05 (第 1 片玻璃的光学数据：tau_e + rho_e 不应大于 1，实为 1.05)");
+    assert.equal(
+      refused.error,
+      "pane 1's optical data: tau_e + rho_e must be at most 1, got 1.05 (第 1 片玻璃的光学数据：tau_e + rho_e 不应大于 1，实为 1.05)",
+    );
     assert.equal(refused.text, "0.63");
     assert.equal(refused.invalid, "true");
     assert.equal(refused.stale, "true");
@@ -118,10 +134,16 @@ describe("the solar and light figures", () => {
   it("gives the window's light transmittance, and its g once the frame's absorptance is typed", async () => {
     const notation = `${withData} ${windowOptions}`;
     const page = await openPage(browser, { fragment: fragmentOf(notation) });
-    const windowTexts = () => page.evaluate(() => ({
-      figures: Object.fromEntries([...document.querySelectorAll("#whole-window dd[data-solar]")].map((dd) => [dd.dataset.solar, dd.textContent])),
-      notes: [...document.querySelectorAll("#window-notes li")].map((li) => li.textContent),
-    }));
+    const windowTexts = () =>
+      page.evaluate(() => ({
+        figures: Object.fromEntries(
+          [...document.querySelectorAll("#whole-window dd[data-solar]")].map((dd) => [
+            dd.dataset.solar,
+            dd.textContent,
+          ]),
+        ),
+        notes: [...document.querySelectorAll("#window-notes li")].map((li) => li.textContent),
+      }));
     const without = nativeResult(`${notation} --solar`).window;
     let shown = await windowTexts();
     assert.deepEqual(shown.figures, { tau_v: without.tau_v.toFixed(4), "g JGJ/T 151": "n/a" });
@@ -131,7 +153,10 @@ describe("the solar and light figures", () => {
     const given = await page.$eval("#notation", (input) => input.value);
     const native = nativeResult(given).window;
     shown = await windowTexts();
-    assert.deepEqual(shown.figures, { tau_v: native.tau_v.toFixed(4), "g JGJ/T 151": native["g JGJ/T 151"].toFixed(4) });
+    assert.deepEqual(shown.figures, {
+      tau_v: native.tau_v.toFixed(4),
+      "g JGJ/T 151": native["g JGJ/T 151"].toFixed(4),
+    });
     assert.deepEqual(shown.notes, []);
     await page.close();
   });

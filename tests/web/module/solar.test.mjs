@@ -19,13 +19,20 @@ const cases = {
   "clear double, the built-in float": unit({}, [0.837, 0.837, 0.837, 0.837]),
   "coated without data": unit({}),
   "maker's unit figures": unit({ unit_optics: { tau_e: 0.38, absorptance: [0.31, 0.04] } }),
-  "SF6": unit({ optics: [lowE, null], gaps: [{ width: 12, gas: "sf6", fraction: 100 }] }),
+  SF6: unit({ optics: [lowE, null], gaps: [{ width: 12, gas: "sf6", fraction: 100 }] }),
   "tilted 30°": unit({ optics: [lowE, null], tilt: 30 }),
   "laminated outdoor pane": unit({ panes: ["4+0.76PVB+4", 6] }, [0.837, 0.837, 0.837, 0.837]),
   "window with the frame's absorptance": unit({ optics: [lowE, null], window, frame_absorptance: 0.5 }),
   "window without it": unit({ optics: [lowE, null], window }),
   "triple, clear outer panes": unit(
-    { panes: [4, 4, 4], gaps: [{ width: 12, gas: "air" }, { width: 12, gas: "air" }], optics: [null, lowE, null] },
+    {
+      panes: [4, 4, 4],
+      gaps: [
+        { width: 12, gas: "air" },
+        { width: 12, gas: "air" },
+      ],
+      optics: [null, lowE, null],
+    },
     [0.837, 0.837, 0.837, 0.04, 0.837, 0.837],
   ),
 };
@@ -52,17 +59,26 @@ describe("the solar figures in compute", () => {
       }
       if (expected.optics === null) {
         // Nothing of the unit's optics is known: every member empty, for the reason the page shows.
-        for (const member of vocabulary.solar.optics.slice(0, -1)) assert.equal(solar.optics[member], null, `${name}: ${member}`);
-        assert.ok(solar.optics.absorptance.every((a) => a === null), name);
+        for (const member of vocabulary.solar.optics.slice(0, -1))
+          assert.equal(solar.optics[member], null, `${name}: ${member}`);
+        assert.ok(
+          solar.optics.absorptance.every((a) => a === null),
+          name,
+        );
         assert.equal(solar.notes.optics, expected.notes[vocabulary.solar.ratings[0]], name);
       } else {
-        for (const member of vocabulary.solar.optics) assert.deepEqual(solar.optics[member], expected.optics[member], `${name}: ${member}`);
+        for (const member of vocabulary.solar.optics)
+          assert.deepEqual(solar.optics[member], expected.optics[member], `${name}: ${member}`);
         assert.equal(solar.notes.optics, expected.notes?.optics, name);
       }
       if (expected.window) {
         for (const member of ["tau_v", "g JGJ/T 151"]) {
           assert.equal(wholeWindow.solar.values[member], expected.window[member], `${name}: window ${member}`);
-          assert.equal(wholeWindow.solar.notes[member], expected.window.notes?.[member], `${name}: window ${member}'s reason`);
+          assert.equal(
+            wholeWindow.solar.notes[member],
+            expected.window.notes?.[member],
+            `${name}: window ${member}'s reason`,
+          );
         }
       }
     });
@@ -71,11 +87,16 @@ describe("the solar figures in compute", () => {
   test("write the figures as the command line's table does, n/a where there is none", () => {
     for (const [name, line] of Object.entries(cases)) {
       const notation = engine.compute(line, ".").notation;
-      const table = runCalc([...notation.match(/"[^"]*"|\S+/g).map((word) => word.replace(/^"|"$/g, "")), "--solar"]).stdout;
+      const table = runCalc([
+        ...notation.match(/"[^"]*"|\S+/g).map((word) => word.replace(/^"|"$/g, "")),
+        "--solar",
+      ]).stdout;
       const { solar } = engine.compute(line, ".");
       const rows = { ...solar.fixed4, tau_v: solar.optics_fixed4.tau_v, tau_e: solar.optics_fixed4.tau_e };
       for (const [result, text] of Object.entries(rows)) {
-        const shown = new RegExp(`^${result.replace(/[/]/g, "\\/")} +(\\S+)`, "m").exec(table.slice(table.indexOf("Solar and light")));
+        const shown = new RegExp(`^${result.replace(/[/]/g, "\\/")} +(\\S+)`, "m").exec(
+          table.slice(table.indexOf("Solar and light")),
+        );
         assert.equal(text, shown[1], `${name}: ${result}`);
       }
     }
