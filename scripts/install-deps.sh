@@ -11,14 +11,16 @@ packages=(
     clang libclang-rt-14-dev
     locales
     xvfb xauth xclip xdotool imagemagick
-    fonts-wqy-microhei
+    # The CJK families a Linux desktop commonly has; the window's captions are tested in both.
+    fonts-wqy-microhei fonts-noto-cjk
     # The web calculator: the engine compiled to WebAssembly, and Node for its tests.
     clang-14 lld-14 wasi-libc libc++-14-dev-wasm32 libc++abi-14-dev-wasm32 libclang-rt-14-dev-wasm32
     nodejs
     # The page's end-to-end tests run in Debian's Chromium; pdftoppm turns its printed sheets
     # into pictures to look at.
     chromium poppler-utils
-    # The Python module, its tests and the README's study.
+    # The Python module, its tests and the README's study; python3 also writes the validation
+    # report.
     python3-dev python3-pybind11 python3-pytest python3-pandas
     # Running the module on a cluster, and its test.
     python3-dask python3-distributed

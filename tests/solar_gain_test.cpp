@@ -103,14 +103,13 @@ TEST(SolarGain, EachRatingHasNoValueWhereItsFamilyHasNone) {
     const SolarResults gas = *EvaluateUnit(sf6).solar;
     EXPECT_TRUE(gas.HasValue(GEn410));
     for (const int rating : {GJgjT151, GIso15099, ShgcNfrc200}) {
-        EXPECT_EQ(gas.noValueReason[rating],
-                  "ISO 15099 gives no gas properties for SF6 (ISO 15099 未给出六氟化硫的气体物性)");
+        EXPECT_EQ(
+            gas.noValueReason[rating],
+            "ISO 15099 gives no gas properties for SF6; ISO 15099 未给出六氟化硫（SF6）的气体物性");
     }
     EXPECT_FALSE(gas.HasShadingCoefficient());
     const UnitResults slope = EvaluateUnit(tilted);
-    EXPECT_EQ(slope.solar->noValueReason[GEn410],
-              std::string(slope.noValueReason[En673]) +
-                  " (EN 673 仅给出 0°、45° 和 90° 的气体间隔层对流)");
+    EXPECT_EQ(slope.solar->noValueReason[GEn410], slope.noValueReason[En673]);
     EXPECT_TRUE(slope.solar->HasValue(GJgjT151));
 }
 
@@ -135,8 +134,8 @@ TEST(SolarGain, WithoutOpticalDataEveryRatingSaysWhichPaneLacksThem) {
     const SolarResults solar = *EvaluateUnit(unit).solar;
     for (int rating = 0; rating < kSolarRatingCount; ++rating) {
         EXPECT_EQ(solar.noValueReason[rating],
-                  "pane 1 is coated: give its optical data from the maker's data sheet "
-                  "(第 1 片玻璃有镀膜：请按厂家数据表给出其光学数据)");
+                  "pane 1 is coated: give its optical data from the maker's data sheet"
+                  "; 第 1 片玻璃有镀膜：请按厂家数据表给出其光学数据");
         EXPECT_TRUE(std::isnan(solar.value[rating]));
     }
     EXPECT_FALSE(solar.HasShadingCoefficient());

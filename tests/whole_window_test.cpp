@@ -128,7 +128,7 @@ TEST(WholeWindow, LightTransmittanceAndSolarFactorByArea) {
     EXPECT_EQ(opaque.lightReason, "pane 1 is coated");
     EXPECT_TRUE(std::isnan(opaque.solarFactor));
     EXPECT_EQ(opaque.solarFactorReason,
-              "the frame's solar absorptance is not given (未给出窗框的太阳能吸收率)");
+              "the frame's solar absorptance is not given; 未给出窗框的太阳能吸收率");
 }
 
 }  // namespace

@@ -288,3 +288,8 @@ def notation(unit_dict):
     if not isinstance(unit_dict, dict):
         raise _type_error("unit_dict", "a dict", unit_dict)
     return _core.notation(unit_dict)
+
+
+def __dir__():
+    # What completion and dir() offer: the public names, not the modules this one imports.
+    return sorted(__all__ + ["__version__"])

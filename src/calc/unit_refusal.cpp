@@ -13,9 +13,9 @@ constexpr double kPlainGapWidth_mm = 12.0;
 // The bound is searched to this ratio between a computable and a refused value.
 constexpr double kBoundRatio = 1.0001;
 constexpr int kMaxBoundTrials = 60;
-// Bounds outside this span are not worth naming (a width of 1e100 mm, say).
+// Bounds below this are not worth naming. However far above any real unit an upper bound lies,
+// it is named: it tells the user that the value typed is beyond every width that computes.
 constexpr double kSmallestBound_mm = 1e-3;
-constexpr double kLargestBound_mm = 1e5;
 
 // Near a bound the trials' sweeps often neither settle nor fail until the sweep limit; those that
 // fall into a cycle skip its repeats.
@@ -131,8 +131,7 @@ std::optional<WorkingBound> BoundOf(const GlazingUnit& unit, const UnitValue& va
         (AllCompute(trial, standards) ? good : bad) = *mm;
     }
     *mm = RoundedBound(good, atMost);
-    if (*mm < kSmallestBound_mm || *mm > kLargestBound_mm || !AllCompute(trial, standards))
-        return std::nullopt;
+    if (*mm < kSmallestBound_mm || !AllCompute(trial, standards)) return std::nullopt;
     return WorkingBound{*mm, atMost};
 }
 

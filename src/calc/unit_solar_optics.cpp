@@ -7,11 +7,12 @@
 
 namespace {
 
-// Why pane p (from 0) has no data of its own to take, in English and then Chinese.
+// Why pane p (from 0) has no data of its own to take, in English and then Chinese on one line, as
+// every reason for no value is worded.
 std::string MissingDataReason(int pane, const char* english, const char* chinese) {
     const std::string number = std::to_string(pane + 1);
-    return "pane " + number + english + ": give its optical data from the maker's data sheet (第 " +
-           number + " 片玻璃" + chinese + "：请按厂家数据表给出其光学数据)";
+    return "pane " + number + english + ": give its optical data from the maker's data sheet; 第 " +
+           number + " 片玻璃" + chinese + "：请按厂家数据表给出其光学数据";
 }
 
 }  // namespace

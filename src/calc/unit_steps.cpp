@@ -5,13 +5,14 @@
 
 #include "calc/computability.h"
 #include "calc/simplified_solar_factor.h"
-#include "calc/solar_reasons.h"
 #include "calc/unit_refusal.h"
 
 namespace {
 
 constexpr int kDetailedSolarSolves = 2 * (kSolarRatingCount - GJgjT151);
 constexpr double kKelvinAtZeroCelsius = 273.15;
+constexpr const char* kUnsettledUnderSunReason =
+    "the surface temperatures do not settle under the sun; 日照下表面温度不收敛";
 
 }  // namespace
 
@@ -57,8 +58,7 @@ bool UnitSteps::StartNextStandard() {
             results_.uValue[id] = std::numeric_limits<double>::quiet_NaN();
             results_.noValueReason[id] = reason;
             if (id == En673 && results_.solar && results_.solar->HasValue(GEn410)) {
-                // EN 673's only reason for no value is the tilt.
-                results_.solar->noValueReason[GEn410] = kSolarTiltReason;
+                results_.solar->noValueReason[GEn410] = reason;
             }
         } else {
             if (engine_.StartCalculate(id)) return true;
@@ -137,7 +137,7 @@ void UnitSteps::StartSolar() {
     if (!HasDetailedGasLaws(unit_)) {
         for (int rating = GJgjT151; rating < kSolarRatingCount; ++rating) {
             if (results_.solar->HasValue(rating)) {
-                results_.solar->noValueReason[rating] = kSolarNoGasLawsReason;
+                results_.solar->noValueReason[rating] = kNoDetailedGasLawsReason;
             }
         }
     }

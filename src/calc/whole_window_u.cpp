@@ -3,13 +3,14 @@
 #include <cmath>
 #include <limits>
 
-#include "calc/solar_reasons.h"
 #include "model/boundary_conditions.h"
 
 namespace {
 
 constexpr double kSquareMmPerSquareMetre = 1e6;
 constexpr double kMmPerMetre = 1e3;
+constexpr const char* kNoFrameAbsorptanceReason =
+    "the frame's solar absorptance is not given; 未给出窗框的太阳能吸收率";
 
 // EN ISO 10077-1, equation (1): Uw = (Ag·Ug + Af·Uf + lg·ψg) / (Ag + Af).
 double AreaWeightedU(const WindowGeometry& geometry, const WholeWindow& window, double glazingU) {
@@ -21,15 +22,10 @@ double AreaWeightedU(const WindowGeometry& geometry, const WholeWindow& window, 
 }  // namespace
 
 WindowGeometry GeometryOf(const WholeWindow& window) {
-    const FrameFaceWidths& frame = window.frame;
-    const double columns = window.mullions + 1.0;
-    const double rows = window.transoms + 1.0;
     WindowGeometry geometry;
-    geometry.fieldWidthMm =
-        (window.widthMm - frame.leftMm - frame.rightMm - window.mullions * window.barMm) / columns;
-    geometry.fieldHeightMm =
-        (window.heightMm - frame.topMm - frame.bottomMm - window.transoms * window.barMm) / rows;
-    const double fields = columns * rows;
+    geometry.fieldWidthMm = GlassFieldWidthMm(window);
+    geometry.fieldHeightMm = GlassFieldHeightMm(window);
+    const double fields = (window.mullions + 1.0) * (window.transoms + 1.0);
     const double outer_mm2 = window.widthMm * window.heightMm;
     // Bars a hair wide can round the glass a hair beyond the outer size; the frame is never less
     // than none.

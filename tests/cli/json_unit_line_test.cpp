@@ -187,7 +187,9 @@ INSTANTIATE_TEST_SUITE_P(
                 "gaps[0].gas names no gas"},
         BadLine{"blend_above_100",
                 DefaultWith(R"("gas":"air","fraction":100)", R"("gas":{"argon":60,"xenon":41})"),
-                "gas space 1: the gases of a blend add up to at most 100 %, got 101 %"},
+                "gas space 1: the gases of a blend add up to at most 100 %, got 101 % (第 1 "
+                "个气体间隔层："
+                "混合气体的比例合计不能超过 100 %，输入合计为 101 %)"},
         BadLine{"blend_same_gas_in_two_cases",
                 DefaultWith(R"("gas":"air","fraction":100)", R"("gas":{"argon":60,"Argon":30})"),
                 "gas space 1: argon is named twice"},

@@ -57,8 +57,10 @@ TEST(UnitEvaluation, NamesEveryStandardThatCannotComputeTheUnit) {
     const UnitResults results = EvaluateUnit(unit);
     EXPECT_EQ(ResultsErrorText(results, "."),
               "JGJ/T 151, EN 673, ISO 15099, NFRC 100, GB/T 22476 and ISO 10292 cannot compute "
-              "this unit: change the width of gas space 1 (JGJ/T 151、EN 673、ISO 15099、NFRC 100、"
-              "GB/T 22476 和 ISO 10292 无法计算此中空玻璃，请修改第 1 个气体间隔层的厚度)");
+              "this unit: change the width of gas space 1, which works up to "
+              "53500000000000000000000000 mm with the rest of the unit as it is (JGJ/T 151、"
+              "EN 673、ISO 15099、NFRC 100、GB/T 22476 和 ISO 10292 无法计算此中空玻璃，请修改第 1 "
+              "个气体间隔层的厚度，其余不变时 53500000000000000000000000 mm 及以下可以计算)");
 }
 
 TEST(ResultOutput, TableOfTheDefaultUnit) {
@@ -153,6 +155,9 @@ TEST(DecimalCommaCsv, SemicolonsAndDecimalCommasForSpreadsheets) {
          "\"K = 1.65\nU = 1.61\";6/12A/6 --conditions 20,-10,3.6,20,0.9\n"},
         {"\"a;b\",\"say \"\"hi\"\"\"\n", "\"a;b\";\"say \"\"hi\"\"\"\n"},
         {"1.5", "1,5\n"},
+        // The clipboard's values, one to a line, as a spreadsheet set so pastes them.
+        {"\"1.654\n1.614\n1.626\n1.663\",x\n", "\"1,654\n1,614\n1,626\n1,663\";x\n"},
+        {"\"1.654\nK\",\"1.5\n\"\n", "\"1.654\nK\";\"1.5\n\"\n"},
         {"", ""},
     };
     for (const auto& c : cases) EXPECT_EQ(DecimalCommaCsv(c.csv), c.expected) << c.csv;

@@ -84,3 +84,13 @@ def test_a_process_pool_maps_evaluate():
     with multiprocessing.get_context("spawn").Pool(2) as pool:
         results = pool.map(tavrilo.evaluate, units)
     assert_identical(results, tavrilo.evaluate_many(units))
+
+
+def test_completion_offers_the_public_names_only():
+    import rlcompleter
+    completer = rlcompleter.Completer({"tavrilo": tavrilo})
+    offered = set()
+    while (name := completer.complete("tavrilo.", len(offered))) is not None:
+        offered.add(name.removeprefix("tavrilo.").rstrip("("))
+    assert not offered & {"os", "operator", "time", "_core"}
+    assert set(tavrilo.__all__) <= offered
