@@ -58,6 +58,8 @@
     const text = JSON.stringify([rows, reasons, solar.source]);
     if (text === solarShown) return;
     solarShown = text;
+    // On paper a table of nothing but n/a gives way to its one line of reasons.
+    document.getElementById("solar-values").toggleAttribute("data-none", rows.every(([, value]) => value === "n/a"));
     document.querySelector("#solar-values tbody").replaceChildren(...rows.map(([name, value]) => {
       const row = document.createElement("tr");
       row.append(Object.assign(document.createElement("th"), { scope: "row", textContent: name }),

@@ -60,7 +60,8 @@
     else if (state.frameAbsorptance !== null) showTyped("window-frame-absorptance", state.frameAbsorptance, fromAddress);
   }
 
-  function showFigures(opening, figures) {
+  // `unitSolarNotes`: why the unit's own solar figures have no value, by result.
+  function showFigures(opening, figures, unitSolarNotes) {
     web.windowDrawing.draw(byId("window-drawing"), opening, figures);
     for (const dd of document.querySelectorAll("#whole-window dd[data-field]")) {
       const unit = dd.dataset.unit ? ` ${dd.dataset.unit}` : "";
@@ -71,16 +72,21 @@
       put(dd, "textContent", figures.fixed4[dd.dataset.method]);
     }
     // The window's light transmittance and g, as the command line gives them.
+    const unitReasons = Object.values(unitSolarNotes ?? {});
     for (const dd of document.querySelectorAll("#whole-window dd[data-solar]")) {
       put(dd, "textContent", figures.solar?.fixed4[dd.dataset.solar] ?? "n/a");
+      dd.parentElement.toggleAttribute("data-unit-reason", unitReasons.includes(figures.solar?.notes[dd.dataset.solar]));
     }
     // One line for each reason, however many results it stands for.
     const byReason = new Map();
     for (const [method, reason] of Object.entries({ ...figures.notes, ...figures.solar?.notes })) byReason.set(reason, [...(byReason.get(reason) ?? []), method]);
-    const notes = [...byReason].map(([reason, methods]) => `${methods.join(", ")}: n/a, ${reason}`);
     const list = byId("window-notes");
-    put(list, "hidden", notes.length === 0);
-    list.replaceChildren(...notes.map((line) => Object.assign(document.createElement("li"), { textContent: line })));
+    put(list, "hidden", byReason.size === 0);
+    list.replaceChildren(...[...byReason].map(([reason, methods]) => {
+      const item = Object.assign(document.createElement("li"), { textContent: `${methods.join(", ")}: n/a, ${reason}` });
+      if (unitReasons.includes(reason)) item.dataset.unitReason = "";
+      return item;
+    }));
   }
 
   // `unit` is the batch line of the state, `results` the engine's, in the chosen U unit.
@@ -90,7 +96,7 @@
     const on = results.window !== undefined;
     section.dataset.window = on ? "on" : "off";
     put(byId("window-body"), "hidden", !on);
-    if (on) showFigures(unit.window, results.window);
+    if (on) showFigures(unit.window, results.window, results.solar?.notes);
   }
 
   function onEvent(event, finished) {

@@ -161,20 +161,32 @@ describe("the solar and light figures", () => {
     await page.close();
   });
 
-  it("prints the figures beside U on one A4 page", async () => {
-    const page = await openPage(browser, { fragment: fragmentOf(withData), width: 794, height: 1123 });
-    await page.waitForFunction(() => document.getElementById("make-up").dataset.standard);
-    await page.emulateMediaType("print");
-    const printed = await page.evaluate(() => ({
-      shown: document.getElementById("solar-values").getClientRects().length > 0,
-      layers: [...document.querySelectorAll("#print-layers tbody tr")].map((tr) => tr.cells[2]?.textContent),
-    }));
-    assert.ok(printed.shown);
-    assert.match(printed.layers[0], /data sheet τv 0\.7/);
-    assert.match(printed.layers[2], /built-in clear float/);
-    const pdf = Buffer.from(await page.pdf({ format: "A4", printBackground: false }));
-    writeFileSync(path.join(outputDirectory, "sheet-solar.pdf"), pdf);
-    assert.equal(pdfPages(pdf), 1);
-    await page.close();
+  it("prints the figures beside U on one A4 page, a sloped triple with a window too", async () => {
+    const triple =
+      "4/16Ar90/4/16Ar90/4 --coat 2=0.04 --coat 5=0.04 --optics 1=0.42,0.33,0.28,0.7,0.06,0.05 " +
+      `--optics 3=0.42,0.33,0.28,0.7,0.06,0.05 --tilt 20 ${windowOptions} --frame-absorptance 0.5`;
+    for (const [name, notation] of [
+      ["sheet-solar", withData],
+      ["sheet-solar-triple-window", triple],
+    ]) {
+      const page = await openPage(browser, { fragment: fragmentOf(notation), width: 794, height: 1123 });
+      await page.waitForFunction(() => document.getElementById("make-up").dataset.standard);
+      await page.emulateMediaType("print");
+      const printed = await page.evaluate(() => ({
+        texts: Object.fromEntries(
+          [...document.querySelectorAll("#solar-values td[data-solar]")]
+            .filter((td) => td.getClientRects().length > 0)
+            .map((td) => [td.dataset.solar, td.textContent]),
+        ),
+        layers: [...document.querySelectorAll("#print-layers tbody tr")].map((tr) => tr.cells[2]?.textContent),
+      }));
+      assert.deepEqual(printed.texts, nativeTexts(notation).texts, name);
+      assert.match(printed.layers[0], /data sheet τv 0\.7/);
+      assert.match(printed.layers[2], /built-in clear float/);
+      const pdf = Buffer.from(await page.pdf({ format: "A4", printBackground: false }));
+      writeFileSync(path.join(outputDirectory, `${name}.pdf`), pdf);
+      assert.equal(pdfPages(pdf), 1, name);
+      await page.close();
+    }
   });
 });
