@@ -12,7 +12,7 @@ namespace {
 constexpr int kDetailedSolarSolves = 2 * (kSolarRatingCount - GJgjT151);
 constexpr double kKelvinAtZeroCelsius = 273.15;
 constexpr const char* kUnsettledUnderSunReason =
-    "the surface temperatures do not settle under the sun";
+    "the surface temperatures do not settle under the sun; 日照下表面温度不收敛";
 
 }  // namespace
 
