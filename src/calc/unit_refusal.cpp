@@ -105,11 +105,13 @@ std::optional<UnitValue> ValueToBlame(const GlazingUnit& unit,
 // `mm` rounded to the bound's figures, towards zero for an upper bound and away from it for a
 // lower one, so that the rounded bound lies on the computable side.
 double RoundedBound(double mm, bool atMost) {
-    const int exponent = static_cast<int>(std::floor(PortableLog10(mm))) - (kWorkingBoundFigures - 1);
+    const int exponent =
+        static_cast<int>(std::floor(PortableLog10(mm))) - (kWorkingBoundFigures - 1);
     const double scaled =
         exponent >= 0 ? mm / PortablePow(10.0, exponent) : mm * PortablePow(10.0, -exponent);
     const double digits = atMost ? std::floor(scaled) : std::ceil(scaled);
-    return exponent >= 0 ? digits * PortablePow(10.0, exponent) : digits / PortablePow(10.0, -exponent);
+    return exponent >= 0 ? digits * PortablePow(10.0, exponent)
+                         : digits / PortablePow(10.0, -exponent);
 }
 
 // Bisects, on a logarithmic scale, between the plain setting (computable) and the refused value.
