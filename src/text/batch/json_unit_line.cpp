@@ -7,8 +7,10 @@
 #include <initializer_list>
 #include <nlohmann/json.hpp>
 #include <optional>
+#include <set>
 #include <string>
 #include <utility>
+#include <vector>
 
 #include "text/batch/plain_json.h"
 #include "text/checks/quoted_text.h"
@@ -68,12 +70,101 @@ std::string ParseErrorReason(const json::exception& error) {
            " is too large for a double";
 }
 
+bool GasNamed(std::string_view text, int& gas) {
+    const std::string name = Lowered(text);
+    for (int kind = 0; kind < kGasKindCount; ++kind) {
+        if (name == kGasNames[kind]) {
+            gas = kind;
+            return true;
+        }
+    }
+    return false;
+}
+
+std::string QuotedKey(std::string_view key) {
+    return Quoted(json(key));
+}
+
+// `key` given twice in the object at `object` ("gaps[0].gas"); of a blend in the notation's words.
+std::string NamedTwiceText(std::string_view object, std::string_view key) {
+    constexpr std::string_view kGaps = "gaps[";
+    constexpr std::string_view kBlend = "].gas";
+    int gas = 0;
+    if (object.size() > kGaps.size() + kBlend.size() && object.substr(0, kGaps.size()) == kGaps &&
+        object.substr(object.size() - kBlend.size()) == kBlend && GasNamed(key, gas)) {
+        const std::string_view index =
+            object.substr(kGaps.size(), object.size() - kGaps.size() - kBlend.size());
+        return "gas space " + std::to_string(std::stoul(std::string(index)) + 1) + ": " +
+               std::string(GasName(gas)) + " is named twice";
+    }
+    return (object.empty() ? std::string() : std::string(object) + ": ") + QuotedKey(key) +
+           " is named twice";
+}
+
 // Builds the document as json::parse does, but keeps the parser's error as a reason instead of
-// raising it, so that reading works where C++ exceptions do not.
+// raising it, so that reading works where C++ exceptions do not; and refuses a key given twice
+// in one object, of which nlohmann would silently keep the last.
 class DocumentReader : public nlohmann::detail::json_sax_dom_parser<json> {
+    using Builder = nlohmann::detail::json_sax_dom_parser<json>;
+
 public:
-    explicit DocumentReader(json& document)
-        : nlohmann::detail::json_sax_dom_parser<json>(document, false) {}
+    explicit DocumentReader(json& document) : Builder(document, false) {}
+
+    bool null() {
+        Element();
+        return Builder::null();
+    }
+    bool boolean(bool value) {
+        Element();
+        return Builder::boolean(value);
+    }
+    bool number_integer(json::number_integer_t value) {
+        Element();
+        return Builder::number_integer(value);
+    }
+    bool number_unsigned(json::number_unsigned_t value) {
+        Element();
+        return Builder::number_unsigned(value);
+    }
+    bool number_float(json::number_float_t value, const std::string& text) {
+        Element();
+        return Builder::number_float(value, text);
+    }
+    bool string(std::string& value) {
+        Element();
+        return Builder::string(value);
+    }
+    bool binary(json::binary_t& value) {
+        Element();
+        return Builder::binary(value);
+    }
+    bool start_object(std::size_t size) {
+        Element();
+        open_.push_back({true, 0, {}, {}});
+        return Builder::start_object(size);
+    }
+    bool key(std::string& name) {
+        Container& object = open_.back();
+        if (!object.keys.insert(name).second) {
+            reason = NamedTwiceText(PathText(), name);
+            return false;
+        }
+        object.key = name;
+        return Builder::key(name);
+    }
+    bool end_object() {
+        open_.pop_back();
+        return Builder::end_object();
+    }
+    bool start_array(std::size_t size) {
+        Element();
+        open_.push_back({false, 0, {}, {}});
+        return Builder::start_array(size);
+    }
+    bool end_array() {
+        open_.pop_back();
+        return Builder::end_array();
+    }
 
     bool parse_error(std::size_t /*position*/, const std::string& /*lastToken*/,
                      const json::exception& error) {
@@ -82,6 +173,35 @@ public:
     }
 
     std::string reason;
+
+private:
+    // An object or array not yet closed, and where the parser is in it.
+    struct Container {
+        bool object;
+        std::size_t elements;        // of an array, read so far
+        std::string key;             // of an object, the member being read
+        std::set<std::string> keys;  // of an object, every one read so far
+    };
+
+    void Element() {
+        if (!open_.empty() && !open_.back().object) ++open_.back().elements;
+    }
+
+    // The innermost open object's place as messages name it: "gaps[1].gas", or "" for the line.
+    std::string PathText() const {
+        std::string text;
+        for (std::size_t i = 0; i + 1 < open_.size(); ++i) {
+            const Container& container = open_[i];
+            if (!container.object) {
+                text += "[" + std::to_string(container.elements - 1) + "]";
+            } else {
+                text += (text.empty() ? "" : ".") + container.key;
+            }
+        }
+        return text;
+    }
+
+    std::vector<Container> open_;
 };
 
 // Where a value sits in the line as the messages name it, such as "gaps[1].gas.argon". Written
@@ -137,10 +257,6 @@ const PlainJsonValue* Find(const PlainJsonValue& object, std::string_view name) 
 // nlohmann writes them, is the one shown.
 std::string Quoted(const PlainJsonValue& /*value*/) {
     return {};
-}
-
-std::string QuotedKey(std::string_view key) {
-    return Quoted(json(key));
 }
 
 // Reads the description field by field from a line parsed into a Document, nlohmann's or a plain
@@ -263,17 +379,6 @@ private:
             " is not a thickness in mm or a laminate such as \"6+1.52PVB+6\": " + Quoted(value));
     }
 
-    static bool GasNamed(std::string_view text, int& gas) {
-        const std::string name = Lowered(text);
-        for (int kind = 0; kind < kGasKindCount; ++kind) {
-            if (name == kGasNames[kind]) {
-                gas = kind;
-                return true;
-            }
-        }
-        return false;
-    }
-
     bool RefuseGas(const FieldPath& path, const std::string& quoted) {
         return Refuse(path.Text() + " must be one of air, argon, krypton, xenon, sf6, got " +
                       quoted);
@@ -304,6 +409,7 @@ private:
     bool InterlayerConductivity(const Document& value, const FieldPath& path,
                                 std::array<double, kInterlayerKindCount>& of) {
         if (!value.is_object()) return Refuse("\"" + path.Text() + "\" must be an object");
+        std::array<bool, kInterlayerKindCount> named = {};
         for (const auto& item : value.items()) {
             const std::string name = Lowered(item.key());
             int kind = 0;
@@ -312,6 +418,11 @@ private:
                 return Refuse(path.Where() + QuotedKey(item.key()) +
                               " is not an interlayer: PVB, SGP or EVA");
             }
+            // "PVB" and "pvb" are one key to the reader, though not to JSON.
+            if (named[static_cast<std::size_t>(kind)]) {
+                return Refuse(NamedTwiceText(path.Text(), item.key()));
+            }
+            named[static_cast<std::size_t>(kind)] = true;
             if (!Number(item.value(), FieldPath(path, kInterlayerNames[kind]), of[kind])) {
                 return false;
             }
@@ -441,6 +552,7 @@ private:
                 return Refuse(path.Where() +
                               "a blend gives each gas its percentage, not \"fraction\"");
             }
+            space.blend = true;
             return Blend(*gas, gasPath, space.gases);
         }
         GasShare& share = space.gases.front();
@@ -495,6 +607,11 @@ UnitReading ReadJsonUnit(std::string_view line, const PositionAndConditions& def
         }
     }
     UnitReading refused;
+    // nlohmann's reader takes a NUL for the end of the text and would compute what comes before.
+    if (const std::size_t nul = line.find('\0'); nul != std::string_view::npos) {
+        refused.error = "not valid JSON: a NUL byte at byte " + std::to_string(nul + 1);
+        return refused;
+    }
     json document;
     DocumentReader documentReader(document);
     if (!json::sax_parse(line, &documentReader)) {

@@ -73,13 +73,14 @@ std::string PaneError(const PaneDescription& pane, std::size_t index) {
     return {};
 }
 
-std::string FillingError(const std::vector<GasShare>& gases, const std::string& name,
+std::string FillingError(const GasSpaceDescription& space, const std::string& name,
                          std::size_t index) {
+    const std::vector<GasShare>& gases = space.gases;
     if (gases.empty()) return name + ": no gas named";
     for (const GasShare& share : gases) {
         if (!IsGasKind(share.gas)) return name + ": unknown gas code " + std::to_string(share.gas);
     }
-    if (gases.size() == 1) {
+    if (gases.size() == 1 && !space.blend) {
         const double percent = gases[0].percent;
         if (IsUsableGasFraction(percent)) return {};
         return OutOfRangeText({UnitField::GasFraction, static_cast<int>(index)}, percent,
@@ -125,7 +126,7 @@ std::string ValueError(const UnitDescription& description) {
                                   kDescriptionSeparator);
         }
         const std::string name = "gas space " + std::to_string(k + 1);
-        std::string error = FillingError(space.gases, name, k);
+        std::string error = FillingError(space, name, k);
         if (!error.empty()) return error;
     }
     for (std::size_t s = 0; s < description.surfaceEmissivity.size(); ++s) {
