@@ -30,9 +30,18 @@ constexpr std::chrono::milliseconds kSignalPollInterval{50};
 // that nothing touches it after the interpreter has ended.
 PyObject* unitError = nullptr;
 
+// A refusal's message as a str: the user's bytes in it that are not UTF-8 (a lone surrogate's)
+// each as U+FFFD, as the batch's JSON writes them.
+py::str MessageText(const std::string& message) {
+    const py::object text = py::reinterpret_steal<py::object>(PyUnicode_DecodeUTF8(
+        message.data(), static_cast<Py_ssize_t>(message.size()), "replace"));
+    if (!text) throw py::error_already_set();
+    return text;
+}
+
 // The whole message, also one holding a NUL, which a C string would cut short.
 [[noreturn]] void RaiseUnitError(const std::string& message) {
-    PyErr_SetObject(unitError, py::str(message).ptr());
+    PyErr_SetObject(unitError, MessageText(message).ptr());
     throw py::error_already_set();
 }
 
@@ -205,7 +214,7 @@ private:
     static py::object ResultOrError(const UnitAnswer& answer) {
         if (!answer.refused) return JsonTextToPython(answer.text);
         py::dict refused;
-        refused["error"] = py::str(answer.text);
+        refused["error"] = MessageText(answer.text);
         return refused;
     }
 

@@ -9,6 +9,7 @@
 #include <optional>
 #include <set>
 #include <string>
+#include <type_traits>
 #include <utility>
 #include <vector>
 
@@ -48,7 +49,9 @@ std::string Quoted(const json& value) {
         const double number = value.get<double>();
         return std::isnan(number) ? "nan" : number > 0 ? "inf" : "-inf";
     }
-    std::string text = value.dump();
+    // Bytes that are not UTF-8, which only a line built from another language's values holds
+    // (nlohmann's reader refuses them), each as U+FFFD.
+    std::string text = value.dump(-1, ' ', false, json::error_handler_t::replace);
     if (text.size() <= kQuotedValueLimit) return text;
     return std::string(WholeCharactersPrefix(text, kQuotedValueLimit)) + "...";
 }
@@ -79,6 +82,12 @@ bool GasNamed(std::string_view text, int& gas) {
         }
     }
     return false;
+}
+
+std::string QuotedAsPython(const json& value) {
+    if (value.is_null()) return "None";
+    if (value.is_boolean()) return value.get<bool>() ? "True" : "False";
+    return Quoted(value);
 }
 
 std::string QuotedKey(std::string_view key) {
@@ -306,8 +315,18 @@ public:
     }
 
     std::string error;
+    // The line was built from Python's values rather than read from a text, so that values are
+    // named as Python writes them.
+    bool builtFromPython = false;
 
 private:
+    std::string Shown(const Document& value) const {
+        if constexpr (std::is_same_v<Document, json>) {
+            if (builtFromPython) return QuotedAsPython(value);
+        }
+        return Quoted(value);
+    }
+
     bool Refuse(std::string reason) {
         error = std::move(reason);
         return false;
@@ -340,7 +359,7 @@ private:
 
     bool Number(const Document& value, const FieldPath& path, double& number) {
         if (!value.is_number() || !std::isfinite(NumberOf(value))) {
-            return Refuse(path.Text() + " is not a finite number: " + Quoted(value));
+            return Refuse(path.Text() + " is not a finite number: " + Shown(value));
         }
         number = NumberOf(value);
         return true;
@@ -376,7 +395,7 @@ private:
         }
         return Refuse(
             path.Text() +
-            " is not a thickness in mm or a laminate such as \"6+1.52PVB+6\": " + Quoted(value));
+            " is not a thickness in mm or a laminate such as \"6+1.52PVB+6\": " + Shown(value));
     }
 
     bool RefuseGas(const FieldPath& path, const std::string& quoted) {
@@ -386,7 +405,7 @@ private:
 
     bool Gas(const Document& value, const FieldPath& path, int& gas) {
         if (value.is_string() && GasNamed(TextOf(value), gas)) return true;
-        return RefuseGas(path, Quoted(value));
+        return RefuseGas(path, Shown(value));
     }
 
     // {"argon": 60, "krypton": 30}: each named gas with its percentage, the rest air.
@@ -490,7 +509,7 @@ private:
             return Refuse(
                 "window.frame_mm must be a number or an object of left, right, top "
                 "and bottom, got " +
-                Quoted(*frame));
+                Shown(*frame));
         } else {
             faces.leftMm = faces.rightMm = faces.topMm = faces.bottomMm = NumberOf(*frame);
         }
@@ -507,7 +526,7 @@ private:
                 return true;
             }
         }
-        return Refuse("indoor_film must be \"standard\" or \"computed\", got " + Quoted(value));
+        return Refuse("indoor_film must be \"standard\" or \"computed\", got " + Shown(value));
     }
 
     bool Conditions(const Document& value, const FieldPath& path, CustomConditions& conditions) {
@@ -529,7 +548,7 @@ private:
         } else if (!indoor->is_number()) {
             return Refuse(
                 "conditions.indoor_convective_W_m2K must be a number or \"computed\", got " +
-                Quoted(*indoor));
+                Shown(*indoor));
         } else if (!Number(*indoor, FieldPath(path, "indoor_convective_W_m2K"),
                            conditions.IndoorConvectiveCoefficient)) {
             return false;
@@ -582,6 +601,19 @@ std::string WindowJson(const WholeWindow& window) {
     return text + "}";
 }
 
+UnitReading ReadDocument(const json& line, const PositionAndConditions& defaults,
+                         bool builtFromPython) {
+    DescriptionReader<json> descriptionReader;
+    descriptionReader.builtFromPython = builtFromPython;
+    const UnitDescription description = descriptionReader.Read(line, defaults);
+    if (!descriptionReader.error.empty()) {
+        UnitReading refused;
+        refused.error = descriptionReader.error;
+        return refused;
+    }
+    return BuildUnit(description);
+}
+
 }  // namespace
 
 std::string GasFillingJson(const GasFilling& filling) {
@@ -618,18 +650,11 @@ UnitReading ReadJsonUnit(std::string_view line, const PositionAndConditions& def
         refused.error = documentReader.reason;
         return refused;
     }
-    return ReadParsedJsonUnit(document, defaults);
+    return ReadDocument(document, defaults, false);
 }
 
 UnitReading ReadParsedJsonUnit(const json& line, const PositionAndConditions& defaults) {
-    DescriptionReader<json> descriptionReader;
-    const UnitDescription description = descriptionReader.Read(line, defaults);
-    if (!descriptionReader.error.empty()) {
-        UnitReading refused;
-        refused.error = descriptionReader.error;
-        return refused;
-    }
-    return BuildUnit(description);
+    return ReadDocument(line, defaults, true);
 }
 
 std::optional<UnitReading> ReadPlainJsonUnit(const PlainJsonValue& line,

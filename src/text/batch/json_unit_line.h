@@ -27,7 +27,8 @@ class PlainJsonValue;
 // "height_mm", "frame_mm" (a number, or an object of exactly "left", "right", "top" and
 // "bottom"), "frame_u_W_m2K", "psi_W_mK" and optionally "mullions", "transoms" and "bar_mm".
 UnitReading ReadJsonUnit(std::string_view line, const PositionAndConditions& defaults = {});
-// The same for a line already parsed, such as one built from another language's values.
+// The same for a line built from Python's values, which are named as Python writes them
+// (None, True, nan).
 UnitReading ReadParsedJsonUnit(const nlohmann::json& line,
                                const PositionAndConditions& defaults = {});
 // The same for a line as a plain document (text/batch/plain_json.h), or nothing when the line is
