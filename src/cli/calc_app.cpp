@@ -9,6 +9,7 @@
 #include "cli/batch_runner.h"
 #include "cli/command_line.h"
 #include "cli/decimal_separator.h"
+#include "cli/interruption.h"
 #include "cli/line_reader.h"
 #include "cli/terminal.h"
 #include "text/batch/batch_line.h"
@@ -95,12 +96,13 @@ int RunBatchLines(const CalcOptions& options, const PositionAndConditions& defau
     };
 
     LineReader reader(input, kMaxBatchLineBytes);
+    WholeBlocksOnInterrupt interruption;
     const BatchSummary summary = RunBatch(
         reader, out, JobCount(options),
         [&settings](std::span<const InputLine> lines, std::uint64_t firstNumber) {
             return EvaluateBatchLines(lines, firstNumber, settings);
         },
-        progress);
+        progress, &interruption.writing());
     if (progressLine) progressLine->Finish(summary.lines, reader.bytesConsumed());
 
     if (summary.writeFailed || !out.flush()) {
