@@ -51,12 +51,7 @@ int RunUnit(const CalcOptions& options, const std::string& separator, std::ostre
             break;
         }
     }
-    out.flush();
-    if (!out) {
-        err << "tavrilo-calc: cannot write the output\n";
-        return kExitFailure;
-    }
-    return kExitSuccess;
+    return ExitAfterWriting(out, err);
 }
 
 unsigned JobCount(const CalcOptions& options) {
@@ -105,11 +100,8 @@ int RunBatchLines(const CalcOptions& options, const PositionAndConditions& defau
         progress, &interruption.writing());
     if (progressLine) progressLine->Finish(summary.lines, reader.bytesConsumed());
 
-    if (summary.writeFailed || !out.flush()) {
-        err << "tavrilo-calc: cannot write the output\n";
-        return kExitFailure;
-    }
-    if (summary.readFailed) {
+    if (const int written = ExitAfterWriting(out, err); written != kExitSuccess) return written;
+    if (summary.readFailed || StandardInputFailed(input)) {
         err << "tavrilo-calc: reading the batch input failed after line " << summary.lines << "\n";
         return kExitFailure;
     }

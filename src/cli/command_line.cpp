@@ -13,6 +13,12 @@ void ReportUsageError(std::ostream& err, const std::string& message) {
     err << "tavrilo-calc: " << message << "\nRun 'tavrilo-calc --help' for the usage.\n";
 }
 
+int ExitAfterWriting(std::ostream& out, std::ostream& err) {
+    if (out.flush()) return kExitSuccess;
+    err << "tavrilo-calc: cannot write the output\n";
+    return kExitFailure;
+}
+
 std::optional<CalcOptions> ParseCommandLine(int argc, const char* const* argv, std::ostream& out,
                                             std::ostream& err, int& exitStatus) {
     CalcOptions options;
@@ -151,11 +157,11 @@ std::optional<CalcOptions> ParseCommandLine(int argc, const char* const* argv, s
         app.parse(argc, argv);
     } catch (const CLI::CallForHelp&) {
         out << app.help();
-        exitStatus = kExitSuccess;
+        exitStatus = ExitAfterWriting(out, err);
         return std::nullopt;
     } catch (const CLI::CallForVersion& e) {
         out << e.what() << "\n";
-        exitStatus = kExitSuccess;
+        exitStatus = ExitAfterWriting(out, err);
         return std::nullopt;
     } catch (const CLI::ParseError& e) {
         ReportUsageError(err, e.what());

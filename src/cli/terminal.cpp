@@ -1,5 +1,12 @@
 #include "cli/terminal.h"
 
+#include <cstdio>
+#include <iostream>
+
+bool StandardInputFailed(const std::istream& in) {
+    return &in == &std::cin && std::ferror(stdin) != 0;
+}
+
 #ifdef _WIN32
 #include <fcntl.h>
 #include <io.h>

@@ -99,6 +99,31 @@ TEST_F(CalcBinary, BatchFileAndADecimalCommaLocale) {
     EXPECT_NE(comma.out.find("NFRC 100:     U = 1,66\n"), std::string::npos) << comma.out;
 }
 
+// Standard input that cannot be read fails as a named file does; output that cannot be written
+// fails whatever was asked.
+TEST_F(CalcBinary, UnreadableInputAndUnwritableOutputFail) {
+    const std::string calc = std::string("'") + TAVRILO_CALC_PATH + "' ";
+    const std::string folder = "'" + directory_.string() + "'";
+    const std::string errors = " 2> '" + (directory_ / "err").string() + "'";
+    const std::string unreadable = "reading the batch input failed after line 0";
+    const std::string unwritable = "cannot write the output";
+    const std::pair<std::string, std::string> cases[] = {
+        {"--batch - > /dev/null < " + folder, unreadable},
+        {"--batch - > /dev/null <&-", unreadable},
+        {"--batch " + folder + " > /dev/null", unreadable},
+        {"--version > /dev/full", unwritable},
+        {"--help > /dev/full", unwritable},
+        {"--version >&-", unwritable},
+        {"--help >&-", unwritable},
+        {"--json > /dev/full", unwritable},
+    };
+    for (const auto& [arguments, message] : cases) {
+        const int raw = std::system((calc + arguments + errors).c_str());
+        EXPECT_TRUE(WIFEXITED(raw) && WEXITSTATUS(raw) == 1) << arguments;
+        EXPECT_NE(ReadFile(directory_ / "err").find(message), std::string::npos) << arguments;
+    }
+}
+
 // Stopped by SIGINT or SIGTERM at any moment, a batch has written whole lines only. The signals
 // come at moments spread over the run; each line of one unit repeated is the same text.
 TEST_F(CalcBinary, AnInterruptedBatchLeavesWholeLines) {
