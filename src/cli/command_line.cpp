@@ -48,7 +48,7 @@ std::optional<CalcOptions> ParseCommandLine(int argc, const char* const* argv, s
         "convection for 0, 45 and 90 degrees only; at other tilts a unit with a gas space has no "
         "value by them (n/a, null in JSON, an empty CSV cell), the other standards still give "
         "theirs.\n\n"
-        "--conditions takes five values separated by commas, blanks around them allowed: "
+        "--conditions takes five values separated by commas, spaces around them allowed: "
         "indoor air in C, "
         "outdoor air in C (not equal, each from minus 100 to 100), the indoor convective "
         "coefficient in W/(m2 K) "

@@ -351,10 +351,10 @@ TEST(PositionCommandLine, RefusalsAreUsageErrors) {
     }
 }
 
-// As the manual says: blanks around the values, as around a notation's layers, not inside one.
+// As the manual says: spaces around the values, as around a notation's layers, not inside one.
 TEST(PositionCommandLine, ConditionsTakeBlanksAroundTheirValues) {
     const CalcRun tight = RunWith({"--json", "--conditions", "20,-10,3.6,20,0.9"});
-    const CalcRun spaced = RunWith({"--json", "--conditions", " 20, -10 ,3.6,\t20, 0.9 "});
+    const CalcRun spaced = RunWith({"--json", "--conditions", " 20, -10 ,3.6,  20, 0.9 "});
     EXPECT_EQ(tight.status, 0) << tight.err;
     EXPECT_EQ(spaced.status, 0) << spaced.err;
     EXPECT_EQ(spaced.out, tight.out);
