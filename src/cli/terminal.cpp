@@ -17,6 +17,7 @@ bool StandardErrorIsTerminal() {
 void UseBinaryStandardStreams() {
     _setmode(_fileno(stdin), _O_BINARY);
     _setmode(_fileno(stdout), _O_BINARY);
+    _setmode(_fileno(stderr), _O_BINARY);
 }
 #else
 #include <unistd.h>
