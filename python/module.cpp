@@ -33,8 +33,8 @@ PyObject* unitError = nullptr;
 // A refusal's message as a str: the user's bytes in it that are not UTF-8 (a lone surrogate's)
 // each as U+FFFD, as the batch's JSON writes them.
 py::str MessageText(const std::string& message) {
-    const py::object text = py::reinterpret_steal<py::object>(PyUnicode_DecodeUTF8(
-        message.data(), static_cast<Py_ssize_t>(message.size()), "replace"));
+    const py::object text = py::reinterpret_steal<py::object>(
+        PyUnicode_DecodeUTF8(message.data(), static_cast<Py_ssize_t>(message.size()), "replace"));
     if (!text) throw py::error_already_set();
     return text;
 }
@@ -51,6 +51,7 @@ std::string TypeName(py::handle value) {
 
 UnitRequest RequestOf(py::handle unit, const char* argument) {
     UnitRequest request;
+    request.argument = argument;
     if (PyUnicode_Check(unit.ptr())) {
         request.notation = TextOf(unit);
     } else if (PyDict_Check(unit.ptr())) {
@@ -98,6 +99,7 @@ nlohmann::json KeysOf(const py::dict& keywords) {
 }
 
 py::object ResultOf(const UnitAnswer& answer) {
+    if (answer.wrongType) throw py::type_error(answer.text);
     if (answer.refused) RaiseUnitError(answer.text);
     return JsonTextToPython(answer.text);
 }
@@ -212,6 +214,7 @@ private:
     }
 
     static py::object ResultOrError(const UnitAnswer& answer) {
+        if (answer.wrongType) throw py::type_error(answer.text);
         if (!answer.refused) return JsonTextToPython(answer.text);
         py::dict refused;
         refused["error"] = MessageText(answer.text);
@@ -236,7 +239,8 @@ py::object ParseNotation(py::handle text) {
 
 py::str Notation(py::handle unit) {
     const UnitRequest request = RequestOf(unit, "unit_dict");
-    const UnitAnswer answer = LineToNotation(request.line);
+    const UnitAnswer answer = LineToNotation(request.line, request.argument);
+    if (answer.wrongType) throw py::type_error(answer.text);
     if (answer.refused) RaiseUnitError(answer.text);
     return answer.text;
 }

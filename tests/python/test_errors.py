@@ -108,6 +108,34 @@ def test_values_that_are_not_finite_are_named(arguments, message):
         assert results[0] == {"error": message} and "error" not in results[1]
 
 
+# A text where a number belongs is of the wrong type, wherever the unit or a keyword holds it.
+SITE = {"indoor_C": 20, "outdoor_C": -10, "indoor_convective_W_m2K": 3.6,
+        "outdoor_convective_W_m2K": 20, "room_emissivity": 0.9}
+TEXT_NUMBERS = {
+    "width": (lambda: tavrilo.evaluate(_width("12")), "'unit'", "unit['gaps'][0]['width']"),
+    "blend_share": (lambda: tavrilo.evaluate(dict(GOOD, gaps=[
+        {"width": 12, "gas": {"argon": "60"}}])), "'unit'", "unit['gaps'][0]['gas']['argon']"),
+    "emissivity": (lambda: tavrilo.notation(dict(GOOD, emissivity=[0.837, "0.04", 1, 1])),
+                   "'unit_dict'", "unit_dict['emissivity'][1]"),
+    "own_condition": (lambda: tavrilo.evaluate(dict(GOOD, conditions=dict(SITE, indoor_C="20"))),
+                      "'unit'", "unit['conditions']['indoor_C']"),
+    "keyword_condition": (lambda: tavrilo.evaluate("6/12A/6", conditions=dict(
+        SITE, outdoor_C="-10")), "'conditions'", "conditions['outdoor_C']"),
+    "many": (lambda: tavrilo.evaluate_many([GOOD, _width("12")], jobs=2), "'units[1]'",
+             "units[1]['gaps'][0]['width']"),
+    "iter": (lambda: list(tavrilo.evaluate_iter([GOOD, GOOD, _width("12")])), "'units[2]'",
+             "units[2]['gaps'][0]['width']"),
+}
+
+
+@pytest.mark.parametrize("call, argument, where", TEXT_NUMBERS.values(), ids=TEXT_NUMBERS.keys())
+def test_a_text_where_a_number_belongs_raises_type_error(call, argument, where):
+    with pytest.raises(TypeError) as raised:
+        call()
+    assert str(raised.value) == (f"argument {argument} holds a value of type 'str' at {where}, "
+                                 "where a number belongs")
+
+
 @pytest.mark.parametrize("value, named", [(None, "None"), (True, "True"), (False, "False")])
 def test_values_are_named_as_python_writes_them(value, named):
     message = "gaps[0].width is not a finite number: " + named

@@ -318,6 +318,8 @@ public:
     // The line was built from Python's values rather than read from a text, so that values are
     // named as Python writes them.
     bool builtFromPython = false;
+    // Of such a line, the field refused for holding a text where a number belongs.
+    std::string textForNumberAt;
 
 private:
     std::string Shown(const Document& value) const {
@@ -358,6 +360,7 @@ private:
     }
 
     bool Number(const Document& value, const FieldPath& path, double& number) {
+        if (builtFromPython && value.is_string()) textForNumberAt = path.Text();
         if (!value.is_number() || !std::isfinite(NumberOf(value))) {
             return Refuse(path.Text() + " is not a finite number: " + Shown(value));
         }
@@ -609,6 +612,7 @@ UnitReading ReadDocument(const json& line, const PositionAndConditions& defaults
     if (!descriptionReader.error.empty()) {
         UnitReading refused;
         refused.error = descriptionReader.error;
+        refused.textForNumberAt = descriptionReader.textForNumberAt;
         return refused;
     }
     return BuildUnit(description);

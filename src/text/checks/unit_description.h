@@ -58,6 +58,10 @@ struct UnitDescription {
 struct UnitReading {
     GlazingUnit unit;
     std::string error;  // empty when `unit` holds the unit that was read
+    // Of a line built from Python's values, the field as messages name it ("gaps[0].width")
+    // when it is refused for holding a text where a number belongs: a value of the wrong type
+    // to Python, where the line's reader sees only a wrong value.
+    std::string textForNumberAt;
 
     bool ok() const { return error.empty(); }
 };
