@@ -163,7 +163,8 @@ json Convert(py::handle value, int depth) {
         const py::object integer = py::reinterpret_steal<py::object>(PyNumber_Index(value.ptr()));
         if (integer) return IntegerOf(integer);
         PyErr_Clear();
-    } else if (PyObject_HasAttrString(value.ptr(), "__float__")) {
+    }
+    if (PyObject_HasAttrString(value.ptr(), "__float__")) {
         const double number = PyFloat_AsDouble(value.ptr());
         if (!(number == -1.0 && PyErr_Occurred())) return number;
         PyErr_Clear();

@@ -147,7 +147,8 @@ def test_values_are_named_as_python_writes_them(value, named):
 
 def test_real_numbers_of_other_kinds_are_taken():
     expected = tavrilo.evaluate(_width(12))
-    for value in (numpy.int64(12), numpy.uint8(12), numpy.float32(12), decimal.Decimal(12)):
+    for value in (numpy.int64(12), numpy.uint8(12), numpy.float32(12), decimal.Decimal(12),
+                  numpy.array(12.0), numpy.array(12)):
         assert tavrilo.evaluate(_width(value)) == expected, type(value)
         assert tavrilo.evaluate(GOOD, tilt=value) == tavrilo.evaluate(GOOD, tilt=12)
 
