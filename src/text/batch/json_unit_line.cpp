@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <cctype>
+#include <charconv>
 #include <cmath>
 #include <initializer_list>
 #include <nlohmann/json.hpp>
@@ -99,12 +100,16 @@ std::string NamedTwiceText(std::string_view object, std::string_view key) {
     constexpr std::string_view kGaps = "gaps[";
     constexpr std::string_view kBlend = "].gas";
     int gas = 0;
-    if (object.size() > kGaps.size() + kBlend.size() && object.substr(0, kGaps.size()) == kGaps &&
-        object.substr(object.size() - kBlend.size()) == kBlend && GasNamed(key, gas)) {
-        const std::string_view index =
+    std::size_t index = 0;
+    if (object.starts_with(kGaps) && object.ends_with(kBlend) && GasNamed(key, gas)) {
+        const std::string_view digits =
             object.substr(kGaps.size(), object.size() - kGaps.size() - kBlend.size());
-        return "gas space " + std::to_string(std::stoul(std::string(index)) + 1) + ": " +
-               std::string(GasName(gas)) + " is named twice";
+        const auto [end, fault] =
+            std::from_chars(digits.data(), digits.data() + digits.size(), index);
+        if (fault == std::errc() && end == digits.data() + digits.size()) {
+            return "gas space " + std::to_string(index + 1) + ": " + std::string(GasName(gas)) +
+                   " is named twice";
+        }
     }
     return (object.empty() ? std::string() : std::string(object) + ": ") + QuotedKey(key) +
            " is named twice";
