@@ -163,7 +163,8 @@ def dask(arguments):
     os.environ["PYTHONPATH"] = os.pathsep.join(p for p in sys.path if p)
     for workers in (1, 2):
         with distributed.LocalCluster(n_workers=workers, threads_per_worker=1,
-                                      dashboard_address=None) as cluster, \
+                                      host="127.0.0.1", dashboard_address="127.0.0.1:0",
+                                      worker_dashboard_address="127.0.0.1:0") as cluster, \
                 distributed.Client(cluster):
             units_bag = dask.bag.from_sequence(units, npartitions=8 * workers)
             wall, _, results = timed(

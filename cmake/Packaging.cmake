@@ -52,6 +52,14 @@ in its notation or as a dict, or many at once on several threads.")
     math(EXPR python_next_minor "${python_minor} + 1")
     set(CPACK_DEBIAN_PYTHON_PACKAGE_DEPENDS
         "python3 (>= ${TAVRILO_PYTHON_VERSION}~), python3 (<< 3.${python_next_minor})")
+    # Compiled on installation and cleaned on removal, as Debian's Python policy asks.
+    configure_file(${PROJECT_SOURCE_DIR}/packaging/python3-tavrilo.postinst
+        ${PROJECT_BINARY_DIR}/python-control/postinst COPYONLY)
+    configure_file(${PROJECT_SOURCE_DIR}/packaging/python3-tavrilo.prerm
+        ${PROJECT_BINARY_DIR}/python-control/prerm COPYONLY)
+    set(CPACK_DEBIAN_PYTHON_PACKAGE_CONTROL_EXTRA
+        ${PROJECT_BINARY_DIR}/python-control/postinst ${PROJECT_BINARY_DIR}/python-control/prerm)
+    set(CPACK_DEBIAN_PYTHON_PACKAGE_CONTROL_STRICT_PERMISSION TRUE)
 endif()
 
 include(CPack)

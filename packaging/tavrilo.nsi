@@ -2,8 +2,8 @@
 ; Start-menu entry "Tavrilo" that opens the page, the command line on the user's PATH when asked
 ; for, and an uninstaller listed in Apps & features. scripts/build-windows.sh builds it with
 ; Debian's makensis:
-;     makensis -DVERSION=0.1.0 -DCALC=dist/tavrilo-calc.exe -DSITE=build/web \
-;         -DOUTFILE=dist/tavrilo-setup-0.1.0.exe packaging/tavrilo.nsi
+;     makensis -DVERSION=0.2.0 -DCALC=dist/tavrilo-calc.exe -DSITE=build/web \
+;         -DOUTFILE=dist/tavrilo-setup-0.2.0.exe packaging/tavrilo.nsi
 ; Unattended: tavrilo-setup-<version>.exe /S [/PATH] [/D=C:\Some folder], and
 ; "C:\Program Files\Tavrilo\uninstall.exe" /S.
 

@@ -6,6 +6,8 @@
 #include <system_error>
 #include <unordered_map>
 
+#include "text/numbers/number_parse.h"
+
 namespace py = pybind11;
 
 namespace {
@@ -38,10 +40,6 @@ py::object KeyOf(std::string_view name) {
     PyUnicode_InternInPlace(&interned);
     made.emplace(name, interned);
     return py::reinterpret_borrow<py::object>(interned);
-}
-
-bool IsDigit(char c) {
-    return c >= '0' && c <= '9';
 }
 
 // Reads the text in one pass straight into Python objects. Hand-written rather than a general

@@ -11,12 +11,12 @@
 #include <vector>
 
 #include "json_text_to_python.h"
-#include "model/standard_id.h"
 #include "python_json.h"
 #include "python_plain_json.h"
 #include "text/batch/json_unit_line.h"
 #include "unit_pipeline.h"
 #include "unit_requests.h"
+#include "vocabulary_constants.h"
 
 namespace py = pybind11;
 
@@ -250,9 +250,7 @@ py::str Notation(py::handle unit) {
 PYBIND11_MODULE(_core, m) {
     m.doc() = "The compiled core of tavrilo; use the functions of tavrilo itself.";
     m.attr("VERSION") = TAVRILO_VERSION;
-    py::tuple standards(kStandardCount);
-    for (int id = 0; id < kStandardCount; ++id) standards[id] = kStandardNames[id];
-    m.attr("STANDARDS") = standards;
+    AddVocabulary(m);
 
     unitError = PyErr_NewException("tavrilo.UnitError", PyExc_ValueError, nullptr);
     if (unitError == nullptr) throw py::error_already_set();

@@ -4,9 +4,12 @@
 
 #include <gtest/gtest.h>
 
+#include "case_name.h"
 #include "text/numbers/number_parse.h"
 
 namespace {
+
+using case_listing::operator<<;
 
 struct NotANumberCase {
     const char* name;

@@ -4,7 +4,11 @@
 
 #include <gtest/gtest.h>
 
+#include "case_name.h"
+
 namespace {
+
+using case_listing::operator<<;
 
 struct NoteCase {
     const char* name;

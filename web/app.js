@@ -31,6 +31,9 @@
     web.results.showFailure(error);
     return;
   }
+  // The engine's names, presets and usual ranges, which every part of the page takes from here.
+  const vocabulary = engine.vocabulary();
+  web.vocabulary = { ...vocabulary, gas: Object.fromEntries(vocabulary.gases.map((gas) => [gas.name, gas])) };
   web.layers.init(engine);
   const blank = engine.readNotation("6").unit;
   let state = web.unitState.create(blank);
@@ -93,7 +96,7 @@
     web.form.render(state, how === "linked");
     web.form.showNotation(results.notation, how === "linked");
     web.printSheet.showNotation(results.notation);
-    web.plausibility.show(web.unitState.unitOf(state));
+    web.results.showUnusualValues(web.unitState.unitOf(state));
     if (how === "done") web.fragment.write(results.notation, web.makeUpPanel.humidity());
     const pending = document.querySelector('#unit-form [aria-invalid="true"], #window-form [aria-invalid="true"]');
     markStale(pending ? results.notation : null);

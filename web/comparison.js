@@ -81,7 +81,7 @@
     tr.append(cell("td", `${web.numbers.short(humidity)} %`, { humidity: "" }));
     const limits = found ? found.makeUp.standards : [];
     for (const standard of columns.limits) {
-      const limit = limits.find((s) => s.standard === standard)?.condensationLimit;
+      const limit = limits.find((s) => s.standard === standard)?.condensation_limit;
       tr.append(cell("td", limit === undefined ? "–" : `${limit} %`, { limit: standard }));
     }
     const button = Object.assign(document.createElement("button"), { type: "button", className: "remove", textContent: "Remove 删除" });
@@ -170,7 +170,7 @@
   // notation; `decimalComma` gives it for spreadsheets that take ";" and a decimal comma.
   function csv(decimalComma = false) {
     const reply = engine.comparisonCsv(kept.map((entry) => entry.notation));
-    return decimalComma ? reply.decimalCommaCsv : reply.csv;
+    return decimalComma ? reply.decimal_comma_csv : reply.csv;
   }
 
   function exportCsv(decimalComma) {

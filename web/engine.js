@@ -101,6 +101,7 @@
       readPane: (text) => reply("tavrilo_read_pane", String(text)),
       writePane: (plies) => reply("tavrilo_write_pane", JSON.stringify(plies)),
       laminates: () => reply("tavrilo_laminates"),
+      vocabulary: () => reply("tavrilo_vocabulary"),
       compute: (unit, decimalSeparator = ".") =>
         reply("tavrilo_compute", lineText(unit), String(decimalSeparator)),
       conditions: () => reply("tavrilo_conditions"),

@@ -4,12 +4,6 @@
 (function (web) {
   "use strict";
 
-  const coatingPresets = [
-    ["0.16", "Online Low-E 在线Low-E"],
-    ["0.09", "Single Silver 单银Low-E"],
-    ["0.04", "Double Silver 双银Low-E"],
-    ["0.02", "Triple Silver 三银Low-E"],
-  ];
   const other = "other";
   const clear = "clear";
 
@@ -21,7 +15,6 @@
   let interlayers = [];
   let mostGlassPlies;
   const mostGases = 3;
-  const blendGases = ["argon", "krypton", "xenon", "sf6"];
   // The coated surface chosen for each pane; kept here for clear panes, which have none.
   const surfaceChoice = [];
 
@@ -40,16 +33,26 @@
 
   function fillPresetChoices(select) {
     const unit = select.dataset.unit === "°" ? "°" : ` ${select.dataset.unit}`;
-    for (const preset of select.dataset.presets.split(" ")) {
-      select.append(option(preset, `${web.numbers.short(Number(preset))}${unit}`));
+    for (const preset of web.vocabulary.presets[select.dataset.presets]) {
+      select.append(option(String(preset), `${web.numbers.short(preset)}${unit}`));
     }
     select.append(option(other, "Other 其它"));
   }
 
+  // The gases a blend may name besides the first: every gas but air, which is the rest.
+  const blendGases = () => web.vocabulary.gases.filter((gas) => gas.in_blend).map((gas) => gas.name);
+
+  // data-gases="all" lists every gas, "blend" those a blend may name.
+  function fillGasChoices(select) {
+    for (const gas of web.vocabulary.gases) {
+      if (select.dataset.gases === "all" || gas.in_blend) select.append(option(gas.name, `${gas.caption} ${gas.chinese}`));
+    }
+  }
+
   function fillCoatingChoices(select) {
     select.append(option(clear, "Clear 未镀膜"));
-    for (const [value, name] of coatingPresets) {
-      select.append(option(value, `${name} ${web.numbers.emissivity(Number(value))}`));
+    for (const { emissivity, caption } of web.vocabulary.coatings) {
+      select.append(option(String(emissivity), `${caption} ${web.numbers.emissivity(emissivity)}`));
     }
     select.append(option(other, "Other 其它"));
   }
@@ -68,6 +71,7 @@
     }
     for (const select of fieldset.querySelectorAll("select[data-presets]")) fillPresetChoices(select);
     for (const select of fieldset.querySelectorAll("select[data-coating]")) fillCoatingChoices(select);
+    for (const select of fieldset.querySelectorAll("select[data-gases]")) fillGasChoices(select);
     for (const select of fieldset.querySelectorAll("select[data-interlayers]")) {
       for (const { name } of interlayers) select.append(option(name, name));
     }
@@ -218,7 +222,7 @@
         // The new gas takes the air's share, or a tenth of the first gas when there is no air.
         const share = rest > 0 ? rest : Math.min(10, gap.fraction / 2);
         if (rest <= 0) gap.fraction -= share;
-        gap.blend.push({ gas: blendGases.find((gas) => !taken.includes(gas)), fraction: share });
+        gap.blend.push({ gas: blendGases().find((gas) => !taken.includes(gas)), fraction: share });
       },
       "remove-gas": (s) => { s.gaps[g].blend.splice(row() - 1, 1); },
     }[button.dataset.action];
@@ -498,7 +502,7 @@
 
   function init(clearValue, laminates, eventHandlers) {
     clearEmissivity = clearValue;
-    ({ interlayers, mostGlassPlies } = laminates);
+    ({ interlayers, most_glass_plies: mostGlassPlies } = laminates);
     handlers = eventHandlers;
     buildLayers();
     buildInterlayerFields();

@@ -1,18 +1,16 @@
 // The "Gap and gas" chart: U of a chosen standard against the width of the gas spaces, 4 to
-// 30 mm, for air, argon 90 % and krypton 90 %, every gas space of the unit set to each width
-// together; the unit on screen is marked, and each curve's lowest U is labelled with its width,
-// to a tenth of a millimetre as the engine finds it, and listed for screen readers.
+// 30 mm, for each of the chart's gases in the engine's vocabulary, every gas space of the unit
+// set to each width together; the unit on screen is marked, and each curve's lowest U is
+// labelled with its width, to a tenth of a millimetre as the engine finds it, and listed for
+// screen readers.
 // The engine computes the curves after the results are painted, one gas per task, and a
 // computation that a newer unit overtakes is dropped.
 (function (web) {
   "use strict";
 
   const { element, watch, canvas, afterPaint, ticks, scale } = web.chartSvg;
-  const gases = [
-    { gas: "air", caption: "Air 空气" },
-    { gas: "argon", caption: "Argon 90 % 氩气" },
-    { gas: "krypton", caption: "Krypton 90 % 氪气" },
-  ];
+  // The chart's gases, [{gas, caption}], from the engine's vocabulary: "Argon 90 % 氩气".
+  let gases = [];
 
   let engine;
   let standard = null;
@@ -205,6 +203,11 @@
   // `conditions` as the engine lists them: every standard, each with its method.
   function init(theEngine, conditions) {
     engine = theEngine;
+    gases = web.vocabulary.chart_gases.map(({ name, fraction_percent: percent }) => {
+      const { caption, chinese } = web.vocabulary.gas[name];
+      const fraction = percent === 100 ? "" : ` ${web.numbers.short(percent)} %`;
+      return { gas: name, caption: `${caption}${fraction} ${chinese}` };
+    });
     standard = (conditions.find((c) => c.method === "detailed") ?? conditions[0]).standard;
     firstStandard = standard;
     const select = byId("gap-chart-standard");

@@ -42,7 +42,7 @@
 
   function showTable(texts) {
     byId("make-up-caption").textContent =
-      `${texts.standard}: indoor air 室内 ${texts.indoorAir} °C, outdoor air 室外 ${texts.outdoorAir} °C`;
+      `${texts.standard}: indoor air 室内 ${texts.indoor_air} °C, outdoor air 室外 ${texts.outdoor_air} °C`;
     const rows = texts.gaps.map((gap, k) => {
       const row = document.createElement("tr");
       row.dataset.gap = String(k + 1);
@@ -56,12 +56,12 @@
     byId("make-up-gaps").hidden = rows.length === 0;
     byId("make-up-gaps").tBodies[0].replaceChildren(...rows);
     const figures = {
-      films: `outdoor 室外 ${texts.outdoorFilm}, indoor 室内 ${texts.indoorFilm} W/(m²·K)`,
+      films: `outdoor 室外 ${texts.outdoor_film}, indoor 室内 ${texts.indoor_film} W/(m²·K)`,
       surfaces: `${texts.surfaces.join(" · ")} °C`,
-      "indoor-glass": `${texts.indoorGlass} °C`,
-      "temperature-factor": texts.temperatureFactor,
-      "condensation-limit": `${texts.condensationLimit} % RH`,
-      "dew-point": `${texts.dewPoint} °C`,
+      "indoor-glass": `${texts.indoor_glass} °C`,
+      "temperature-factor": texts.temperature_factor,
+      "condensation-limit": `${texts.condensation_limit} % RH`,
+      "dew-point": `${texts.dew_point} °C`,
     };
     for (const [field, text] of Object.entries(figures)) {
       document.querySelector(`#make-up dd[data-field="${field}"]`).textContent = text;
@@ -70,8 +70,8 @@
     const note = byId("mist-note");
     note.dataset.mists = String(texts.mists);
     note.textContent = texts.mists
-      ? `At ${web.numbers.short(humidity)} % RH the indoor glass (${texts.noteIndoorGlass} °C) is below the dew point (${texts.noteDewPoint} °C): it mists. It stays dry up to ${texts.condensationLimit} % RH. 室内玻璃表面会结露。`
-      : `At ${web.numbers.short(humidity)} % RH the indoor glass (${texts.noteIndoorGlass} °C) stays above the dew point (${texts.noteDewPoint} °C): it stays dry, up to ${texts.condensationLimit} % RH. 室内玻璃表面不结露。`;
+      ? `At ${web.numbers.short(humidity)} % RH the indoor glass (${texts.note_indoor_glass} °C) is below the dew point (${texts.note_dew_point} °C): it mists. It stays dry up to ${texts.condensation_limit} % RH. 室内玻璃表面会结露。`
+      : `At ${web.numbers.short(humidity)} % RH the indoor glass (${texts.note_indoor_glass} °C) stays above the dew point (${texts.note_dew_point} °C): it stays dry, up to ${texts.condensation_limit} % RH. 室内玻璃表面不结露。`;
   }
 
   // While the humidity field holds a value that cannot be used, the figures that depend on the

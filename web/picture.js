@@ -25,7 +25,6 @@
   const baseWidth = { pane: 8, gap: 24 };
   // A thin unit is not blown up beyond the scale at which a common double unit fills the drawing.
   const fillingMm = 30;
-  const gasSymbol = { air: "Air", argon: "Ar", krypton: "Kr", xenon: "Xe", sf6: "SF6" };
 
   let view;
 
@@ -213,7 +212,7 @@
     group.append(element("rect", { x: part.x + 0.75, y: layout.top, width: part.width - 1.5, height: unitHeight, class: `gas gas-${first}` }));
     const middle = part.x + part.width / 2;
     const centre = layout.top + unitHeight / 2;
-    const filling = gases.length === 0 ? gasSymbol.air : gases.map(({ gas, percent }) => `${gasSymbol[gas]} ${web.numbers.short(percent)}%`).join(" ");
+    const filling = gases.length === 0 ? web.vocabulary.gas.air.label : gases.map(({ gas, percent }) => `${web.vocabulary.gas[gas].label} ${web.numbers.short(percent)}%`).join(" ");
     const across = textWidth(filling, 14) + 8 <= part.width;
     // A blend along a narrow space is made smaller until it fits the height of the unit.
     const along = Math.min(14, (14 * (unitHeight - 12)) / textWidth(filling, 14));

@@ -11,16 +11,16 @@
   function describe(condition) {
     if (condition.method === "simplified") {
       return [
-        `mean gas temperature 平均气体温度 ${number(condition.meanGasTemperatureK)} K, across the gas 气体温差 ${number(condition.gasTemperatureDifferenceK)} K`,
-        `outdoor 室外 hₑ ${number(condition.outdoorFilm_W_m2K)} ${filmUnit}`,
-        `indoor 室内 hᵢ = ${number(condition.indoorConvective_W_m2K)} + ${number(condition.indoorRadiativeFactor_W_m2K)} · ε / ${number(condition.clearGlassEmissivity)} ${filmUnit}`,
+        `mean gas temperature 平均气体温度 ${number(condition.mean_gas_temperature_K)} K, across the gas 气体温差 ${number(condition.gas_temperature_difference_K)} K`,
+        `outdoor 室外 hₑ ${number(condition.outdoor_film_W_m2K)} ${filmUnit}`,
+        `indoor 室内 hᵢ = ${number(condition.indoor_convective_W_m2K)} + ${number(condition.indoor_radiative_factor_W_m2K)} · ε / ${number(condition.clear_glass_emissivity)} ${filmUnit}`,
       ].join("; ");
     }
     return [
-      `outdoor 室外 ${number(condition.outdoorC)} °C, indoor 室内 ${number(condition.indoorC)} °C`,
-      `convection 对流换热系数 outdoor ${number(condition.outdoorConvective_W_m2K)}, indoor ${number(condition.indoorConvective_W_m2K)} ${filmUnit}`,
-      `solar 太阳辐射 ${number(condition.solarIrradiance_W_m2)} W/m²`,
-      `room emissivity 室内环境发射率 ${number(condition.indoorEnvironmentEmissivity)}`,
+      `outdoor 室外 ${number(condition.outdoor_C)} °C, indoor 室内 ${number(condition.indoor_C)} °C`,
+      `convection 对流换热系数 outdoor ${number(condition.outdoor_convective_W_m2K)}, indoor ${number(condition.indoor_convective_W_m2K)} ${filmUnit}`,
+      `solar 太阳辐射 ${number(condition.solar_irradiance_W_m2)} W/m²`,
+      `room emissivity 室内环境发射率 ${number(condition.indoor_environment_emissivity)}`,
     ].join("; ");
   }
 

@@ -32,7 +32,7 @@
     const x = scale(0, totalMm, plot.left + airRoom, plot.right - airRoom);
 
     const temperatures = record.surface_temperatures_C;
-    const all = [record.outdoor_air_C, record.indoor_air_C, texts.dewPoint_C, ...temperatures];
+    const all = [record.outdoor_air_C, record.indoor_air_C, texts.dew_point_C, ...temperatures];
     const axis = ticks(Math.min(...all), Math.max(...all), 6);
     const low = Math.min(...all) - axis.step / 2;
     const high = Math.max(...all) + axis.step / 2;
@@ -63,12 +63,12 @@
     const points = [[plot.left, y(record.outdoor_air_C)], ...faces.map((fx, s) => [fx, y(temperatures[s])]), [plot.right, y(record.indoor_air_C)]];
     svg.append(element("path", { class: "profile", d: "M" + points.map(([px, py]) => `${px.toFixed(1)},${py.toFixed(1)}`).join("L") }));
 
-    const dew = y(texts.dewPoint_C);
+    const dew = y(texts.dew_point_C);
     svg.append(
-      element("line", { class: "dew", x1: plot.left, x2: plot.right, y1: dew, y2: dew, "data-dew-point": texts.dewPoint_C }),
+      element("line", { class: "dew", x1: plot.left, x2: plot.right, y1: dew, y2: dew, "data-dew-point": texts.dew_point_C }),
       element("line", { class: "dew", x1: plot.right - 22, x2: plot.right, y1: 9, y2: 9 }),
       element("text", { class: "dew-label", x: plot.right - 26, y: 13, "text-anchor": "end" },
-        `Dew point 露点 ${texts.dewPoint} °C (${humidityText} % RH)`),
+        `Dew point 露点 ${texts.dew_point} °C (${humidityText} % RH)`),
     );
 
     // The surfaces with the engine's texts: outdoor faces labelled to the left of their pane,
@@ -91,15 +91,15 @@
 
     svg.append(
       element("text", { class: "air", x: plot.left + 2, y: plot.bottom + 18 }, narrow ? "Out 室外" : "Outdoor 室外"),
-      element("text", { class: "air", x: plot.left + 2, y: plot.bottom + 34 }, `${texts.outdoorAir} °C`),
+      element("text", { class: "air", x: plot.left + 2, y: plot.bottom + 34 }, `${texts.outdoor_air} °C`),
       element("text", { class: "air", x: plot.right - 2, y: plot.bottom + 18, "text-anchor": "end" }, narrow ? "In 室内" : "Indoor 室内"),
-      element("text", { class: "air", x: plot.right - 2, y: plot.bottom + 34, "text-anchor": "end" }, `${texts.indoorAir} °C`),
+      element("text", { class: "air", x: plot.right - 2, y: plot.bottom + 34, "text-anchor": "end" }, `${texts.indoor_air} °C`),
     );
     host.replaceChildren(svg);
     document.getElementById("profile-description").textContent =
-      `${texts.standard}: outdoor air ${texts.outdoorAir} °C; surfaces from outdoors ${texts.surfaces.join(", ")} °C; indoor air ${texts.indoorAir} °C. ` +
-      `Dew point ${texts.dewPoint} °C at ${humidityText} % RH: the indoor glass ${texts.mists ? "mists" : "stays dry"}. ` +
-      `室外 ${texts.outdoorAir} °C，各表面 ${texts.surfaces.join("、")} °C，室内 ${texts.indoorAir} °C；露点 ${texts.dewPoint} °C。`;
+      `${texts.standard}: outdoor air ${texts.outdoor_air} °C; surfaces from outdoors ${texts.surfaces.join(", ")} °C; indoor air ${texts.indoor_air} °C. ` +
+      `Dew point ${texts.dew_point} °C at ${humidityText} % RH: the indoor glass ${texts.mists ? "mists" : "stays dry"}. ` +
+      `室外 ${texts.outdoor_air} °C，各表面 ${texts.surfaces.join("、")} °C，室内 ${texts.indoor_air} °C；露点 ${texts.dew_point} °C。`;
   }
 
   web.profileChart = { draw };

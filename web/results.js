@@ -3,8 +3,6 @@
 (function (web) {
   "use strict";
 
-  // The window's four results, in the order of the engine's labels.
-  const labelStandards = ["JGJ/T 151", "EN 673", "ISO 15099", "NFRC 100"];
 
   // The table's value cells, one row for each result the engine gives, in its order: the six
   // standards, and "Custom" when the unit has its own conditions. Made again only when that
@@ -29,8 +27,9 @@
 
   // Texts are written only when they change, so that an unchanged result costs no layout.
   function show(results) {
-    labelStandards.forEach((standard, i) => {
-      const output = document.querySelector(`output[data-standard="${standard}"]`);
+    // The window's four results, in the order of the engine's labels.
+    web.vocabulary.displayed_standards.forEach(({ name }, i) => {
+      const output = document.querySelector(`output[data-standard="${name}"]`);
       if (output.value !== results.labels[i]) output.value = results.labels[i];
     });
     const texts = results.custom ? { ...results.fixed4, Custom: results.custom.fixed4 } : results.fixed4;
@@ -55,6 +54,50 @@
     const list = document.getElementById("no-value-notes");
     list.hidden = lines.length === 0;
     list.replaceChildren(...lines.map((line) => Object.assign(document.createElement("li"), { textContent: line })));
+  }
+
+  // Values that the engine computes with but that no real unit has: a note beside the results
+  // names them with the usual range, as the engine's vocabulary words it, so that a slip of the
+  // keyboard (a gas space of 100 mm where 10 was meant) is not taken for a result. It refuses
+  // nothing.
+  function unusualValues(unit) {
+    const { usual, notes } = web.vocabulary;
+    const outside = (value, range) => value < range.low || value > range.high;
+    const note = (words, fields) => [words.english, words.chinese].map((pattern) =>
+      pattern.replace(/\{(n|value|low|high)\}/g, (_, field) => fields[field]));
+    const found = [];
+    const short = web.numbers.short;
+    unit.panes.forEach((value, p) => {
+      const { thickness } = web.layers.pane(value);
+      const range = usual.glass_thickness_mm;
+      if (outside(thickness, range)) found.push(note(notes.thickness, { n: p + 1, value: short(thickness), low: short(range.low), high: short(range.high) }));
+    });
+    unit.gaps.forEach((gap, g) => {
+      const range = usual.gap_width_mm;
+      if (outside(gap.width, range)) found.push(note(notes.width, { n: g + 1, value: short(gap.width), low: short(range.low), high: short(range.high) }));
+    });
+    unit.emissivity.forEach((emissivity, s) => {
+      if (emissivity >= usual.lowest_emissivity) return;
+      found.push(note(notes.emissivity, { n: s + 1, value: web.numbers.emissivity(emissivity), low: web.numbers.emissivity(usual.lowest_emissivity) }));
+    });
+    return found;
+  }
+
+  // Shows the notes for `unit`, or none; the note is rewritten only when it changes.
+  let unusualShown = "";
+
+  function showUnusualValues(unit) {
+    const found = unusualValues(unit);
+    const text = found.flat().join("\n");
+    if (text === unusualShown) return;
+    unusualShown = text;
+    const box = document.getElementById("plausibility-note");
+    box.hidden = found.length === 0;
+    box.replaceChildren(...found.map(([english, chinese]) => {
+      const line = document.createElement("p");
+      line.append(english, " ", Object.assign(document.createElement("span"), { lang: "zh", textContent: chinese }));
+      return line;
+    }));
   }
 
   // `lastValidNotation` is null when the results belong to the fields, otherwise the notation
@@ -86,5 +129,5 @@
     );
   }
 
-  web.results = { show, markStale, showFailure };
+  web.results = { show, showUnusualValues, markStale, showFailure };
 })((window.TavriloWeb = window.TavriloWeb || {}));

@@ -3,8 +3,6 @@
 (function (web) {
   "use strict";
 
-  const gasNames = { air: "Air", argon: "Argon", krypton: "Krypton", xenon: "Xenon", sf6: "SF6" };
-
   const byId = (id) => document.getElementById(id);
   const mm = (value) => `${web.numbers.short(value)} mm`;
 
@@ -22,10 +20,11 @@
   // "Air", "Argon 90 %", or a blend as "Argon 60 %, Krypton 30 %, Air 10 %".
   function filling(gap) {
     const gases = web.layers.gases(gap);
-    if (gases.length === 0) return gasNames.air;
-    const named = gases.map(({ gas, percent }) => `${gasNames[gas]} ${web.numbers.short(percent)} %`);
+    const caption = (gas) => web.vocabulary.gas[gas].caption;
+    if (gases.length === 0) return caption("air");
+    const named = gases.map(({ gas, percent }) => `${caption(gas)} ${web.numbers.short(percent)} %`);
     const air = web.layers.airPercent(gap);
-    return gases.length > 1 && air > 0 ? [...named, `${gasNames.air} ${web.numbers.short(air)} %`].join(", ") : named.join(", ");
+    return gases.length > 1 && air > 0 ? [...named, `${caption("air")} ${web.numbers.short(air)} %`].join(", ") : named.join(", ");
   }
 
   // One row per layer from outdoors, then the total; `clear` is the emissivity of uncoated

@@ -64,6 +64,6 @@
     shown,
     name: () => chosen.name,
     // A value in W/(m²·K) in the chosen unit, for drawing and for texts of Intl.NumberFormat.
-    convert: (value) => value * chosen.perWattPerSquareMetreKelvin,
+    convert: (value) => value * chosen.per_W_m2K,
   };
 })((window.TavriloWeb = window.TavriloWeb || {}));

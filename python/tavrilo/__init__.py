@@ -87,21 +87,20 @@ def _real(argument, value):
     raise _type_error(argument, "a real number", value)
 
 
-def _keys(tilt, indoor_film, conditions, interlayer_conductivity, window):
-    """The keyword arguments given, as the batch line's keys of the same names."""
+def _keys(arguments):
+    """The batch line's optional keys among a call's arguments (its locals()), those not None."""
     keys = {}
-    if tilt is not None:
-        keys["tilt"] = _real("tilt", tilt)
-    if indoor_film is not None:
-        if not isinstance(indoor_film, str):
-            raise _type_error("indoor_film", "a str", indoor_film)
-        keys["indoor_film"] = indoor_film
-    for name, value in (("conditions", conditions),
-                        ("interlayer_conductivity", interlayer_conductivity), ("window", window)):
-        if value is not None:
-            if not isinstance(value, dict):
-                raise _type_error(name, "a dict", value)
-            keys[name] = value
+    for name, kind in _core.OPTION_KEYS:
+        value = arguments[name]
+        if value is None:
+            continue
+        if kind == "number":
+            value = _real(name, value)
+        elif kind == "text" and not isinstance(value, str):
+            raise _type_error(name, "a str", value)
+        elif kind == "object" and not isinstance(value, dict):
+            raise _type_error(name, "a dict", value)
+        keys[name] = value
     return keys
 
 
@@ -163,8 +162,7 @@ def evaluate(unit, *, tilt=None, indoor_film=None, conditions=None,
     >>> result["labels"]
     ['K = 1.45', 'U = 1.13', 'U = 1.22', 'U = 1.45']
     """
-    keys = _keys(tilt, indoor_film, conditions, interlayer_conductivity, window)
-    return _core.evaluate(unit, keys, _flag("detail", detail))
+    return _core.evaluate(unit, _keys(locals()), _flag("detail", detail))
 
 
 def evaluate_iter(units, *, jobs=None, tilt=None, indoor_film=None, conditions=None,
@@ -194,18 +192,17 @@ def evaluate_iter(units, *, jobs=None, tilt=None, indoor_film=None, conditions=N
     U = 2.8
     U = 2.6
     """
-    return _stream(units, jobs, (tilt, indoor_film, conditions, interlayer_conductivity, window),
-                   detail, progress, _UNITS_PER_JOB)
+    return _stream(units, jobs, locals(), detail, progress, _UNITS_PER_JOB)
 
 
-def _stream(units, jobs, keywords, detail, progress, units_per_job):
-    """evaluate_iter with `units_per_job` in flight per thread; keywords as _keys takes them."""
+def _stream(units, jobs, arguments, detail, progress, units_per_job):
+    """evaluate_iter with `units_per_job` in flight per thread; arguments as _keys takes them."""
     if isinstance(units, (str, bytes, dict)) or not hasattr(units, "__iter__"):
         raise _type_error("units", "an iterable of units (str or dict)", units)
     if progress is not None and not callable(progress):
         raise _type_error("progress", "callable or None", progress)
     count = _jobs(jobs)
-    keys = _keys(*keywords)
+    keys = _keys(arguments)
     results = _core.Stream(iter(units), count, count * units_per_job, keys,
                            _flag("detail", detail))
     return results if progress is None else _reported(results, progress)
@@ -248,9 +245,7 @@ def evaluate_many(units, *, jobs=None, tilt=None, indoor_film=None, conditions=N
     >>> ["error" in r for r in tavrilo.evaluate_many(["6/12A/6", "6/12Q/6"], jobs=2)]
     [False, True]
     """
-    return list(_stream(units, jobs,
-                        (tilt, indoor_film, conditions, interlayer_conductivity, window),
-                        detail, progress, _UNITS_PER_JOB_MANY))
+    return list(_stream(units, jobs, locals(), detail, progress, _UNITS_PER_JOB_MANY))
 
 
 def parse_notation(text):

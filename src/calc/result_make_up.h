@@ -5,6 +5,7 @@
 #include "model/gas_filling.h"
 #include "model/glazing_unit.h"
 #include "model/standard_id.h"
+#include "model/vocabulary.h"
 
 class UValueEngine;
 

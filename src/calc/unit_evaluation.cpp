@@ -10,6 +10,7 @@
 #include "calc/cavity_convection.h"
 #include "calc/computability.h"
 #include "calc/unit_steps.h"
+#include "model/vocabulary.h"
 
 namespace {
 

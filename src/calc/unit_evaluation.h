@@ -1,3 +1,10 @@
+// The evaluation layer: every front end (the window, tavrilo-calc and its batch, the page's
+// module, Python) computes a unit here and nowhere else. A GlazingUnit goes in; UnitResults come
+// out, holding each standard's U-value or the reason it has none, the refusal of a unit that some
+// standard cannot compute, and on request each result's make-up and the whole window's results.
+// Evaluation starts from a fresh engine every time, so a unit gives the same bits whatever was
+// computed before; many units together (EvaluateUnits) interleave their sweeps and give the same
+// bits as one by one. The text layer words these results; nothing here knows of texts.
 #pragma once
 
 #include <array>
@@ -8,9 +15,9 @@
 #include "calc/result_make_up.h"
 #include "calc/unit_refusal.h"
 #include "calc/whole_window_u.h"
-#include "model/displayed_standards.h"
 #include "model/glazing_unit.h"
 #include "model/standard_id.h"
+#include "model/vocabulary.h"
 
 // The window's display order first, then the two standards it does not show. Each detailed
 // solve starts from the radiosities the one before it left, so this order makes the four shown

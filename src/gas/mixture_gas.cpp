@@ -212,10 +212,6 @@ GasProperties MixedProperties(const GasMixture& mixture, double temperature) {
     return properties;
 }
 
-double MolarMass(int gas) {
-    return HasMixtureLaws(gas) ? kPureGases[gas].molarMass_kg_per_kmol : NotANumber();
-}
-
 double MixtureMolarMass(int gas, double fraction, double /*temperature*/) {
     return MixtureMolarMass(SingleGas(gas, fraction));
 }

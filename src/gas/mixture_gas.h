@@ -62,7 +62,6 @@ inline GasProperties MixtureProperties(const GasMixture& mixture, double tempera
 }
 
 // One named gas at `fraction` % and the rest air, as the laws above give it.
-double MolarMass(int gas);                                                 // kg/kmol
 double MixtureMolarMass(int gas, double fraction, double temperature);     // kg/kmol
 double MixtureDensity(int gas, double fraction, double temperature);       // kg/m³
 double MixtureSpecificHeat(int gas, double fraction, double temperature);  // J/(kg·K)

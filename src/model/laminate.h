@@ -14,10 +14,6 @@ inline constexpr int kInterlayerKindCount = 3;
 inline constexpr int kMaxGlassPlies = 5;
 inline constexpr int kMaxInterlayers = kMaxGlassPlies - 1;
 
-// Names as the notation, the batch line and every output write them, indexed by InterlayerKind.
-inline constexpr std::array<const char*, kInterlayerKindCount> kInterlayerNames = {"PVB", "SGP",
-                                                                                   "EVA"};
-
 // Typical conductivities from makers' data sheets, not a standard's: a unit may carry its own.
 inline constexpr double kTypicalInterlayerConductivity_W_per_mK[kInterlayerKindCount] = {
     0.23,  // PVB

@@ -24,15 +24,6 @@ enum GasKind : std::int32_t {
 inline constexpr int kStandardCount = 6;
 inline constexpr int kGasKindCount = 5;
 
-// Names of the standards as users read them (output keys, table rows, messages), indexed by
-// StandardId.
-inline constexpr std::array<const char*, kStandardCount> kStandardNames = {
-    "GB/T 22476", "ISO 10292", "EN 673", "JGJ/T 151", "ISO 15099", "NFRC 100",
-};
-
-// The result under the user's own conditions, shown beside the six standards' as they are.
-inline constexpr const char* kCustomResultName = "Custom";
-
 inline constexpr bool IsSimplifiedStandard(int id) {
     return id >= GbT22476 && id <= En673;
 }

@@ -56,6 +56,7 @@
 
 #include "calc/unit_refusal.h"
 #include "calc/uvalue_engine.h"
+#include "model/vocabulary.h"
 #include "text/outputs/result_texts.h"
 
 class ClickLabel;
@@ -120,7 +121,6 @@ public:
     // The browser page's index.html that ButtonDesignTools opens, or empty for none, which hides
     // the button. The program's own is found beside it (FindDesignPage) when the form is made.
     void UseDesignPage(const QString& indexHtml);
-    const QString& DesignPage() const { return DesignPageFile; }
 
     // Pages are selected by name, never by index. An unknown name is a programming error and
     // throws std::logic_error.

@@ -12,6 +12,7 @@
 
 #include "calc/unit_evaluation.h"
 #include "model/standard_id.h"
+#include "model/vocabulary.h"
 #include "text/checks/plausibility_note.h"
 #include "text/checks/refusal_text.h"
 #include "text/numbers/number_format.h"
@@ -104,18 +105,9 @@ QString StructureName(int paneCount) {
 }
 
 QString GasPrefix(int kind) {
-    switch (kind) {
-        case Argon:
-            return QStringLiteral("Ar ");
-        case Krypton:
-            return QStringLiteral("Kr ");
-        case Xenon:
-            return QStringLiteral("Xe ");
-        case SF6:
-            return QStringLiteral("SF6 ");
-        default:
-            return {};
-    }
+    if (!IsGasKind(kind) || kind == Air) return {};
+    const std::string_view label = WordsOfGas(kind).label;
+    return QString::fromUtf8(label.data(), static_cast<qsizetype>(label.size())) + u' ';
 }
 
 }  // namespace

@@ -11,6 +11,7 @@
 #include "calc/condensation.h"
 #include "calc/unit_evaluation.h"
 #include "model/gas_filling.h"
+#include "model/vocabulary.h"
 #include "text/batch/batch_line.h"
 #include "text/batch/json_unit_line.h"
 #include "text/checks/refusal_text.h"
@@ -24,18 +25,6 @@
 #include "web/reply_text.h"
 
 namespace {
-
-// The gases the chart compares, each as a designer orders it.
-struct ChartGas {
-    const char* name;
-    GasKind kind;
-    double fractionPercent;
-};
-constexpr std::array<ChartGas, 3> kChartGases = {{
-    {"air", Air, 100.0},
-    {"argon", Argon, 90.0},
-    {"krypton", Krypton, 90.0},
-}};
 
 // The chart's widths in hundredths of a millimetre, so that every width is an exact step: first
 // every whole millimetre of the widths units are built with, then tenths around each dip of
@@ -73,20 +62,20 @@ Reply StandardTexts(const ResultMakeUp& makeUp, std::string_view separator, doub
         DistinctTemperatureTexts(makeUp.IndoorGlass_C(), dewPoint, separator);
     return {
         {"standard", makeUp.Name()},
-        {"indoorAir", AirTemperatureText(makeUp.indoorAir_C, separator)},
-        {"outdoorAir", AirTemperatureText(makeUp.outdoorAir_C, separator)},
+        {"indoor_air", AirTemperatureText(makeUp.indoorAir_C, separator)},
+        {"outdoor_air", AirTemperatureText(makeUp.outdoorAir_C, separator)},
         {"surfaces", surfaces},
-        {"outdoorFilm", ThreeFigures(makeUp.outdoorFilm_W_per_m2K, separator)},
-        {"indoorFilm", ThreeFigures(makeUp.indoorFilm_W_per_m2K, separator)},
+        {"outdoor_film", ThreeFigures(makeUp.outdoorFilm_W_per_m2K, separator)},
+        {"indoor_film", ThreeFigures(makeUp.indoorFilm_W_per_m2K, separator)},
         {"gaps", gaps},
-        {"indoorGlass", TemperatureText(makeUp.IndoorGlass_C(), separator)},
-        {"temperatureFactor", ThreeFigures(makeUp.temperatureFactor, separator)},
-        {"condensationLimit", HumidityLimitText(makeUp.condensationFreeUpToRh_percent, separator)},
-        {"dewPoint", TemperatureText(dewPoint, separator)},
-        {"dewPoint_C", dewPoint},
+        {"indoor_glass", TemperatureText(makeUp.IndoorGlass_C(), separator)},
+        {"temperature_factor", ThreeFigures(makeUp.temperatureFactor, separator)},
+        {"condensation_limit", HumidityLimitText(makeUp.condensationFreeUpToRh_percent, separator)},
+        {"dew_point", TemperatureText(dewPoint, separator)},
+        {"dew_point_C", dewPoint},
         // The note compares the two, so it writes them with the digits that tell them apart.
-        {"noteIndoorGlass", glassAndDewPoint[0]},
-        {"noteDewPoint", glassAndDewPoint[1]},
+        {"note_indoor_glass", glassAndDewPoint[0]},
+        {"note_dew_point", glassAndDewPoint[1]},
         {"mists", humidity > makeUp.condensationFreeUpToRh_percent}};
 }
 
@@ -174,7 +163,7 @@ Curve RefinedCurve(const CurveValues& values) {
 
 const ChartGas* ChartGasNamed(std::string_view name) {
     for (const ChartGas& gas : kChartGases) {
-        if (name == gas.name) return &gas;
+        if (name == GasName(gas.kind)) return &gas;
     }
     return nullptr;
 }
@@ -230,7 +219,7 @@ std::string GapWidthReply(std::string_view unitLine, std::string_view standard,
         lowest = {{"width", at->first / kHundredthsPerMm}, {"u", *at->second}};
     }
     return ReplyText(Reply{{"standard", custom ? kCustomResultName : kStandardNames[id]},
-                           {"gas", chartGas->name},
+                           {"gas", GasName(chartGas->kind)},
                            {"fraction", chartGas->fractionPercent},
                            {"widths", widths},
                            {"u", uValues},
@@ -270,14 +259,13 @@ std::string ComparisonCsvReply(std::string_view notationLines) {
                                               settings.customColumns, settings.windowColumns)) +
             "\n";
     }
-    return ReplyText(Reply{{"csv", csv}, {"decimalCommaCsv", DecimalCommaCsv(csv)}});
+    return ReplyText(Reply{{"csv", csv}, {"decimal_comma_csv", DecimalCommaCsv(csv)}});
 }
 
 std::string UValueUnitsReply() {
     Reply units = Reply::array();
     for (const UValueUnit& unit : kUValueUnits) {
-        units.push_back({{"name", unit.name},
-                         {"perWattPerSquareMetreKelvin", unit.perWattPerSquareMetreKelvin}});
+        units.push_back({{"name", unit.name}, {"per_W_m2K", unit.perWattPerSquareMetreKelvin}});
     }
     return ReplyText(units);
 }

@@ -26,11 +26,11 @@ std::string MakeUpReply(std::string_view unitLine, std::string_view decimalSepar
 std::string GapWidthReply(std::string_view unitLine, std::string_view standard,
                           std::string_view gas);
 
-// {"csv":"...", "decimalCommaCsv":"..."}: the batch's CSV with the make-up columns of units of up
+// {"csv":"...", "decimal_comma_csv":"..."}: the batch's CSV with the make-up columns of units of up
 // to five panes, for the units of these notations (one per line), each row after its notation; with
 // the Custom columns, as the command line's with --conditions, when any of the units has its own
 // conditions; and the same for spreadsheets set to a decimal comma (DecimalCommaCsv).
 std::string ComparisonCsvReply(std::string_view notationLines);
 
-// [{"name":..., "perWattPerSquareMetreKelvin":...}]: the units a U-value can be shown in.
+// [{"name":..., "per_W_m2K":...}]: the units a U-value can be shown in.
 std::string UValueUnitsReply();

@@ -4,6 +4,7 @@
 #include <optional>
 
 #include "model/laminate.h"
+#include "model/vocabulary.h"
 #include "text/checks/unit_description.h"
 #include "text/notation/pane_notation.h"
 #include "web/reply_text.h"
@@ -66,5 +67,5 @@ std::string LaminatesReply() {
         interlayers.push_back({{"name", kInterlayerNames[kind]},
                                {"conductivity", kTypicalInterlayerConductivity_W_per_mK[kind]}});
     }
-    return ReplyText(Reply{{"interlayers", interlayers}, {"mostGlassPlies", kMaxGlassPlies}});
+    return ReplyText(Reply{{"interlayers", interlayers}, {"most_glass_plies", kMaxGlassPlies}});
 }

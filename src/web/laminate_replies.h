@@ -14,6 +14,6 @@ std::string ReadPaneReply(std::string_view paneText);
 // thicknesses: reading the unit that holds the pane is what refuses them.
 std::string WritePaneReply(std::string_view pliesJson);
 
-// {"interlayers": [{"name": "PVB", "conductivity": W/(m·K)}], "mostGlassPlies": n}: the
+// {"interlayers": [{"name": "PVB", "conductivity": W/(m·K)}], "most_glass_plies": n}: the
 // interlayers a laminate may have with their typical conductivities, and its most glass plies.
 std::string LaminatesReply();

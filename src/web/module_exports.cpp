@@ -9,6 +9,7 @@
 
 #include "web/design_replies.h"
 #include "web/laminate_replies.h"
+#include "web/vocabulary_reply.h"
 #include "web/web_replies.h"
 
 #define TAVRILO_EXPORT(name) extern "C" __attribute__((export_name(#name)))
@@ -105,4 +106,8 @@ const char* tavrilo_write_pane(const char* plies, std::size_t length) {
 
 TAVRILO_EXPORT(tavrilo_laminates) const char* tavrilo_laminates() {
     return Answer(LaminatesReply());
+}
+
+TAVRILO_EXPORT(tavrilo_vocabulary) const char* tavrilo_vocabulary() {
+    return Answer(VocabularyReply());
 }

@@ -6,6 +6,7 @@
 #include "calc/unit_evaluation.h"
 #include "calc/uvalue_engine.h"
 #include "model/boundary_conditions.h"
+#include "model/vocabulary.h"
 #include "text/batch/batch_line.h"
 #include "text/batch/json_unit_line.h"
 #include "text/checks/refusal_text.h"
@@ -29,12 +30,12 @@ Reply SimplifiedConditions(StandardId id) {
     const GlazingUnit& used = engine.Unit;
     return {{"standard", kStandardNames[id]},
             {"method", "simplified"},
-            {"meanGasTemperatureK", used.MeanTemperature},
-            {"gasTemperatureDifferenceK", kTotalGapDeltaT_K},
-            {"outdoorFilm_W_m2K", used.ExternalCoefficient},
-            {"indoorConvective_W_m2K", kIndoorConvective_W_per_m2K},
-            {"indoorRadiativeFactor_W_m2K", used.InternalRadiativeFactor},
-            {"clearGlassEmissivity", used.ClearGlassEmissivity}};
+            {"mean_gas_temperature_K", used.MeanTemperature},
+            {"gas_temperature_difference_K", kTotalGapDeltaT_K},
+            {"outdoor_film_W_m2K", used.ExternalCoefficient},
+            {"indoor_convective_W_m2K", kIndoorConvective_W_per_m2K},
+            {"indoor_radiative_factor_W_m2K", used.InternalRadiativeFactor},
+            {"clear_glass_emissivity", used.ClearGlassEmissivity}};
 }
 
 Reply DetailedConditions(StandardId id) {
@@ -42,12 +43,12 @@ Reply DetailedConditions(StandardId id) {
     LoadBoundaryConditions(conditions, id);
     return {{"standard", kStandardNames[id]},
             {"method", "detailed"},
-            {"indoorC", conditions.IndoorTemperature},
-            {"outdoorC", conditions.OutdoorTemperature},
-            {"indoorConvective_W_m2K", conditions.IndoorConvectiveCoefficient},
-            {"outdoorConvective_W_m2K", conditions.OutdoorConvectiveCoefficient},
-            {"solarIrradiance_W_m2", conditions.SolarIrradiance},
-            {"indoorEnvironmentEmissivity", conditions.IndoorEnvironmentEmissivity}};
+            {"indoor_C", conditions.IndoorTemperature},
+            {"outdoor_C", conditions.OutdoorTemperature},
+            {"indoor_convective_W_m2K", conditions.IndoorConvectiveCoefficient},
+            {"outdoor_convective_W_m2K", conditions.OutdoorConvectiveCoefficient},
+            {"solar_irradiance_W_m2", conditions.SolarIrradiance},
+            {"indoor_environment_emissivity", conditions.IndoorEnvironmentEmissivity}};
 }
 
 // The four-decimal texts and the window's labels of the values converted to each unit a

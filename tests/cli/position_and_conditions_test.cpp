@@ -5,6 +5,7 @@
 #include <nlohmann/json.hpp>
 #include <string>
 
+#include "../case_name.h"
 #include "calc/unit_evaluation.h"
 #include "cli_test_support.h"
 #include "text/batch/batch_line.h"
@@ -14,6 +15,8 @@
 #include "text/outputs/result_output.h"
 
 namespace {
+
+using case_listing::operator<<;
 
 const std::string kNoValue = "EN 673 gives gas-space convection for 0°, 45° and 90° only";
 const std::string kConditions =

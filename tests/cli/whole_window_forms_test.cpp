@@ -5,6 +5,7 @@
 #include <nlohmann/json.hpp>
 #include <string>
 
+#include "../case_name.h"
 #include "calc/unit_evaluation.h"
 #include "cli_test_support.h"
 #include "text/batch/json_unit_line.h"
@@ -12,6 +13,8 @@
 #include "text/outputs/result_output.h"
 
 namespace {
+
+using case_listing::operator<<;
 
 const std::string kWindowKey =
     R"("window":{"width_mm":1230,"height_mm":1480,"frame_mm":132,"frame_u_W_m2K":0.96,)"

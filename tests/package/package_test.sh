@@ -8,6 +8,9 @@
 #     tests/package/package_test.sh dist/tavrilo_<version>_<arch>.deb \
 #         dist/python3-tavrilo_<version>_<arch>.deb
 set -euo pipefail
+# A user's Python writes byte code where it may; a machine that tells it not to would hide a
+# package that leaves its byte code behind.
+unset PYTHONDONTWRITEBYTECODE
 
 deb=$(realpath "$1")
 python_deb=$(realpath "$2")
@@ -102,6 +105,8 @@ line = subprocess.run(["tavrilo-calc", "--batch", "-"], input=json.dumps(unit), 
                       capture_output=True, env=dict(os.environ, LC_ALL="C"), check=True).stdout
 assert tavrilo.evaluate(unit) == json.loads(line)
 ' "$version") || fail "the installed module does not answer as tavrilo-calc"
+[ -n "$(find /usr/lib/python3/dist-packages/tavrilo -name '*.pyc')" ] ||
+    fail "the module was not byte-compiled on installation"
 for package_file in __init__.py __init__.pyi py.typed; do
     [ -f "/usr/lib/python3/dist-packages/tavrilo/$package_file" ] || fail "$package_file is missing"
 done

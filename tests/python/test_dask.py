@@ -21,8 +21,11 @@ def client():
     path = os.environ.get("PYTHONPATH")
     os.environ["PYTHONPATH"] = os.pathsep.join(p for p in sys.path if p)
     try:
+        # Every part of the cluster on loopback: scheduler, workers and both kinds of dashboard
+        # listen on every interface unless told.
         with distributed.LocalCluster(n_workers=2, threads_per_worker=1, processes=True,
-                                      dashboard_address=None) as cluster:
+                                      host="127.0.0.1", dashboard_address="127.0.0.1:0",
+                                      worker_dashboard_address="127.0.0.1:0") as cluster:
             with distributed.Client(cluster) as connected:
                 yield connected
     finally:
@@ -48,3 +51,14 @@ def test_evaluate_and_its_refusals_travel_to_the_workers(client):
     assert_identical(client.gather(futures[:-1]), tavrilo.evaluate_many(units[:-1]))
     with pytest.raises(tavrilo.UnitError, match="Q"):
         futures[-1].result()
+
+
+def test_the_cluster_listens_on_loopback_only(client):
+    psutil = pytest.importorskip("psutil", reason=MISSING)
+    ours = psutil.Process()
+    listening = [(process.pid, connection.laddr)
+                 for process in [ours] + ours.children(recursive=True)
+                 for connection in process.connections(kind="inet")
+                 if connection.status == psutil.CONN_LISTEN]
+    assert len({pid for pid, _ in listening}) >= 3, listening  # scheduler's process and two workers
+    assert all(address.ip == "127.0.0.1" for _, address in listening), listening

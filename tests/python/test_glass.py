@@ -11,11 +11,6 @@ from comparison import assert_identical
 
 CLEAR = 0.837
 
-try:
-    tavrilo.evaluate({"panes": ["6+1.52PVB+6"], "gaps": [], "emissivity": [CLEAR, CLEAR]})
-except tavrilo.UnitError as refused:
-    pytest.skip(f"this build's core reads no laminates yet: {refused}", allow_module_level=True)
-
 # The façade unit of a tender's glazing line, and others that cover blends and laminates.
 GLASS = {
     "facade_blend_laminate": {

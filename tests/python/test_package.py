@@ -33,6 +33,30 @@ def test_signatures_are_python_s_own():
             == inspect.signature(tavrilo.evaluate_many).parameters.keys())
 
 
+@pytest.mark.parametrize("function", [tavrilo.evaluate, tavrilo.evaluate_many,
+                                      tavrilo.evaluate_iter], ids=lambda f: f.__name__)
+def test_every_optional_key_of_the_batch_line_is_a_keyword(function):
+    # The core's list of the line's optional keys is what the keywords are read by: a key
+    # added there and not here, or here and not there, would be lost without a word.
+    keywords = [name for name, parameter in inspect.signature(function).parameters.items()
+                if parameter.kind is inspect.Parameter.KEYWORD_ONLY]
+    options = [name for name, _ in tavrilo._core.OPTION_KEYS]
+    assert [name for name in keywords if name in options] == options
+    assert set(keywords) - set(options) <= {"jobs", "detail", "progress"}
+
+
+def test_the_vocabulary_s_gases_and_interlayers_are_those_a_line_takes():
+    assert tavrilo._core.GASES[0] == "air"
+    for gas in tavrilo._core.GASES:
+        unit = {"panes": [6, 6], "gaps": [{"width": 16, "gas": gas}],
+                "emissivity": [0.837, 0.04, 0.837, 0.837]}
+        assert "EN 673" in tavrilo.evaluate(unit)
+    for interlayer in tavrilo._core.INTERLAYERS:
+        assert "EN 673" in tavrilo.evaluate(f"6+1.52{interlayer}+6/12A/6")
+    assert tavrilo._core.UNIT_KEYS == ("panes", "gaps", "emissivity")
+    assert tavrilo.STANDARDS == tuple(tavrilo.evaluate("6/12A/6"))[:6]
+
+
 @pytest.mark.parametrize("function", PUBLIC, ids=lambda f: f.__name__)
 def test_help_shows_the_function_and_its_example(function):
     text = pydoc.render_doc(function, renderer=pydoc.plaintext)

@@ -2,9 +2,11 @@
 // order; Enter or Space opens it; a page opens with the focus on its checked choice (the edit
 // field for "Other") and Tab follows the page from top to bottom; Escape cancels an edit page and
 // closes "Conditions"; the default frame is on the button that Enter presses.
+#include <QFile>
 #include <QPushButton>
 #include <QScrollArea>
 #include <QScrollBar>
+#include <QTemporaryDir>
 
 #include "page_test_support.h"
 
@@ -54,28 +56,43 @@ private slots:
 void KeyboardTest::mainTabOrderIsReadingOrder_data() {
     QTest::addColumn<QStringList>("before");  // changes to the unit made first
     QTest::addColumn<QStringList>("order");   // from the first control, once round
+    QTest::addColumn<bool>("designTools");    // whether a browser page is known to open
 
     const QStringList results = {"LabelU151", "LabelU673", "LabelU15099", "LabelUNFRC"};
     QTest::newRow("two panes") << QStringList{}
                                << (QStringList{"PanelStructure", "LabelThickG1", "LabelE1",
                                                "PanelA1", "LabelThickA1", "LabelThickG2",
                                                "LabelE2"} +
-                                   results);
+                                   results)
+                               << false;
+    QTest::newRow("two panes, design tools")
+        << QStringList{}
+        << (QStringList{"PanelStructure", "LabelThickG1", "LabelE1", "PanelA1", "LabelThickA1",
+                        "LabelThickG2", "LabelE2"} +
+            results + QStringList{"ButtonDesignTools"})
+        << true;
     QTest::newRow("four panes") << QStringList{"PanelStructure", "RadioButton4", "BitBtn1"}
                                 << (QStringList{"PanelStructure", "LabelThickG1", "LabelE1",
                                                 "PanelA1", "LabelThickA1", "LabelThickG2",
                                                 "LabelE2", "PanelA2", "LabelThickA2",
                                                 "LabelThickG3", "LabelE3", "PanelA3",
                                                 "LabelThickA3", "LabelThickG4", "LabelE4"} +
-                                    results);
+                                    results)
+                                << false;
 }
 
 void KeyboardTest::mainTabOrderIsReadingOrder() {
     QFETCH(QStringList, before);
     QFETCH(QStringList, order);
+    QFETCH(bool, designTools);
     ActiveForm shown;
     QVERIFY(shown.active);
     TMainForm& form = shown.form;
+    // Whether the program finds a page of its own depends on what was built beside it.
+    QTemporaryDir site;
+    const QString index = site.filePath("index.html");
+    if (designTools) QVERIFY(QFile(index).open(QIODevice::WriteOnly));
+    form.UseDesignPage(designTools ? index : QString());
     QVERIFY(Perform(form, before));
     Control(form, "PanelStructure")->setFocus();
     QCOMPARE(TabThrough(form, order.size()), order.mid(1) + order.mid(0, 1));

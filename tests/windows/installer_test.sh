@@ -5,7 +5,7 @@
 # (tests/windows/wine_test.sh); then uninstalls silently, as Apps & features would, and checks
 # that the prefix is as it was before. Last, installs and uninstalls once more with an Edge in
 # its usual place, for the Start-menu entry that opens the page in Edge's app window.
-#     tests/windows/installer_test.sh build/src/cli/tavrilo-calc dist/tavrilo-setup-0.1.0.exe build/web
+#     tests/windows/installer_test.sh build/src/cli/tavrilo-calc dist/tavrilo-setup-0.2.0.exe build/web
 set -euo pipefail
 
 linux_calc=$(realpath "$1")

@@ -85,11 +85,6 @@ LineOutcome EvaluateBatchLine(const InputLine& line, std::uint64_t lineNumber,
     return std::move(EvaluateBatchLines({&line, 1}, lineNumber, settings).front());
 }
 
-LineOutcome EvaluateReadUnit(const UnitReading& reading, std::uint64_t lineNumber,
-                             const BatchLineSettings& settings) {
-    return std::move(EvaluateReadUnits({&reading, 1}, lineNumber, settings).front());
-}
-
 std::vector<LineOutcome> EvaluateBatchLines(std::span<const InputLine> lines,
                                             std::uint64_t firstLineNumber,
                                             const BatchLineSettings& settings) {

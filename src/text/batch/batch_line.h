@@ -48,13 +48,10 @@ int DetailPanes(const BatchLineSettings& settings);
 LineOutcome EvaluateBatchLine(const InputLine& line, std::uint64_t lineNumber,
                               const BatchLineSettings& settings);
 
-// The same from a unit already read, from a parsed line or a notation, so that a front end
-// holding its units as values rather than text answers exactly as the batch does.
-LineOutcome EvaluateReadUnit(const UnitReading& reading, std::uint64_t lineNumber,
-                             const BatchLineSettings& settings);
-
-// The two above for many lines or units, numbered on from `firstLineNumber`, with the same
-// outcomes in the same order. Their units are evaluated together (EvaluateUnits), which takes
+// The one above for many lines, or for many units already read (from a parsed line or a
+// notation, so that a front end holding its units as values rather than text answers exactly
+// as the batch does), numbered on from `firstLineNumber`, with the same outcomes in the same
+// order. Their units are evaluated together (EvaluateUnits), which takes
 // far less time than one by one: the way for every front end that evaluates many.
 std::vector<LineOutcome> EvaluateBatchLines(std::span<const InputLine> lines,
                                             std::uint64_t firstLineNumber,

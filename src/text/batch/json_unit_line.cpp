@@ -5,7 +5,6 @@
 #include <cctype>
 #include <charconv>
 #include <cmath>
-#include <initializer_list>
 #include <nlohmann/json.hpp>
 #include <optional>
 #include <set>
@@ -14,9 +13,9 @@
 #include <utility>
 #include <vector>
 
+#include "model/vocabulary.h"
 #include "text/batch/plain_json.h"
 #include "text/checks/quoted_text.h"
-#include "text/notation/gas_names.h"
 #include "text/notation/pane_notation.h"
 #include "text/numbers/shortest_number.h"
 
@@ -26,9 +25,28 @@ using nlohmann::json;
 
 constexpr std::size_t kQuotedValueLimit = 40;
 
-// The indoor film's sources by IndoorFilm code, as the line names them.
-constexpr std::array<std::string_view, 2> kIndoorFilmNames = {"standard", "computed"};
-constexpr std::string_view kComputedCoefficient = "computed";
+constexpr std::string_view kComputedCoefficient =
+    kIndoorFilmNames[static_cast<std::size_t>(IndoorFilm::Computed)];
+
+template <std::size_t N>
+bool Among(const std::array<std::string_view, N>& names, std::string_view name) {
+    return std::find(names.begin(), names.end(), name) != names.end();
+}
+
+bool IsLineKey(std::string_view name) {
+    const auto named = [name](const LineKey& key) { return key.name == name; };
+    return std::any_of(kUnitKeys.begin(), kUnitKeys.end(), named) ||
+           std::any_of(kOptionKeys.begin(), kOptionKeys.end(), named);
+}
+
+// "air, argon, krypton, xenon, sf6": every gas a line may name.
+std::string GasNameList() {
+    std::string list;
+    for (const GasWords& gas : kGasWords) {
+        list += std::string(list.empty() ? "" : ", ") + std::string(gas.name);
+    }
+    return list;
+}
 
 std::string Lowered(std::string_view text) {
     std::string lowered(text);
@@ -76,9 +94,9 @@ std::string ParseErrorReason(const json::exception& error) {
 
 bool GasNamed(std::string_view text, int& gas) {
     const std::string name = Lowered(text);
-    for (int kind = 0; kind < kGasKindCount; ++kind) {
-        if (name == kGasNames[kind]) {
-            gas = kind;
+    for (const GasWords& words : kGasWords) {
+        if (name == words.name) {
+            gas = words.kind;
             return true;
         }
     }
@@ -286,10 +304,7 @@ public:
             return description;
         }
         const FieldPath root;
-        if (!KnownFieldsOnly(line,
-                             {"panes", "gaps", "emissivity", "tilt", "indoor_film", "conditions",
-                              "interlayer_conductivity", "window"},
-                             root)) {
+        if (!KnownFieldsOnly(line, IsLineKey, root)) {
             return description;
         }
         const Document* panes = ArrayField(line, "panes");
@@ -339,10 +354,11 @@ private:
         return false;
     }
 
-    bool KnownFieldsOnly(const Document& object, std::initializer_list<std::string_view> known,
-                         const FieldPath& path) {
+    // Every key of `object` one that `isKnown`.
+    template <class Known>
+    bool KnownFieldsOnly(const Document& object, const Known& isKnown, const FieldPath& path) {
         for (const auto& item : object.items()) {
-            if (std::find(known.begin(), known.end(), item.key()) == known.end()) {
+            if (!isKnown(item.key())) {
                 return Refuse(path.Where() + "unknown field " + QuotedKey(item.key()));
             }
         }
@@ -407,8 +423,7 @@ private:
     }
 
     bool RefuseGas(const FieldPath& path, const std::string& quoted) {
-        return Refuse(path.Text() + " must be one of air, argon, krypton, xenon, sf6, got " +
-                      quoted);
+        return Refuse(path.Text() + " must be one of " + GasNameList() + ", got " + quoted);
     }
 
     bool Gas(const Document& value, const FieldPath& path, int& gas) {
@@ -487,10 +502,8 @@ private:
     // The keys are checked here and the values by WholeWindowError, with the unit.
     bool Window(const Document& value, const FieldPath& path, WholeWindow& window) {
         if (!value.is_object()) return Refuse("\"window\" must be an object");
-        if (!KnownFieldsOnly(value,
-                             {"width_mm", "height_mm", "frame_mm", "frame_u_W_m2K", "psi_W_mK",
-                              "mullions", "transoms", "bar_mm"},
-                             path)) {
+        if (!KnownFieldsOnly(
+                value, [](std::string_view key) { return Among(kWindowKeys, key); }, path)) {
             return false;
         }
         const auto optional = [&](const char* name, double& target) {
@@ -506,7 +519,9 @@ private:
         FrameFaceWidths& faces = window.frame;
         if (frame->is_object()) {
             const FieldPath framePath(path, "frame_mm");
-            if (!KnownFieldsOnly(*frame, {"left", "right", "top", "bottom"}, framePath) ||
+            if (!KnownFieldsOnly(
+                    *frame, [](std::string_view key) { return Among(kFrameKeys, key); },
+                    framePath) ||
                 !Required(*frame, framePath, "left", faces.leftMm) ||
                 !Required(*frame, framePath, "right", faces.rightMm) ||
                 !Required(*frame, framePath, "top", faces.topMm) ||
@@ -539,10 +554,8 @@ private:
 
     bool Conditions(const Document& value, const FieldPath& path, CustomConditions& conditions) {
         if (!value.is_object()) return Refuse("\"conditions\" must be an object");
-        if (!KnownFieldsOnly(value,
-                             {"indoor_C", "outdoor_C", "indoor_convective_W_m2K",
-                              "outdoor_convective_W_m2K", "room_emissivity"},
-                             path)) {
+        if (!KnownFieldsOnly(
+                value, [](std::string_view key) { return Among(kConditionsKeys, key); }, path)) {
             return false;
         }
         if (!Required(value, path, "indoor_C", conditions.IndoorTemperature) ||
@@ -568,7 +581,10 @@ private:
 
     bool GasSpace(const Document& value, const FieldPath& path, GasSpaceDescription& space) {
         if (!value.is_object()) return Refuse(path.Text() + " must be an object");
-        if (!KnownFieldsOnly(value, {"width", "gas", "fraction"}, path)) return false;
+        if (!KnownFieldsOnly(
+                value, [](std::string_view key) { return Among(kGapKeys, key); }, path)) {
+            return false;
+        }
         if (!Required(value, path, "width", space.widthMm)) return false;
         const Document* gas = Field(value, path, "gas");
         if (gas == nullptr) return false;

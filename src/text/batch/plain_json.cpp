@@ -5,6 +5,8 @@
 #include <cstdint>
 #include <utility>
 
+#include "text/numbers/number_parse.h"
+
 namespace {
 
 // Below 2^53, so that the significand is a double exactly.
@@ -21,10 +23,6 @@ constexpr int kLargestExactPower = static_cast<int>(kExactPowersOfTen.size()) - 
 
 // Only keeps the exponent's sum from overflowing; such numbers are nlohmann's.
 constexpr int kMaxExponent = 9999;
-
-bool IsDigit(char c) {
-    return c >= '0' && c <= '9';
-}
 
 // Without escapes a string's characters are the bytes between the quotes, as nlohmann decodes
 // them; a text with any other character is nlohmann's.

@@ -10,6 +10,40 @@ bool Outside(double value, UsualRange range) {
     return value < range.low || value > range.high;
 }
 
+struct NoteFields {
+    int n;  // from 1
+    std::string value;
+    std::string low;
+    std::string high;
+};
+
+// `pattern` with each of its fields written in.
+std::string Filled(std::string_view pattern, const NoteFields& fields) {
+    const std::pair<std::string_view, std::string> values[] = {{"{n}", std::to_string(fields.n)},
+                                                               {"{value}", fields.value},
+                                                               {"{low}", fields.low},
+                                                               {"{high}", fields.high}};
+    std::string text;
+    while (!pattern.empty()) {
+        const auto field = std::find_if(std::begin(values), std::end(values), [&](const auto& v) {
+            return pattern.starts_with(v.first);
+        });
+        if (field == std::end(values)) {
+            text += pattern.front();
+            pattern.remove_prefix(1);
+            continue;
+        }
+        text += field->second;
+        pattern.remove_prefix(field->first.size());
+    }
+    return text;
+}
+
+// "English (Chinese)", as every note of the window is written.
+std::string Note(const NoteWords& words, const NoteFields& fields) {
+    return Filled(words.english, fields) + " (" + Filled(words.chinese, fields) + ")";
+}
+
 }  // namespace
 
 std::vector<std::string> PlausibilityNotes(const GlazingUnit& unit,
@@ -17,38 +51,27 @@ std::vector<std::string> PlausibilityNotes(const GlazingUnit& unit,
     const auto number = [decimalSeparator](double value) {
         return EditableNumberText(value, decimalSeparator);
     };
-    const auto mm = [&number](double value) { return number(value) + " mm"; };
     std::vector<std::string> notes;
     const int panes = std::clamp(unit.PaneCount, 0, kMaxPanes);
     for (int p = 0; p < panes; ++p) {
         const double thickness = unit.GlassThickness[p];
         if (!Outside(thickness, kUsualGlassThickness_mm)) continue;
-        const std::string n = std::to_string(p + 1);
-        const std::string low = number(kUsualGlassThickness_mm.low);
-        const std::string high = number(kUsualGlassThickness_mm.high);
-        notes.push_back("Pane " + n + " is " + mm(thickness) + " thick; panes are usually " + low +
-                        " to " + high + " mm. (玻璃 " + n + " 厚 " + mm(thickness) +
-                        "，常见厚度为 " + low + " 至 " + high + " mm。)");
+        notes.push_back(Note(kUnusualThicknessNote,
+                             {p + 1, number(thickness), number(kUsualGlassThickness_mm.low),
+                              number(kUsualGlassThickness_mm.high)}));
     }
     for (int k = 0; k + 1 < panes; ++k) {
         const double width = unit.GapWidth[k];
         if (!Outside(width, kUsualGapWidth_mm)) continue;
-        const std::string n = std::to_string(k + 1);
-        const std::string low = number(kUsualGapWidth_mm.low);
-        const std::string high = number(kUsualGapWidth_mm.high);
-        notes.push_back("Gas space " + n + " is " + mm(width) + " wide; gas spaces are usually " +
-                        low + " to " + high + " mm. (气体间隔层 " + n + " 厚 " + mm(width) +
-                        "，常见厚度为 " + low + " 至 " + high + " mm。)");
+        notes.push_back(Note(
+            kUnusualWidthNote,
+            {k + 1, number(width), number(kUsualGapWidth_mm.low), number(kUsualGapWidth_mm.high)}));
     }
     for (int s = 0; s < 2 * panes; ++s) {
         const double emissivity = unit.SurfaceEmissivity[s];
         if (emissivity >= kLowestUsualEmissivity) continue;
-        const std::string n = std::to_string(s + 1);
-        const std::string lowest = number(kLowestUsualEmissivity);
-        notes.push_back("Surface " + n + " has an emissivity of " + number(emissivity) +
-                        "; coatings usually have " + lowest + " or more. (第 " + n +
-                        " 面的校正辐射率为 " + number(emissivity) + "，镀膜通常不低于 " + lowest +
-                        "。)");
+        notes.push_back(Note(kUnusualEmissivityNote,
+                             {s + 1, number(emissivity), number(kLowestUsualEmissivity), {}}));
     }
     return notes;
 }

@@ -3,6 +3,7 @@
 #include <cstddef>
 #include <string_view>
 
+#include "model/vocabulary.h"
 #include "text/notation/pane_notation.h"
 #include "text/numbers/significant_figures.h"
 

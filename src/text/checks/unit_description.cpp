@@ -4,10 +4,10 @@
 #include <cmath>
 
 #include "model/usable_values.h"
+#include "model/vocabulary.h"
 #include "text/checks/field_refusal.h"
 #include "text/checks/quoted_text.h"
 #include "text/checks/whole_window_check.h"
-#include "text/notation/gas_names.h"
 #include "text/notation/pane_notation.h"
 #include "text/numbers/shortest_number.h"
 

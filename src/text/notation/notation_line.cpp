@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "text/checks/quoted_text.h"
+#include "text/notation/split_text.h"
 #include "text/notation/unit_notation.h"
 
 namespace {
@@ -31,12 +32,6 @@ std::size_t OptionsStart(std::string_view line) {
         if (at == 0 || kBlanks.find(line[at - 1]) != std::string_view::npos) return at;
     }
     return line.size();
-}
-
-std::string_view Trimmed(std::string_view text) {
-    const std::size_t first = text.find_first_not_of(kBlanks);
-    if (first == std::string_view::npos) return {};
-    return text.substr(first, text.find_last_not_of(kBlanks) - first + 1);
 }
 
 // An option with one value, written "--name VALUE" or "--name=VALUE".
@@ -137,5 +132,5 @@ UnitReading ReadNotationLine(std::string_view line) {
         target = std::string(value);
         i += joined ? 0 : 1;
     }
-    return ReadUnitNotation(Trimmed(line.substr(0, optionsStart)), coatings, position);
+    return ReadUnitNotation(Trimmed(line.substr(0, optionsStart), kBlanks), coatings, position);
 }

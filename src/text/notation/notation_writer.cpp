@@ -1,20 +1,16 @@
 #include "text/notation/notation_writer.h"
 
-#include <array>
-
 #include "model/gas_filling.h"
+#include "model/vocabulary.h"
 #include "text/notation/pane_notation.h"
 #include "text/numbers/shortest_number.h"
 
 namespace {
 
-// Indexed by GasKind; the symbols the notation reader knows.
-constexpr std::array<const char*, kGasKindCount> kGasSymbols = {"A", "Ar", "Kr", "Xe", "SF6"};
-
 constexpr double kPureGasPercent = 100.0;
 
 std::string GasSymbol(int gas) {
-    return kGasSymbols[IsGasKind(gas) ? gas : Air];
+    return std::string(WordsOfGas(gas).symbol);
 }
 
 // A blend names every gas with its percentage, in GasKind order.

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <vector>
 
+#include "model/vocabulary.h"
 #include "text/notation/equals_ignoring_case.h"
 #include "text/numbers/number_parse.h"
 #include "text/numbers/shortest_number.h"

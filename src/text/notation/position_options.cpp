@@ -4,6 +4,7 @@
 #include <array>
 #include <vector>
 
+#include "model/vocabulary.h"
 #include "text/checks/quoted_text.h"
 #include "text/notation/equals_ignoring_case.h"
 #include "text/notation/split_text.h"

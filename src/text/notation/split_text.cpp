@@ -11,3 +11,9 @@ std::vector<std::string_view> SplitAt(std::string_view text, char separator) {
     parts.push_back(text.substr(start));
     return parts;
 }
+
+std::string_view Trimmed(std::string_view text, std::string_view blanks) {
+    const std::size_t first = text.find_first_not_of(blanks);
+    if (first == std::string_view::npos) return {};
+    return text.substr(first, text.find_last_not_of(blanks) - first + 1);
+}

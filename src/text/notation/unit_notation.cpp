@@ -4,7 +4,10 @@
 #include <array>
 #include <cctype>
 #include <optional>
+#include <string>
+#include <utility>
 
+#include "model/vocabulary.h"
 #include "text/checks/field_refusal.h"
 #include "text/checks/quoted_text.h"
 #include "text/notation/pane_notation.h"
@@ -15,32 +18,50 @@ namespace {
 
 constexpr std::string_view kNotationSeparator = ".";
 
-struct GasSymbol {
-    std::string_view symbol;  // lower case
-    GasKind gas;
-};
-
-// Longer symbols first, so that "Air" and "Ar" are not read as "A" followed by junk.
-constexpr std::array<GasSymbol, 6> kGasSymbols = {{
-    {"air", Air},
-    {"ar", Argon},
-    {"a", Air},
-    {"kr", Krypton},
-    {"xe", Xenon},
-    {"sf6", SF6},
-}};
-
-std::string_view Trimmed(std::string_view text) {
-    const std::size_t first = text.find_first_not_of(' ');
-    if (first == std::string_view::npos) return {};
-    return text.substr(first, text.find_last_not_of(' ') - first + 1);
+bool StartsWithIgnoringCase(std::string_view text, std::string_view prefix) {
+    if (text.size() < prefix.size()) return false;
+    return std::equal(prefix.begin(), prefix.end(), text.begin(), [](char p, char t) {
+        return std::tolower(static_cast<unsigned char>(p)) ==
+               std::tolower(static_cast<unsigned char>(t));
+    });
 }
 
-bool StartsWithIgnoringCase(std::string_view text, std::string_view lowerPrefix) {
-    if (text.size() < lowerPrefix.size()) return false;
-    return std::equal(lowerPrefix.begin(), lowerPrefix.end(), text.begin(), [](char p, char t) {
-        return p == std::tolower(static_cast<unsigned char>(t));
-    });
+// The gas whose symbol or label `text` starts with, the longest that fits, so that "Air" and
+// "Ar" are not read as "A" followed by junk; its kind and the length of what it matched.
+std::optional<std::pair<GasKind, std::size_t>> LeadingGas(std::string_view text) {
+    std::optional<std::pair<GasKind, std::size_t>> found;
+    for (const GasWords& gas : kGasWords) {
+        for (const std::string_view written : {gas.symbol, gas.label}) {
+            if (StartsWithIgnoringCase(text, written) &&
+                (!found || written.size() > found->second)) {
+                found = std::pair{gas.kind, written.size()};
+            }
+        }
+    }
+    return found;
+}
+
+// The first letters of every symbol and label in both cases: where a gas can begin.
+std::string SymbolStarts() {
+    std::string starts;
+    for (const GasWords& gas : kGasWords) {
+        for (const std::string_view written : {gas.symbol, gas.label}) {
+            const unsigned char first = static_cast<unsigned char>(written.front());
+            starts += static_cast<char>(std::toupper(first));
+            starts += static_cast<char>(std::tolower(first));
+        }
+    }
+    return starts;
+}
+
+// "A, Air, or Ar, Kr, Xe, SF6": air as written both ways, then the other gases' symbols.
+std::string GasSymbolList() {
+    std::string list =
+        std::string(kGasWords[Air].symbol) + ", " + std::string(kGasWords[Air].label) + ", or ";
+    for (int gas = Air + 1; gas < kGasKindCount; ++gas) {
+        list += std::string(gas > Air + 1 ? ", " : "") + std::string(kGasWords[gas].symbol);
+    }
+    return list;
 }
 
 std::optional<double> ReadNumber(std::string_view text) {
@@ -49,18 +70,17 @@ std::optional<double> ReadNumber(std::string_view text) {
 
 std::string GasSpaceFormError(std::size_t index, std::string_view text) {
     return "gas space " + std::to_string(index + 1) + ": " + QuotedText(text) +
-           " is not a width in mm followed by A, Air, or Ar, Kr, Xe, SF6 with their percentages "
-           "(e.g. 12A, 16Ar90, 16Ar60Kr30)";
+           " is not a width in mm followed by " + GasSymbolList() +
+           " with their percentages (e.g. 12A, 16Ar90, 16Ar60Kr30)";
 }
-
-constexpr std::string_view kSymbolStarts = "AaKkXxSs";
 
 // "16Ar60Kr30": the width runs up to the first letter that can start a gas symbol ("e" cannot,
 // so an exponent stays with the number), each symbol's percentage up to the next symbol.
 std::optional<GasSpaceDescription> ReadGasSpace(std::string_view text, std::string& error,
                                                 std::size_t index) {
     text = Trimmed(text);
-    const std::size_t symbolStart = text.find_first_of(kSymbolStarts);
+    static const std::string symbolStarts = SymbolStarts();
+    const std::size_t symbolStart = text.find_first_of(symbolStarts);
     const std::optional<double> width = symbolStart == std::string_view::npos
                                             ? std::nullopt
                                             : ReadNumber(text.substr(0, symbolStart));
@@ -72,21 +92,19 @@ std::optional<GasSpaceDescription> ReadGasSpace(std::string_view text, std::stri
     GasSpaceDescription space{*width, {}, false};
     bool everyPercentage = true;
     for (std::string_view filling = text.substr(symbolStart); !filling.empty();) {
-        const auto symbol = std::find_if(
-            kGasSymbols.begin(), kGasSymbols.end(),
-            [&](const GasSymbol& known) { return StartsWithIgnoringCase(filling, known.symbol); });
-        if (symbol == kGasSymbols.end()) {
+        const auto symbol = LeadingGas(filling);
+        if (!symbol) {
             error = GasSpaceFormError(index, text);
             return std::nullopt;
         }
-        filling.remove_prefix(symbol->symbol.size());
-        const std::size_t next = std::min(filling.find_first_of(kSymbolStarts), filling.size());
+        filling.remove_prefix(symbol->second);
+        const std::size_t next = std::min(filling.find_first_of(symbolStarts), filling.size());
         std::string_view percentage = filling.substr(0, next);
         filling.remove_prefix(next);
-        GasShare share{symbol->gas, 100.0};
+        GasShare share{symbol->first, 100.0};
         if (percentage.empty()) {
             everyPercentage = false;
-        } else if (symbol->gas == Air) {
+        } else if (symbol->first == Air) {
             error = name + ": air takes no percentage, got " + QuotedText(text);
             return std::nullopt;
         } else {

@@ -7,10 +7,6 @@
 
 namespace {
 
-bool IsDigit(char c) {
-    return c >= '0' && c <= '9';
-}
-
 // An accepted text in the locale-free form that from_chars reads, without its sign.
 struct NormalisedNumber {
     std::string digits;  // mantissa with '.', then 'e' and the exponent when there is one

@@ -3,8 +3,8 @@
 #include <string>
 
 #include "calc/unit_evaluation.h"
+#include "model/vocabulary.h"
 #include "text/batch/json_unit_line.h"
-#include "text/notation/gas_names.h"
 #include "text/notation/pane_notation.h"
 #include "text/numbers/shortest_number.h"
 #include "text/outputs/make_up_figures.h"

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <vector>
 
+#include "model/vocabulary.h"
 #include "text/batch/json_string.h"
 #include "text/numbers/shortest_number.h"
 #include "text/outputs/make_up_output.h"

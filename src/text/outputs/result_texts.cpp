@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "model/vocabulary.h"
 #include "text/numbers/number_format.h"
 
 std::string ResultLabelText(std::string_view prefix, double uValue,

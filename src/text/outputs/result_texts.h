@@ -4,7 +4,7 @@
 #include <string>
 #include <string_view>
 
-#include "model/displayed_standards.h"
+#include "model/vocabulary.h"
 
 // Shown in a result label instead of a number when the unit cannot be computed.
 inline constexpr const char* kNotComputableText = "n/a";

@@ -3,11 +3,9 @@
 #include <string_view>
 #include <vector>
 
-namespace {
+#include "text/numbers/number_parse.h"
 
-bool IsDigit(char c) {
-    return c >= '0' && c <= '9';
-}
+namespace {
 
 // Digits from `at` on; returns where they end, `at` itself when there are none.
 std::size_t Digits(std::string_view text, std::size_t at) {

@@ -3,6 +3,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QRadioButton>
+#include <array>
 #include <initializer_list>
 #include <optional>
 #include <utility>
@@ -15,12 +16,9 @@
 namespace {
 
 PresetGroup CoatingChoices(const Ui::EmissivityPage& page) {
-    return {{{page.RadioButton27, 0.16},
-             {page.RadioButton28, 0.09},
-             {page.RadioButton29, 0.04},
-             {page.RadioButton30, 0.02}},
-            page.RadioButton31,
-            page.Edit4,
+    const std::array buttons = {page.RadioButton27, page.RadioButton28, page.RadioButton29,
+                                page.RadioButton30};
+    return {PresetsOf(buttons, kCoatingPresets), page.RadioButton31, page.Edit4,
             UnitField::Emissivity};
 }
 

@@ -2,6 +2,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QRadioButton>
+#include <array>
 
 #include "model/standard_id.h"
 #include "ui/main_form.h"
@@ -12,22 +13,16 @@
 namespace {
 
 PresetGroup ArgonChoices(const Ui::GasTypePage& page) {
-    return {{{page.RadioButton20, 100.0},
-             {page.RadioButton21, 90.0},
-             {page.RadioButton22, 80.0},
-             {page.RadioButton23, 70.0}},
-            page.RadioButton24,
-            page.Edit3,
+    const std::array buttons = {page.RadioButton20, page.RadioButton21, page.RadioButton22,
+                                page.RadioButton23};
+    return {PresetsOf(buttons, kGasFractionPresets_percent), page.RadioButton24, page.Edit3,
             UnitField::GasFraction};
 }
 
 PresetGroup KryptonChoices(const Ui::GasTypePage& page) {
-    return {{{page.RadioButtonKr100, 100.0},
-             {page.RadioButtonKr90, 90.0},
-             {page.RadioButtonKr80, 80.0},
-             {page.RadioButtonKr70, 70.0}},
-            page.RadioButtonKrOther,
-            page.EditKr,
+    const std::array buttons = {page.RadioButtonKr100, page.RadioButtonKr90, page.RadioButtonKr80,
+                                page.RadioButtonKr70};
+    return {PresetsOf(buttons, kGasFractionPresets_percent), page.RadioButtonKrOther, page.EditKr,
             UnitField::GasFraction};
 }
 

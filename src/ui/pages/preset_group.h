@@ -1,10 +1,13 @@
 #pragma once
 
+#include <array>
+#include <cstddef>
 #include <functional>
 #include <optional>
 #include <string_view>
 #include <vector>
 
+#include "model/vocabulary.h"
 #include "text/numbers/number_format.h"
 #include "ui/pages/typed_number.h"
 
@@ -17,6 +20,22 @@ struct Preset {
     QRadioButton* button;
     double value;
 };
+
+// The page's buttons, in the order of the vocabulary's presets, each with its preset's value.
+template <class Button, std::size_t N>
+std::vector<Preset> PresetsOf(const std::array<Button*, N>& buttons,
+                              const std::array<double, N>& values) {
+    std::vector<Preset> presets;
+    for (std::size_t i = 0; i < N; ++i) presets.push_back({buttons[i], values[i]});
+    return presets;
+}
+template <class Button, std::size_t N>
+std::vector<Preset> PresetsOf(const std::array<Button*, N>& buttons,
+                              const std::array<CoatingPreset, N>& coatings) {
+    std::vector<Preset> presets;
+    for (std::size_t i = 0; i < N; ++i) presets.push_back({buttons[i], coatings[i].emissivity});
+    return presets;
+}
 
 // One radio group of an edit page: fixed values and an "Other" choice whose value is typed into
 // an edit field.

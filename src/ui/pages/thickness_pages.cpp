@@ -3,6 +3,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QRadioButton>
+#include <array>
 
 #include "ui/main_form.h"
 #include "ui/pages/edit_page_forms.h"
@@ -12,26 +13,17 @@
 namespace {
 
 PresetGroup GlassThicknessChoices(const Ui::GlassThicknessPage& page) {
-    return {{{page.RadioButton5, 3.0},
-             {page.RadioButton6, 4.0},
-             {page.RadioButton7, 5.0},
-             {page.RadioButton8, 6.0},
-             {page.RadioButton9, 8.0},
-             {page.RadioButton10, 10.0},
-             {page.RadioButton11, 12.0},
-             {page.RadioButton12, 15.0}},
-            page.RadioButton13,
-            page.Edit1,
+    const std::array buttons = {page.RadioButton5,  page.RadioButton6, page.RadioButton7,
+                                page.RadioButton8,  page.RadioButton9, page.RadioButton10,
+                                page.RadioButton11, page.RadioButton12};
+    return {PresetsOf(buttons, kGlassThicknessPresets_mm), page.RadioButton13, page.Edit1,
             UnitField::GlassThickness};
 }
 
 PresetGroup GapWidthChoices(const Ui::GasThicknessPage& page) {
-    return {{{page.RadioButton14, 6.0},
-             {page.RadioButton15, 9.0},
-             {page.RadioButton16, 12.0},
-             {page.RadioButton17, 16.0}},
-            page.RadioButton18,
-            page.Edit2,
+    const std::array buttons = {page.RadioButton14, page.RadioButton15, page.RadioButton16,
+                                page.RadioButton17};
+    return {PresetsOf(buttons, kGapWidthPresets_mm), page.RadioButton18, page.Edit2,
             UnitField::GapWidth};
 }
 

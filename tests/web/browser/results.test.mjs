@@ -27,19 +27,28 @@ describe("the results area", () => {
     const page = await browser.newPage();
     await page.setRequestInterception(true);
     const held = [];
+    let holdingScript;
+    const scriptHeld = new Promise((resolve) => (holdingScript = resolve));
+    let holding = true;
     page.on("request", (request) => {
-      if (request.resourceType() === "script") held.push(request);
-      else request.continue();
+      if (holding && request.resourceType() === "script") {
+        held.push(request);
+        holdingScript();
+      } else request.continue();
     });
-    await page.goto(pageUrl(), { waitUntil: "domcontentloaded" }).catch(() => {});
+    // The page cannot finish loading while its script is held, so the navigation is awaited
+    // only once the script is let go.
+    const navigation = page.goto(pageUrl());
+    await scriptHeld;
     await page.waitForSelector("#pane-count");
     assert.equal(await visible(page, "#loading"), true);
     assert.match(await page.$eval("#loading", (line) => line.textContent), /Starting[\s\S]*启动/);
     for (const selector of ["#pane-count", ".labels", "#values", "#copy"]) {
       assert.equal(await visible(page, selector), false, `${selector} before the calculator started`);
     }
+    holding = false;
     for (const request of held) request.continue();
-    page.on("request", () => {});
+    await navigation;
     await page.waitForSelector("html[data-ready=true]", { timeout: 10000 });
     assert.equal(await visible(page, "#loading"), false);
     assert.equal(await visible(page, "#pane-count"), true);

@@ -229,32 +229,25 @@ describe("module", () => {
     assert.match(engine.version, /^\d+\.\d+\.\d+$/);
     // Every standard of the six values, in their order, with the figures the engine computes
     // with; the simplified ones differ only in their films.
-    const simplified = (standard, outdoorFilm_W_m2K, indoorRadiativeFactor_W_m2K) => ({
+    const simplified = (standard, outdoorFilm, indoorRadiativeFactor) => ({
       standard,
       method: "simplified",
-      meanGasTemperatureK: 283,
-      gasTemperatureDifferenceK: 15,
-      outdoorFilm_W_m2K,
-      indoorConvective_W_m2K: 3.6,
-      indoorRadiativeFactor_W_m2K,
-      clearGlassEmissivity: 0.837,
+      mean_gas_temperature_K: 283,
+      gas_temperature_difference_K: 15,
+      outdoor_film_W_m2K: outdoorFilm,
+      indoor_convective_W_m2K: 3.6,
+      indoor_radiative_factor_W_m2K: indoorRadiativeFactor,
+      clear_glass_emissivity: 0.837,
     });
-    const detailed = (
-      standard,
-      outdoorC,
-      indoorC,
-      outdoorConvective_W_m2K,
-      indoorConvective_W_m2K,
-      indoorEnvironmentEmissivity,
-    ) => ({
+    const detailed = (standard, outdoor, indoor, outdoorConvective, indoorConvective, environment) => ({
       standard,
       method: "detailed",
-      indoorC,
-      outdoorC,
-      indoorConvective_W_m2K,
-      outdoorConvective_W_m2K,
-      solarIrradiance_W_m2: 0,
-      indoorEnvironmentEmissivity,
+      indoor_C: indoor,
+      outdoor_C: outdoor,
+      indoor_convective_W_m2K: indoorConvective,
+      outdoor_convective_W_m2K: outdoorConvective,
+      solar_irradiance_W_m2: 0,
+      indoor_environment_emissivity: environment,
     });
     const conditions = engine.conditions();
     assert.deepEqual(
@@ -279,8 +272,8 @@ describe("module", () => {
     assert.equal(simplified.length, 3);
     for (const c of simplified) {
       const indoorFilm =
-        c.indoorConvective_W_m2K + (c.indoorRadiativeFactor_W_m2K * 0.2) / c.clearGlassEmissivity;
-      const u = 1 / (1 / c.outdoorFilm_W_m2K + 1 / indoorFilm + 0.006);
+        c.indoor_convective_W_m2K + (c.indoor_radiative_factor_W_m2K * 0.2) / c.clear_glass_emissivity;
+      const u = 1 / (1 / c.outdoor_film_W_m2K + 1 / indoorFilm + 0.006);
       assert.ok(Math.abs(u - values[c.standard]) < 1e-12, `${c.standard}: ${u} vs ${values[c.standard]}`);
     }
   });
@@ -301,12 +294,12 @@ function nativeDetailBlocks(notation) {
 // The same block written from the page's make-up reply.
 function blockFromReply(texts, sweeps) {
   return [
-    `${texts.standard}: ${sweeps} sweep${sweeps === 1 ? "" : "s"}, indoor air ${texts.indoorAir} C, outdoor air ${texts.outdoorAir} C`,
+    `${texts.standard}: ${sweeps} sweep${sweeps === 1 ? "" : "s"}, indoor air ${texts.indoor_air} C, outdoor air ${texts.outdoor_air} C`,
     `  Surface temperatures from outdoors, C: ${texts.surfaces.join(" ")}`,
-    `  Films: outdoor ${texts.outdoorFilm}, indoor ${texts.indoorFilm} W/(m2 K)`,
+    `  Films: outdoor ${texts.outdoor_film}, indoor ${texts.indoor_film} W/(m2 K)`,
     ...texts.gaps.map((gap, k) =>
       `  Gas space ${k + 1}: Ra ${gap.rayleigh}, Nu ${gap.nusselt}, h ${gap.convective}, hr ${gap.radiative} W/(m2 K), R ${gap.resistance} m2 K/W`),
-    `  Indoor glass ${texts.indoorGlass} C: temperature factor ${texts.temperatureFactor}, no condensation up to ${texts.condensationLimit} % RH`,
+    `  Indoor glass ${texts.indoor_glass} C: temperature factor ${texts.temperature_factor}, no condensation up to ${texts.condensation_limit} % RH`,
   ];
 }
 
@@ -354,10 +347,10 @@ describe("makeUp", () => {
       const glass = record[standard].surface_temperatures_C.at(-1);
       const at = (humidity) => engine.makeUp(unit, ".", String(humidity)).standards.find((s) => s.standard === standard);
       assert.equal(at(limit).mists, false, standard);
-      assert.ok(Math.abs(at(limit).dewPoint_C - glass) < 1e-9, `${standard}: dew point at the limit is the glass`);
+      assert.ok(Math.abs(at(limit).dew_point_C - glass) < 1e-9, `${standard}: dew point at the limit is the glass`);
       assert.equal(at(limit * 1.001).mists, true, standard);
-      assert.ok(at(limit * 1.001).dewPoint_C > glass);
-      assert.equal(at(100).dewPoint_C, record[standard].indoor_air_C);
+      assert.ok(at(limit * 1.001).dew_point_C > glass);
+      assert.equal(at(100).dew_point_C, record[standard].indoor_air_C);
     }
   });
 
@@ -437,8 +430,8 @@ describe("comparisonCsv", () => {
 describe("U-value units", () => {
   test("the results in each unit, converted with 1 W/(m²·K) = 0.176110 Btu/(h·ft²·°F)", () => {
     assert.deepEqual(engine.uValueUnits(), [
-      { name: "W/(m²·K)", perWattPerSquareMetreKelvin: 1 },
-      { name: "Btu/(h·ft²·°F)", perWattPerSquareMetreKelvin: 0.17611 },
+      { name: "W/(m²·K)", per_W_m2K: 1 },
+      { name: "Btu/(h·ft²·°F)", per_W_m2K: 0.17611 },
     ]);
     for (const line of [defaultLine, ...unitTable().slice(0, 10)]) {
       const result = engine.compute(line, ",");

@@ -60,7 +60,7 @@ describe("blends and laminates", () => {
     });
   });
 
-  test("the batch-line forms of blends and laminates are the ones the issue names", () => {
+  test("the batch-line forms of blends and laminates are the ones the README names", () => {
     const { unit } = engine.readNotation("6+1.52PVB+6/16Ar60Kr30/6 --interlayer PVB=0.2");
     assert.deepEqual(unit.panes, ["6+1.52PVB+6", 6]);
     assert.deepEqual(unit.gaps[0].gas, { argon: 60, krypton: 30 });
@@ -97,7 +97,7 @@ describe("blends and laminates", () => {
     const laminates = engine.laminates();
     assert.deepEqual(laminates.interlayers.map(({ name }) => name), ["PVB", "SGP", "EVA"]);
     assert.deepEqual(laminates.interlayers.map(({ conductivity }) => conductivity), [0.23, 0.35, 0.35]);
-    assert.ok(laminates.mostGlassPlies >= 3);
+    assert.ok(laminates.most_glass_plies >= 3);
   });
 
   test("a refused notation gives the command line's message, naming the value", () => {
