@@ -57,7 +57,7 @@ UnitRequest RequestOf(py::handle unit, const char* argument) {
     } else if (PyDict_Check(unit.ptr())) {
         try {
             request.line = FromPython(unit, argument);
-        } catch (const NumberTooLarge& error) {
+        } catch (const LineRefusal& error) {
             request.refusal = error.what();
         }
     } else {
@@ -91,7 +91,7 @@ nlohmann::json KeysOf(const py::dict& keywords) {
         const std::string key = py::str(name);
         try {
             keys[key] = FromPython(value, key.c_str());
-        } catch (const NumberTooLarge& error) {
+        } catch (const LineRefusal& error) {
             RaiseUnitError(error.what());
         }
     }

@@ -4,6 +4,8 @@
 #include <variant>
 #include <vector>
 
+#include "text/batch/json_unit_line.h"
+
 namespace py = pybind11;
 using nlohmann::json;
 
@@ -37,8 +39,8 @@ std::string TypeName(py::handle value) {
 // A value that cannot be converted, and where it sits: the keys and indices from the argument
 // down to it, gathered while the conversion unwinds so that good values cost nothing.
 struct Fault {
-    enum class Kind { WrongType, KeyType, TooLarge, TooDeep } kind;
-    std::string what;  // the type's name, or the number's digits
+    enum class Kind { WrongType, KeyType, TooLarge, TooDeep, KeyTwice } kind;
+    std::string what;  // the type's name, the number's digits, or the key
     std::vector<std::variant<std::string, std::size_t>> steps;  // innermost first
 
     // Python's subscripts from the argument: units[3]['gaps'][0]['width'].
@@ -132,6 +134,7 @@ json Convert(py::handle value, int depth) {
         while (PyDict_Next(value.ptr(), &position, &key, &item)) {
             if (!PyUnicode_Check(key)) throw Fault{Fault::Kind::KeyType, TypeName(key), {}};
             std::string name = TextOf(key);
+            if (object.contains(name)) throw Fault{Fault::Kind::KeyTwice, std::move(name), {}};
             try {
                 object[name] = Convert(item, depth + 1);
             } catch (Fault& fault) {
@@ -193,11 +196,13 @@ json FromPython(py::handle value, const char* argument) {
                 throw py::value_error("argument '" + std::string(argument) +
                                       "' nests deeper than " + std::to_string(kMaxDepth) +
                                       " levels");
+            case Fault::Kind::KeyTwice:
+                throw LineRefusal(NamedTwiceText(fault.FieldPath(), fault.what));
             case Fault::Kind::TooLarge:
                 break;
         }
         const std::string field = fault.steps.empty() ? argument : fault.FieldPath();
-        throw NumberTooLarge(field + " is not a finite number: " + fault.what +
-                             " is too large for a double");
+        throw LineRefusal(field + " is not a finite number: " + fault.what +
+                          " is too large for a double");
     }
 }

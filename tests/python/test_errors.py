@@ -136,6 +136,40 @@ def test_a_text_where_a_number_belongs_raises_type_error(call, argument, where):
                                  "where a number belongs")
 
 
+class _Key(str):
+    """A key that only equals itself, so that a dict holds two of one text."""
+
+    __hash__ = object.__hash__
+
+    def __eq__(self, other):
+        return self is other
+
+
+def _twice(into, key, first, second):
+    unit = dict(into)
+    unit[_Key(key)] = first
+    unit[_Key(key)] = second
+    return unit
+
+
+# As the batch refuses a line with a key twice, so the module a dict with two keys of one text.
+KEYS_TWICE = {
+    "tilt": (_twice(GOOD, "tilt", 20, 90), '"tilt" is named twice'),
+    "gap_width": (dict(GOOD, gaps=[_twice({"gas": "air"}, "width", 12, 16)]),
+                  'gaps[0]: "width" is named twice'),
+    "blend": (dict(GOOD, gaps=[{"width": 12, "gas": _twice({}, "argon", 60, 30)}]),
+              "gas space 1: argon is named twice"),
+}
+
+
+@pytest.mark.parametrize("unit, message", KEYS_TWICE.values(), ids=KEYS_TWICE.keys())
+def test_two_keys_of_one_text_are_refused(unit, message):
+    with pytest.raises(tavrilo.UnitError) as raised:
+        tavrilo.evaluate(unit)
+    assert str(raised.value) == message
+    assert tavrilo.evaluate_many([unit]) == [{"error": message}]
+
+
 @pytest.mark.parametrize("value, named", [(None, "None"), (True, "True"), (False, "False")])
 def test_values_are_named_as_python_writes_them(value, named):
     message = "gaps[0].width is not a finite number: " + named

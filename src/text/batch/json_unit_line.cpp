@@ -113,7 +113,8 @@ std::string QuotedKey(std::string_view key) {
     return Quoted(json(key));
 }
 
-// `key` given twice in the object at `object` ("gaps[0].gas"); of a blend in the notation's words.
+}  // namespace
+
 std::string NamedTwiceText(std::string_view object, std::string_view key) {
     constexpr std::string_view kGaps = "gaps[";
     constexpr std::string_view kBlend = "].gas";
@@ -132,6 +133,8 @@ std::string NamedTwiceText(std::string_view object, std::string_view key) {
     return (object.empty() ? std::string() : std::string(object) + ": ") + QuotedKey(key) +
            " is named twice";
 }
+
+namespace {
 
 // Builds the document as json::parse does, but keeps the parser's error as a reason instead of
 // raising it, so that reading works where C++ exceptions do not; and refuses a key given twice

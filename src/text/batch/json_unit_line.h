@@ -36,6 +36,10 @@ UnitReading ReadParsedJsonUnit(const nlohmann::json& line,
 std::optional<UnitReading> ReadPlainJsonUnit(const PlainJsonValue& line,
                                              const PositionAndConditions& defaults = {});
 
+// The refusal of `key` given twice in the object at `object`, as messages name a field
+// ("gaps[0].gas", "" for the line): of a blend's gas in the notation's words.
+std::string NamedTwiceText(std::string_view object, std::string_view key);
+
 // The unit's batch line in that form, gas names in lower case and numbers as their shortest
 // exact texts, so that ReadJsonUnit gives the same unit back; "tilt", "indoor_film",
 // "interlayer_conductivity" (the kinds that differ from the typical values) and "conditions"
