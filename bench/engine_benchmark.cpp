@@ -133,6 +133,20 @@ std::vector<GlazingUnit> VariedUnits(std::size_t count) {
 
 constexpr std::size_t kBlockUnits = 256;
 
+// The same units with the solar figures asked for, from a maker's unit figures so that every
+// unit has the six solar solves whatever its coatings: beside the plain blocks, the cost of
+// --solar per unit.
+std::vector<GlazingUnit> WithSolar(std::vector<GlazingUnit> units) {
+    for (GlazingUnit& unit : units) {
+        unit.SolarWanted = true;
+        UnitSolarFigures figures;
+        figures.solarTransmittance = 0.4;
+        for (int p = 0; p < unit.PaneCount; ++p) figures.absorptance[p] = 0.1;
+        unit.MakerSolarFigures = figures;
+    }
+    return units;
+}
+
 void Together(benchmark::State& state, const std::vector<GlazingUnit>& units) {
     std::vector<UnitResults> results(units.size());
     for (auto _ : state) {
@@ -163,6 +177,12 @@ void BM_Units_Varied_Together(benchmark::State& state) {
 }
 void BM_Units_Varied_OneByOne(benchmark::State& state) {
     OneByOne(state, VariedUnits(kBlockUnits));
+}
+void BM_Units_Default_Solar_Together(benchmark::State& state) {
+    Together(state, WithSolar(DefaultUnits(kBlockUnits)));
+}
+void BM_Units_Varied_Solar_Together(benchmark::State& state) {
+    Together(state, WithSolar(VariedUnits(kBlockUnits)));
 }
 
 // Refused units as a study's column of bad data brings them: two to five panes, too thick a pane
@@ -229,6 +249,8 @@ BENCHMARK(BM_Units_Default_Together)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Units_Default_OneByOne)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Units_Varied_Together)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Units_Varied_OneByOne)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Units_Default_Solar_Together)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Units_Varied_Solar_Together)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_RefusedUnit)
     ->DenseRange(0, static_cast<int>(std::size(kRefusedUnits)) - 1)
     ->Unit(benchmark::kMillisecond);

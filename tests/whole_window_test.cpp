@@ -110,4 +110,24 @@ TEST(WholeWindow, EvaluationUsesTheUnitsValues) {
     EXPECT_FALSE(EvaluateUnit(unit).window);
 }
 
+// The same window with a glazing of τv 0.78 and g 0.70, the frame absorbing half the sun:
+//   τv,w = 1.174656 · 0.78 / 1.8204 = 0.503313,
+//   gf = 0.5 · 0.96 / 16 = 0.03, gw = (1.174656 · 0.70 + 0.645744 · 0.03) / 1.8204 = 0.462333.
+TEST(WholeWindow, LightTransmittanceAndSolarFactorByArea) {
+    WholeWindow window = Window(1230, 1480, {132, 132, 132, 132}, 0.06);
+    window.frameSolarAbsorptance = 0.5;
+    const WholeWindowSolar solar =
+        EvaluateWholeWindowSolar(window, GeometryOf(window), 0.78, "", 0.70, "");
+    EXPECT_NEAR(solar.lightTransmittance, 0.503313, 5e-7);
+    EXPECT_NEAR(solar.solarFactor, 0.462333, 5e-7);
+    window.frameSolarAbsorptance.reset();
+    const WholeWindowSolar opaque = EvaluateWholeWindowSolar(
+        window, GeometryOf(window), std::numeric_limits<double>::quiet_NaN(), "pane 1 is coated",
+        0.70, "");
+    EXPECT_TRUE(std::isnan(opaque.lightTransmittance));
+    EXPECT_EQ(opaque.lightReason, "pane 1 is coated");
+    EXPECT_TRUE(std::isnan(opaque.solarFactor));
+    EXPECT_EQ(opaque.solarFactorReason, "the frame's solar absorptance is not given");
+}
+
 }  // namespace

@@ -100,6 +100,12 @@ def _keys(arguments):
             raise _type_error(name, "a str", value)
         elif kind == "object" and not isinstance(value, dict):
             raise _type_error(name, "a dict", value)
+        elif kind == "array":
+            if not isinstance(value, (list, tuple)):
+                raise _type_error(name, "a list", value)
+            value = list(value)
+        elif kind == "boolean":
+            value = _flag(name, value)
         keys[name] = value
     return keys
 
@@ -122,7 +128,8 @@ def _jobs(jobs):
 
 
 def evaluate(unit, *, tilt=None, indoor_film=None, conditions=None,
-             interlayer_conductivity=None, window=None, detail=False):
+             interlayer_conductivity=None, window=None, optics=None, unit_optics=None,
+             solar=None, frame_absorptance=None, detail=False):
     """Evaluates one unit by all six standards.
 
     unit: the notation tavrilo-calc reads ("6/16Ar60Kr30/6+1.52PVB+6 --coat 2=0.04"), or
@@ -146,6 +153,19 @@ def evaluate(unit, *, tilt=None, indoor_film=None, conditions=None,
     and bottom), frame_u_W_m2K, psi_W_mK and optionally mullions, transoms and bar_mm.
     The result then holds "window" with the glass and frame areas, the glass perimeter,
     the frame fraction, "Uw EN ISO 10077-1" and "K JGJ/T 151".
+    optics: when not None, the batch line's "optics": one entry per pane, None for the
+    built-in data (an uncoated glass pane of 2 to 25 mm is the generic clear float) or a
+    dict of the six values from the maker's data sheet, tau_e, rho_e, rho_e_back, tau_v,
+    rho_v and rho_v_back, "rho" from the face looking outdoors as the pane sits.
+    unit_optics: when not None, the maker's unit figures, {"tau_e": 0.38,
+    "absorptance": [0.31, 0.04]}, in place of the computed ones: the exact g.
+    solar: True to also compute the solar and light figures (optics and unit_optics ask
+    for them already): "g EN 410", "g JGJ/T 151", "g ISO 15099", "SHGC NFRC 200", "SC JGJ/T 151"
+    and "optics" with tau_v, rho_v, rho_v_indoor, tau_e, rho_e, rho_e_indoor and each
+    pane's absorptance (None where unknown, with the reason under "notes"). They come
+    from integrated pane values; a coating's optics are never guessed from its emissivity.
+    frame_absorptance: when not None, the frame's solar absorptance (0 to 1), for the
+    whole window's g; needs window.
     detail: also return what each result is made of, under "detail".
 
     Returns the batch output line as a dict: a float per standard (None where a standard
@@ -161,12 +181,15 @@ def evaluate(unit, *, tilt=None, indoor_film=None, conditions=None,
     ...     "emissivity": [0.837, 0.04, 0.837, 0.837]})
     >>> result["labels"]
     ['K = 1.45', 'U = 1.13', 'U = 1.22', 'U = 1.45']
+    >>> round(tavrilo.evaluate("6/12A/6", solar=True)["g EN 410"], 4)
+    0.696
     """
     return _core.evaluate(unit, _keys(locals()), _flag("detail", detail))
 
 
 def evaluate_iter(units, *, jobs=None, tilt=None, indoor_film=None, conditions=None,
-                  interlayer_conductivity=None, window=None, detail=False, progress=None):
+                  interlayer_conductivity=None, window=None, optics=None, unit_optics=None,
+                  solar=None, frame_absorptance=None, detail=False, progress=None):
     """Evaluates units on several threads; an iterator of their results in order, as they come.
 
     The form for large studies: it reads the units as it goes and holds only a few of them
@@ -175,8 +198,8 @@ def evaluate_iter(units, *, jobs=None, tilt=None, indoor_film=None, conditions=N
 
     units: any iterable of units, each a notation str or a dict as evaluate() takes them.
     jobs: the number of threads (1 to 1024); None means one per core.
-    tilt, indoor_film, conditions, interlayer_conductivity, window, detail: as evaluate()
-    takes them, for every unit.
+    tilt, indoor_film, conditions, interlayer_conductivity, window, optics, unit_optics,
+    solar, frame_absorptance, detail: as evaluate() takes them, for every unit.
     progress: None, or a function called with the number of results yielded so far, about
     twice a second and once at the end.
 
@@ -225,13 +248,14 @@ def _reported(results, progress):
 
 
 def evaluate_many(units, *, jobs=None, tilt=None, indoor_film=None, conditions=None,
-                  interlayer_conductivity=None, window=None, detail=False, progress=None):
+                  interlayer_conductivity=None, window=None, optics=None, unit_optics=None,
+                  solar=None, frame_absorptance=None, detail=False, progress=None):
     """Evaluates many units on several threads, as tavrilo-calc --batch does.
 
     units: any iterable of units, each a notation str or a dict as evaluate() takes them.
     jobs: the number of threads (1 to 1024); None means one per core.
-    tilt, indoor_film, conditions, interlayer_conductivity, window, detail: as evaluate()
-    takes them, for every unit.
+    tilt, indoor_film, conditions, interlayer_conductivity, window, optics, unit_optics,
+    solar, frame_absorptance, detail: as evaluate() takes them, for every unit.
     progress: as evaluate_iter() takes it.
 
     Returns a list in the order of the units: each unit's result dict as evaluate() gives
@@ -278,3 +302,8 @@ def notation(unit_dict):
     if not isinstance(unit_dict, dict):
         raise _type_error("unit_dict", "a dict", unit_dict)
     return _core.notation(unit_dict)
+
+
+def __dir__():
+    # What completion and dir() offer: the public names, not the modules this one imports.
+    return sorted(__all__ + ["__version__"])

@@ -20,6 +20,10 @@ def evaluate(
     conditions: dict[str, Any] | None = None,
     interlayer_conductivity: dict[str, Real] | None = None,
     window: dict[str, Any] | None = None,
+    optics: list[dict[str, Real] | None] | None = None,
+    unit_optics: dict[str, Any] | None = None,
+    solar: bool | None = None,
+    frame_absorptance: Real | None = None,
     detail: bool = False,
 ) -> dict[str, Any]:
     """Evaluates one unit by all six standards, as tavrilo-calc --batch does."""
@@ -33,6 +37,10 @@ def evaluate_many(
     conditions: dict[str, Any] | None = None,
     interlayer_conductivity: dict[str, Real] | None = None,
     window: dict[str, Any] | None = None,
+    optics: list[dict[str, Real] | None] | None = None,
+    unit_optics: dict[str, Any] | None = None,
+    solar: bool | None = None,
+    frame_absorptance: Real | None = None,
     detail: bool = False,
     progress: Callable[[int], object] | None = None,
 ) -> list[dict[str, Any]]:
@@ -47,6 +55,10 @@ def evaluate_iter(
     conditions: dict[str, Any] | None = None,
     interlayer_conductivity: dict[str, Real] | None = None,
     window: dict[str, Any] | None = None,
+    optics: list[dict[str, Real] | None] | None = None,
+    unit_optics: dict[str, Any] | None = None,
+    solar: bool | None = None,
+    frame_absorptance: Real | None = None,
     detail: bool = False,
     progress: Callable[[int], object] | None = None,
 ) -> Iterator[dict[str, Any]]:

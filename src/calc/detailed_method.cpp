@@ -86,6 +86,22 @@ bool UValueEngine::StartCustomCalculate() {
     return true;
 }
 
+bool UValueEngine::StartSolarCalculate(int rating, const std::array<double, kMaxPanes>& absorptance,
+                                       bool sunlit) {
+    if (!IsDetailedSolarRating(rating) || !IsComputable(Unit) || !HasDetailedGasLaws(Unit)) {
+        MarkNotComputable();
+        return false;
+    }
+    LoadSolarConditions(Conditions, rating, Unit.IndoorFilmMode);
+    if (!sunlit) Conditions.SolarIrradiance = 0.0;
+    std::copy(absorptance.begin(), absorptance.end(), Layers.SolarAbsorptance);
+    // A fresh engine's start, whatever the winter solves left.
+    std::fill(std::begin(Layers.FrontRadiosity), std::end(Layers.FrontRadiosity), 0.0);
+    std::fill(std::begin(Layers.BackRadiosity), std::end(Layers.BackRadiosity), 0.0);
+    StartUnderLoadedConditions(false);
+    return true;
+}
+
 void UValueEngine::StartUnderLoadedConditions(bool custom) {
     Layers.PaneCount = Unit.PaneCount;
     std::copy(std::begin(Unit.GlassThickness), std::end(Unit.GlassThickness),
@@ -145,7 +161,8 @@ void UValueEngine::StartSweeps() {
             L.BackTemperature[i / 2] = theta;
         }
     }
-    for (int j = 0; j < n; ++j) L.AbsorbedSolar[j] = bc.SolarIrradiance;
+    // Each pane absorbs its own share of the irradiance, not the whole of it.
+    for (int j = 0; j < n; ++j) L.AbsorbedSolar[j] = bc.SolarIrradiance * L.SolarAbsorptance[j];
     sweepCycle_ = {};
     // What every sweep would work out again from the same figures, to the same bits.
     for (int k = 1; k < n; ++k) {

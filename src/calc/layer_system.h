@@ -23,7 +23,8 @@ struct LayerSystem {
     double BackTemperature[kMaxPanes] = {};         // K
     double FrontRadiosity[kMaxPanes] = {};          // W/m²
     double BackRadiosity[kMaxPanes] = {};           // W/m²
-    double AbsorbedSolar[kMaxPanes] = {};           // W/m²
+    double AbsorbedSolar[kMaxPanes] = {};           // W/m², the irradiance times the share
+    double SolarAbsorptance[kMaxPanes] = {};        // share of the irradiance each pane absorbs
     double FrontEmissivity[kMaxPanes] = {};
     double BackEmissivity[kMaxPanes] = {};
     double GlassResistance[kMaxPanes] = {};         // m²·K/W, of the pane's plies

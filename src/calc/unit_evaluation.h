@@ -14,8 +14,10 @@
 
 #include "calc/result_make_up.h"
 #include "calc/unit_refusal.h"
+#include "calc/unit_solar_optics.h"
 #include "calc/whole_window_u.h"
 #include "model/glazing_unit.h"
+#include "model/solar_ratings.h"
 #include "model/standard_id.h"
 #include "model/vocabulary.h"
 
@@ -24,6 +26,33 @@
 // values equal what the window shows when this unit is the first it computes.
 inline constexpr std::array<StandardId, kStandardCount> kEvaluationOrder = {
     JgjT151, En673, Iso15099, Nfrc100, GbT22476, Iso10292,
+};
+
+// What one solar result is made of. EN 410's has its films and qi only; the detailed family's
+// the flux each pane absorbs and the surface temperatures of its sunlit solve as well.
+struct SolarMakeUp {
+    double secondaryHeatTransfer = 0.0;  // qi = g − τe
+    double outdoorFilm_W_per_m2K = 0.0;  // EN 410's only
+    double indoorFilm_W_per_m2K = 0.0;   // EN 410's only
+    double irradiance_W_per_m2 = 0.0;    // the detailed family's
+    int paneCount = 0;
+    std::array<double, kMaxPanes> absorbed_W_per_m2{};
+    int surfaceCount = 0;
+    std::array<double, kMaxSurfaces> surfaceTemperature_C{};  // from the outdoor face
+};
+
+// The unit's solar and light figures, when they were asked for.
+struct SolarResults {
+    UnitOpticsFigures optics;
+    // Indexed by SolarRating; NaN where a rating has no value, with the reason beside it.
+    std::array<double, kSolarRatingCount> value{};
+    std::array<std::string, kSolarRatingCount> noValueReason;
+    double shadingCoefficient = 0.0;  // JGJ/T 151's; NaN where its g has no value
+    std::string shadingNoValueReason;
+    std::array<SolarMakeUp, kSolarRatingCount> makeUp{};
+
+    bool HasValue(int rating) const { return noValueReason[rating].empty(); }
+    bool HasShadingCoefficient() const { return shadingNoValueReason.empty(); }
 };
 
 struct UnitResults {
@@ -49,6 +78,8 @@ struct UnitResults {
     // When the unit has a window: its areas and U from the values above, so each follows its
     // glazing value's tilt and films and is NaN where that value is.
     std::optional<WholeWindowResults> window;
+    // Only when the unit wants them (GlazingUnit::SolarWanted).
+    std::optional<SolarResults> solar;
 
     bool ok() const { return !refusal && error.empty(); }
     bool HasValue(int standard) const { return noValueReason[standard].empty(); }
@@ -62,11 +93,13 @@ enum class ResultDetail { ValuesOnly, WithMakeUp };
 const char* NoValueReason(const GlazingUnit& unit, int standard);
 
 // Evaluates all six standards on an engine of its own, zeroed as a freshly opened window, then
-// the unit's own conditions when it has them, on the same engine. A standard without a value
-// for the unit (NoValueReason) is skipped, not an error. The make-up of each result is read
-// right after its own solve, before the next one starts. When any standard cannot compute the
-// unit, `refusal` names every such standard, the two the window does not show after its four.
-// Last, the whole window's U when the unit has one.
+// the unit's own conditions when it has them, on the same engine, then the solar figures when
+// the unit wants them (EN 410's g right after EN 673, whose gas-space resistances it takes; the
+// detailed family's each as two solves from a fresh start, so that none moves a U-value). A
+// standard without a value for the unit (NoValueReason) is skipped, not an error. The make-up of
+// each result is read right after its own solve, before the next one starts. When any standard
+// cannot compute the unit, `refusal` names every such standard, the two the window does not show
+// after its four. Last, the whole window's U when the unit has one.
 UnitResults EvaluateUnit(const GlazingUnit& unit, ResultDetail detail = ResultDetail::ValuesOnly);
 
 // The U-value of one standard, equal to EvaluateUnit's bit for bit: the solves before it in

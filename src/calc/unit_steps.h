@@ -24,12 +24,16 @@ public:
     UValueEngine& Engine() { return engine_; }
 
 private:
-    enum class Stage { Standards, Custom, Done };
+    enum class Stage { Standards, Custom, Solar, Done };
 
     bool StartNextStandard();
     void RecordStandard(StandardId id);
     bool StartCustom();
     void RecordCustom();
+    void StartSolar();
+    bool StartNextSolarSolve();
+    void RecordSolarSolve();
+    void RecordEn410();
     void Finish();
 
     const GlazingUnit& unit_;
@@ -40,4 +44,7 @@ private:
     std::size_t next_ = 0;  // index into the evaluation order
     bool sweeping_ = false;
     std::vector<StandardId> refusing_;
+    // The detailed solar solves: two for each rating, the sunlit one first.
+    int solarSolve_ = 0;
+    double sunlitIndoorFlux_W_per_m2_ = 0.0;
 };

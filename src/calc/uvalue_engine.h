@@ -1,5 +1,7 @@
 #pragma once
 
+#include <array>
+
 #include "calc/layer_system.h"
 #include "calc/sweep_cycle.h"
 #include "model/boundary_conditions.h"
@@ -72,6 +74,12 @@ public:
     // refuses the unit before any sweep gives false and a NaN UValue; nothing follows it.
     bool StartDetailedCalculate();
     bool StartCustomCalculate();
+    // The detailed family's solar gain in the same steps: the unit at its tilt under the summer
+    // conditions of a detailed SolarRating, each pane absorbing its share of the irradiance
+    // (none when not sunlit), from a fresh engine's start rather than from the radiosities the
+    // solves before it left. The sweeps' indoor heat flux, Layers.HeatFlux[n], is the result.
+    bool StartSolarCalculate(int rating, const std::array<double, kMaxPanes>& absorptance,
+                             bool sunlit);
     // A sweep in three parts, each a chain of dependent operations short enough that the
     // processor overlaps the same part of several engines run one after the other: the
     // radiosities, films and gas-space Rayleigh numbers; then their Nusselt laws and

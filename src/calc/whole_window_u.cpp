@@ -1,11 +1,15 @@
 #include "calc/whole_window_u.h"
 
 #include <cmath>
+#include <limits>
+
+#include "model/boundary_conditions.h"
 
 namespace {
 
 constexpr double kSquareMmPerSquareMetre = 1e6;
 constexpr double kMmPerMetre = 1e3;
+constexpr const char* kNoFrameAbsorptanceReason = "the frame's solar absorptance is not given";
 
 // EN ISO 10077-1, equation (1): Uw = (Ag·Ug + Af·Uf + lg·ψg) / (Ag + Af).
 double AreaWeightedU(const WindowGeometry& geometry, const WholeWindow& window, double glazingU) {
@@ -48,4 +52,34 @@ WholeWindowResults EvaluateWholeWindow(const WholeWindow& window,
             AreaWeightedU(results.geometry, window, glazingU[kWholeWindowMethods[i].glazing]);
     }
     return results;
+}
+
+WholeWindowSolar EvaluateWholeWindowSolar(const WholeWindow& window, const WindowGeometry& geometry,
+                                          double glazingLightTransmittance,
+                                          const std::string& lightReason, double glazingSolarFactor,
+                                          const std::string& solarFactorReason) {
+    const double nan = std::numeric_limits<double>::quiet_NaN();
+    const double ag = geometry.glassArea_m2;
+    const double af = geometry.frameArea_m2;
+    WholeWindowSolar solar;
+    solar.lightTransmittance = nan;
+    solar.solarFactor = nan;
+    if (std::isfinite(glazingLightTransmittance)) {
+        solar.lightTransmittance = ag * glazingLightTransmittance / (ag + af);
+    } else {
+        solar.lightReason = lightReason;
+    }
+    if (!std::isfinite(glazingSolarFactor)) {
+        solar.solarFactorReason = solarFactorReason;
+    } else if (!window.frameSolarAbsorptance) {
+        solar.solarFactorReason = kNoFrameAbsorptanceReason;
+    } else {
+        // JGJ/T 151: the frame's g = αf·Uf / hc,out, weighted by area with the glazing's.
+        BoundaryConditions summer;
+        LoadSolarConditions(summer, GJgjT151, IndoorFilm::Standard);
+        const double frameSolarFactor = *window.frameSolarAbsorptance * window.frameU_W_m2K /
+                                        summer.OutdoorConvectiveCoefficient;
+        solar.solarFactor = (ag * glazingSolarFactor + af * frameSolarFactor) / (ag + af);
+    }
+    return solar;
 }

@@ -46,8 +46,9 @@ int RunUnit(const CalcOptions& options, const std::string& separator, std::ostre
             const int detailPanes = options.detail ? reading.unit.PaneCount : 0;
             const bool custom = reading.unit.Custom.has_value();
             const bool window = reading.unit.Window.has_value();
-            out << CsvHeader(false, detailPanes, custom, window) << "\n"
-                << ResultCsv(results, separator, detailPanes, custom, window) << "\n";
+            const bool solar = results.solar.has_value();
+            out << CsvHeader(false, detailPanes, custom, window, solar) << "\n"
+                << ResultCsv(results, separator, detailPanes, custom, window, solar) << "\n";
             break;
         }
     }
@@ -74,13 +75,16 @@ int RunBatchLines(const CalcOptions& options, const PositionAndConditions& defau
     settings.defaults = defaults;
     settings.customColumns = defaults.conditions.has_value();
     settings.windowColumns = defaults.window.has_value();
+    const SolarRequest& solar = defaults.solar;
+    settings.solarColumns =
+        solar.wanted || !solar.paneOptics.empty() || solar.unitOptics || solar.frameAbsorptance;
     settings.format = options.format == OutputFormat::Csv ? OutputFormat::Csv : OutputFormat::Json;
     settings.decimalSeparator = separator;
     settings.maxLineBytes = kMaxBatchLineBytes;
     settings.detail = options.detail;
     if (settings.format == OutputFormat::Csv) {
         out << CsvHeader(true, DetailPanes(settings), settings.customColumns,
-                         settings.windowColumns)
+                         settings.windowColumns, settings.solarColumns)
             << "\n";
     }
 

@@ -78,6 +78,20 @@ std::optional<CalcOptions> ParseCommandLine(int argc, const char* const* argv, s
         "optionally \"mullions\":1, \"transoms\":1, \"bar_mm\":80; the command line's window "
         "holds for lines without the key, and a CSV batch has the window's columns only with "
         "--window.\n\n"
+        "Solar and light figures (--solar, or any optical data): the unit's light "
+        "transmittance and reflectance, solar transmittance and reflectance and each pane's "
+        "absorptance at normal incidence from its panes' integrated values, g EN 410 from "
+        "EN 673's gas-space resistances, g JGJ/T 151 and g ISO 15099 under their summer "
+        "conditions and SHGC NFRC 200, each from two detailed solves (with and without the "
+        "sun), and SC JGJ/T 151 = g JGJ/T 151 / 0.87. An uncoated glass pane of 2 to 25 mm is "
+        "the built-in generic clear float; a coated or laminated pane needs its data from the "
+        "maker's data sheet (--optics 1=0.42,0.33,0.28,0.70,0.06,0.05), or the unit has no "
+        "solar values (n/a); a coating's optics are never guessed from its emissivity. "
+        "--unit-optics 0.38,0.31,0.04 gives the exact g from the maker's spectral figures. In a "
+        "batch line: \"solar\":true, \"optics\":[null,{\"tau_e\":0.42, \"rho_e\":0.33, "
+        "\"rho_e_back\":0.28, \"tau_v\":0.70, \"rho_v\":0.06, \"rho_v_back\":0.05}] (one "
+        "entry per pane, null for the built-in data), \"unit_optics\":{\"tau_e\":0.38, "
+        "\"absorptance\":[0.31,0.04]} and \"frame_absorptance\":0.5.\n\n"
         "Exit status: 0 success, 1 a unit or batch line could not be computed, 2 bad usage.\n");
 
     std::string unit;
@@ -134,6 +148,26 @@ std::optional<CalcOptions> ParseCommandLine(int argc, const char* const* argv, s
             app.add_option(std::string(kWindowOptionNames[i].name), windowValues[i], windowHelp[i])
                 ->type_name(windowTypes[i]);
     }
+    app.add_option(std::string(kOpticsOption), options.position.solar.optics,
+                   "Pane P's optical data from the maker's data sheet (P from 1, once per "
+                   "pane): solar transmittance, solar reflectance from the face looking "
+                   "outdoors and from the other face, then the same for light; see below")
+        ->type_name("P=TE,RE,RE',TV,RV,RV'")
+        ->allow_extra_args(false);
+    std::string unitOptics;
+    CLI::Option* unitOpticsOption =
+        app.add_option(std::string(kUnitOpticsOption), unitOptics,
+                       "The maker's unit figures in place of the computed ones: the unit's solar "
+                       "transmittance and each pane's absorptance from outdoors")
+            ->type_name("TE,A1,...,AN");
+    app.add_flag(std::string(kSolarOption), options.position.solar.solar,
+                 "Add the solar and light figures: light and solar transmittance, g by EN 410, "
+                 "JGJ/T 151 and ISO 15099, SHGC by NFRC 200 and the shading coefficient SC");
+    std::string frameAbsorptance;
+    CLI::Option* frameAbsorptanceOption =
+        app.add_option(std::string(kFrameAbsorptanceOption), frameAbsorptance,
+                       "The frame's solar absorptance, 0 to 1, for the whole window's g")
+            ->type_name("A");
     CLI::Option* json = app.add_flag("--json", jsonWanted,
                                      "Print one JSON object (a JSON line per unit in a batch)");
     CLI::Option* csv = app.add_flag("--csv", csvWanted, "Print CSV: a header and one row per unit");
@@ -178,6 +212,10 @@ std::optional<CalcOptions> ParseCommandLine(int argc, const char* const* argv, s
         if (windowOptions[i]->count() > 0) {
             options.position.window.*kWindowOptionNames[i].value = windowValues[i];
         }
+    }
+    if (unitOpticsOption->count() > 0) options.position.solar.unitOptics = unitOptics;
+    if (frameAbsorptanceOption->count() > 0) {
+        options.position.solar.frameAbsorptance = frameAbsorptance;
     }
     if (batchOption->count() > 0) options.batchPath = batch;
     if (jsonWanted) options.format = OutputFormat::Json;

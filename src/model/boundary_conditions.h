@@ -1,6 +1,7 @@
 #pragma once
 
 #include "model/position_and_conditions.h"
+#include "model/solar_ratings.h"
 
 // Winter conditions of the detailed-family standards. The two temperatures are loaded in
 // degrees Celsius and turned into kelvin in place by the solver, so every solve needs its own
@@ -23,3 +24,9 @@ void LoadBoundaryConditions(BoundaryConditions& conditions, int standard);
 
 // Writes the six loaded fields and the indoor film's source from the user's own conditions.
 void LoadCustomConditions(BoundaryConditions& conditions, const CustomConditions& custom);
+
+// Writes the six loaded fields and the indoor film's source under the summer conditions of a
+// detailed solar rating (`indoorFilm` for the two whose film the unit chooses; NFRC 200's is
+// always computed); any other rating writes nothing. The solar irradiance is the standard's,
+// whatever share of it each pane absorbs.
+void LoadSolarConditions(BoundaryConditions& conditions, int rating, IndoorFilm indoorFilm);

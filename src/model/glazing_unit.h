@@ -4,6 +4,7 @@
 #include <optional>
 
 #include "model/laminate.h"
+#include "model/pane_optics.h"
 #include "model/position_and_conditions.h"
 #include "model/standard_id.h"
 #include "model/whole_window.h"
@@ -14,6 +15,14 @@ inline constexpr int kMaxSurfaces = 2 * kMaxPanes;
 // Named gases of one gas space: one, or a blend of up to three, the rest air.
 inline constexpr int kMaxBlendGases = 3;
 inline constexpr int kMaxFurtherGases = kMaxBlendGases - 1;
+
+// A maker's figures for the whole unit (from its unit sheet or a spectral calculation): the
+// solar direct transmittance and the share of the outdoor radiation each pane absorbs. They
+// stand in for what the panes' integrated values would give.
+struct UnitSolarFigures {
+    double solarTransmittance = 0.0;     // τe of the unit
+    double absorptance[kMaxPanes] = {};  // from outdoors, by pane
+};
 
 // The one description of the unit being calculated. Panes count from the outdoor side; gas
 // space k lies between pane k and pane k+1; surface 2p faces outdoors and 2p+1 the room.
@@ -53,6 +62,11 @@ struct GlazingUnit {
     std::optional<CustomConditions> Custom;
     // The window the unit is glazed into, for the whole window's U beside the unit's own.
     std::optional<WholeWindow> Window;
+    // Solar and light figures beside U, computed only when wanted: the panes' own optical data
+    // (none for the built-in clear float or no data at all) and the maker's unit figures.
+    bool SolarWanted = false;
+    std::optional<PaneOptics> PaneOpticalData[kMaxPanes];
+    std::optional<UnitSolarFigures> MakerSolarFigures;
 };
 
 inline constexpr double kClearGlassEmissivity = 0.837;

@@ -7,6 +7,7 @@
 #include <string_view>
 
 #include "model/laminate.h"
+#include "model/solar_ratings.h"
 #include "model/standard_id.h"
 
 // --- Gases -----------------------------------------------------------------------------------
@@ -79,6 +80,14 @@ inline constexpr std::array<DisplayedStandard, 4> kDisplayedStandards = {{
     {Nfrc100, "NFRC 100:", "U = "},
 }};
 
+// --- Solar results ---------------------------------------------------------------------------
+
+// Names as every output writes them, indexed by SolarRating.
+inline constexpr std::array<const char*, kSolarRatingCount> kSolarRatingNames = {
+    "g EN 410", "g JGJ/T 151", "g ISO 15099", "SHGC NFRC 200"};
+// JGJ/T 151's shading coefficient, g JGJ/T 151 / 0.87.
+inline constexpr const char* kShadingCoefficientName = "SC JGJ/T 151";
+
 // --- Interlayers -----------------------------------------------------------------------------
 
 // Names as the notation, the batch line and every output write them, indexed by InterlayerKind.
@@ -140,7 +149,7 @@ inline constexpr NoteWords kUnusualEmissivityNote = {
 // --- Batch keys ------------------------------------------------------------------------------
 
 // What a key of the batch line holds.
-enum class KeyKind { Number, Text, Object, Array };
+enum class KeyKind { Number, Text, Object, Array, Boolean };
 inline constexpr std::string_view KeyKindName(KeyKind kind) {
     switch (kind) {
         case KeyKind::Number:
@@ -150,9 +159,11 @@ inline constexpr std::string_view KeyKindName(KeyKind kind) {
         case KeyKind::Object:
             return "object";
         case KeyKind::Array:
+            return "array";
+        case KeyKind::Boolean:
             break;
     }
-    return "array";
+    return "boolean";
 }
 struct LineKey {
     std::string_view name;
@@ -166,12 +177,16 @@ inline constexpr std::array<LineKey, 3> kUnitKeys = {{
     {"gaps", KeyKind::Array},
     {"emissivity", KeyKind::Array},
 }};
-inline constexpr std::array<LineKey, 5> kOptionKeys = {{
+inline constexpr std::array<LineKey, 9> kOptionKeys = {{
     {"tilt", KeyKind::Number},
     {"indoor_film", KeyKind::Text},
     {"conditions", KeyKind::Object},
     {"interlayer_conductivity", KeyKind::Object},
     {"window", KeyKind::Object},
+    {"optics", KeyKind::Array},
+    {"unit_optics", KeyKind::Object},
+    {"solar", KeyKind::Boolean},
+    {"frame_absorptance", KeyKind::Number},
 }};
 
 inline constexpr std::array<std::string_view, 3> kGapKeys = {"width", "gas", "fraction"};
@@ -182,6 +197,10 @@ inline constexpr std::array<std::string_view, 8> kWindowKeys = {
     "width_mm", "height_mm", "frame_mm", "frame_u_W_m2K",
     "psi_W_mK", "mullions",  "transoms", "bar_mm"};
 inline constexpr std::array<std::string_view, 4> kFrameKeys = {"left", "right", "top", "bottom"};
+// A pane's optical data in "optics", in PaneOptics order, and the maker's unit figures.
+inline constexpr std::array<std::string_view, 6> kPaneOpticsKeys = {"tau_e", "rho_e", "rho_e_back",
+                                                                    "tau_v", "rho_v", "rho_v_back"};
+inline constexpr std::array<std::string_view, 2> kUnitOpticsKeys = {"tau_e", "absorptance"};
 
 // The indoor film's sources by IndoorFilm code, as the line names them.
 inline constexpr std::array<std::string_view, 2> kIndoorFilmNames = {"standard", "computed"};

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 // The window a unit is glazed into, as its elevation shows it: outer size, the frame's face
 // width on each side, evenly spaced vertical mullions and horizontal transoms of one face width
 // that split the glazing into equal fields, and the thermal values of frame and glazing edge
@@ -21,6 +23,8 @@ struct WholeWindow {
     double barMm = 0.0;         // face width of every mullion and transom; unused without them
     double frameU_W_m2K = 0.0;  // frame, sashes, mullions and transoms alike
     double edgePsi_W_mK = 0.0;  // linear transmittance of the glazing's edge
+    // For the window's g beside the glazing's: the frame takes none without it.
+    std::optional<double> frameSolarAbsorptance;
 };
 
 // What the calculation accepts. A window beyond 100 m or with more than 100 bars each way is

@@ -18,9 +18,12 @@ PUBLIC = [tavrilo.evaluate, tavrilo.evaluate_many, tavrilo.evaluate_iter,
 
 SIGNATURES = {
     "evaluate": "(unit, *, tilt=None, indoor_film=None, conditions=None, "
-                "interlayer_conductivity=None, window=None, detail=False)",
+                "interlayer_conductivity=None, window=None, optics=None, unit_optics=None, "
+                "solar=None, frame_absorptance=None, detail=False)",
     "evaluate_many": "(units, *, jobs=None, tilt=None, indoor_film=None, conditions=None, "
-                     "interlayer_conductivity=None, window=None, detail=False, progress=None)",
+                     "interlayer_conductivity=None, window=None, optics=None, "
+                     "unit_optics=None, solar=None, frame_absorptance=None, detail=False, "
+                     "progress=None)",
     "parse_notation": "(text)",
     "notation": "(unit_dict)",
 }
@@ -81,3 +84,13 @@ def test_a_process_pool_maps_evaluate():
     with multiprocessing.get_context("spawn").Pool(2) as pool:
         results = pool.map(tavrilo.evaluate, units)
     assert_identical(results, tavrilo.evaluate_many(units))
+
+
+def test_completion_offers_the_public_names_only():
+    import rlcompleter
+    completer = rlcompleter.Completer({"tavrilo": tavrilo})
+    offered = set()
+    while (name := completer.complete("tavrilo.", len(offered))) is not None:
+        offered.add(name.removeprefix("tavrilo.").rstrip("("))
+    assert not offered & {"os", "operator", "time", "_core"}
+    assert set(tavrilo.__all__) <= offered

@@ -21,7 +21,7 @@ LineOutcome Refused(std::uint64_t lineNumber, std::string reason,
     }
     const bool csv = settings.format == OutputFormat::Csv;
     return {csv ? BatchErrorCsv(lineNumber, reason, DetailPanes(settings), settings.customColumns,
-                                settings.windowColumns)
+                                settings.windowColumns, settings.solarColumns)
                 : ErrorJson(lineNumber, reason),
             true};
 }
@@ -43,6 +43,12 @@ std::optional<LineOutcome> RefusedUnread(const UnitReading& reading, std::uint64
                        "the window's columns",
                        settings);
     }
+    if (csv && reading.unit.SolarWanted && !settings.solarColumns) {
+        return Refused(lineNumber,
+                       "solar figures in a CSV batch need --solar on the command line, which "
+                       "adds their columns",
+                       settings);
+    }
     return std::nullopt;
 }
 
@@ -54,7 +60,7 @@ LineOutcome ResultsOutcome(const UnitResults& results, std::uint64_t lineNumber,
     if (settings.format == OutputFormat::Csv) {
         return {
             BatchResultCsv(lineNumber, results, settings.decimalSeparator, DetailPanes(settings),
-                           settings.customColumns, settings.windowColumns),
+                           settings.customColumns, settings.windowColumns, settings.solarColumns),
             false};
     }
     return {ResultJson(results, settings.decimalSeparator), false};

@@ -37,6 +37,8 @@ struct BatchLineSettings {
     bool customColumns = false;
     // CSV: the whole window's columns, for the same reason.
     bool windowColumns = false;
+    // CSV: the solar and light columns, for the same reason.
+    bool solarColumns = false;
 };
 
 // The make-up columns of a CSV batch fit the largest unit a line may hold; 0 without detail.

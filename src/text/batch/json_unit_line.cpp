@@ -281,6 +281,25 @@ std::string_view TextOf(const json& value) {
 std::string_view TextOf(const PlainJsonValue& value) {
     return value.text();
 }
+// A plain document holds neither: a line with true, false or null is read by nlohmann.
+bool IsBoolean(const json& value) {
+    return value.is_boolean();
+}
+bool IsBoolean(const PlainJsonValue& /*value*/) {
+    return false;
+}
+bool BooleanOf(const json& value) {
+    return value.get<bool>();
+}
+bool BooleanOf(const PlainJsonValue& /*value*/) {
+    return false;
+}
+bool IsNull(const json& value) {
+    return value.is_null();
+}
+bool IsNull(const PlainJsonValue& /*value*/) {
+    return false;
+}
 const json* Find(const json& object, std::string_view name) {
     const auto it = object.find(name);
     return it == object.end() ? nullptr : &*it;
@@ -496,10 +515,85 @@ private:
                 return false;
             }
         }
+        if (!Solar(line, root, position.solar)) return false;
         const Document* window = Find(line, "window");
         if (window == nullptr) return true;
         position.window.emplace();
         return Window(*window, FieldPath(root, "window"), *position.window);
+    }
+
+    // The solar keys; the ranges are checked by SolarRequestError, with the unit.
+    bool Solar(const Document& line, const FieldPath& root, SolarRequest& request) {
+        const Document* solar = Find(line, "solar");
+        if (solar != nullptr) {
+            if (!IsBoolean(*solar))
+                return Refuse("solar must be true or false, got " + Shown(*solar));
+            request.wanted = BooleanOf(*solar);
+        }
+        const Document* optics = Find(line, "optics");
+        if (optics != nullptr) {
+            if (!optics->is_array()) {
+                return Refuse(
+                    "\"optics\" must be an array, one entry per pane (null for the "
+                    "built-in data)");
+            }
+            const FieldPath opticsPath(root, "optics");
+            request.paneOptics.clear();
+            request.paneOpticsListLength = optics->size();
+            for (std::size_t p = 0; p < optics->size(); ++p) {
+                const Document& entry = (*optics)[p];
+                if (IsNull(entry)) continue;
+                const FieldPath path(opticsPath, p);
+                if (!entry.is_object()) {
+                    return Refuse(path.Text() + " must be null or an object of " +
+                                  "tau_e, rho_e, rho_e_back, tau_v, rho_v and rho_v_back");
+                }
+                if (!KnownFieldsOnly(
+                        entry, [](std::string_view key) { return Among(kPaneOpticsKeys, key); },
+                        path)) {
+                    return false;
+                }
+                PaneOptics pane;
+                double* const targets[6] = {&pane.solarTransmittance,   &pane.solarReflectance,
+                                            &pane.solarReflectanceBack, &pane.lightTransmittance,
+                                            &pane.lightReflectance,     &pane.lightReflectanceBack};
+                for (int i = 0; i < 6; ++i) {
+                    if (!Required(entry, path, kPaneOpticsKeys[i].data(), *targets[i]))
+                        return false;
+                }
+                request.paneOptics.push_back({static_cast<int>(p), pane});
+            }
+        }
+        const Document* unitOptics = Find(line, "unit_optics");
+        if (unitOptics != nullptr) {
+            const FieldPath path(root, "unit_optics");
+            if (!unitOptics->is_object()) {
+                return Refuse("\"unit_optics\" must be an object of tau_e and absorptance");
+            }
+            if (!KnownFieldsOnly(
+                    *unitOptics, [](std::string_view key) { return Among(kUnitOpticsKeys, key); },
+                    path)) {
+                return false;
+            }
+            double tauE = 0.0;
+            if (!Required(*unitOptics, path, "tau_e", tauE)) return false;
+            const Document* absorptance = Field(*unitOptics, path, "absorptance");
+            if (absorptance == nullptr) return false;
+            if (!absorptance->is_array()) {
+                return Refuse("unit_optics.absorptance must be an array, one per pane");
+            }
+            std::vector<double> shares;
+            if (!Numbers(*absorptance, FieldPath(path, "absorptance"), shares)) return false;
+            shares.insert(shares.begin(), tauE);
+            request.unitOptics = std::move(shares);
+        }
+        const Document* frame = Find(line, "frame_absorptance");
+        if (frame != nullptr) {
+            double value = 0.0;
+            if (!Number(*frame, FieldPath(root, "frame_absorptance"), value)) return false;
+            request.frameAbsorptance = value;
+        }
+        return true;
     }
 
     // The keys are checked here and the values by WholeWindowError, with the unit.
@@ -628,6 +722,46 @@ std::string WindowJson(const WholeWindow& window) {
     return text + "}";
 }
 
+// Only what the unit asks, so that a line without solar figures stays as it was.
+std::string SolarJson(const GlazingUnit& unit) {
+    if (!unit.SolarWanted) return {};
+    std::string text = ",\"solar\":true";
+    bool anyPane = false;
+    std::string optics = ",\"optics\":[";
+    for (int p = 0; p < unit.PaneCount; ++p) {
+        if (p > 0) optics += ",";
+        if (!unit.PaneOpticalData[p]) {
+            optics += "null";
+            continue;
+        }
+        anyPane = true;
+        const PaneOptics& o = *unit.PaneOpticalData[p];
+        const double values[6] = {o.solarTransmittance, o.solarReflectance, o.solarReflectanceBack,
+                                  o.lightTransmittance, o.lightReflectance, o.lightReflectanceBack};
+        optics += "{";
+        for (int i = 0; i < 6; ++i) {
+            optics += std::string(i > 0 ? "," : "") + "\"" + std::string(kPaneOpticsKeys[i]) +
+                      "\":" + ShortestNumberText(values[i]);
+        }
+        optics += "}";
+    }
+    if (anyPane) text += optics + "]";
+    if (unit.MakerSolarFigures) {
+        text += ",\"unit_optics\":{\"tau_e\":" +
+                ShortestNumberText(unit.MakerSolarFigures->solarTransmittance) +
+                ",\"absorptance\":[";
+        for (int p = 0; p < unit.PaneCount; ++p) {
+            text += std::string(p > 0 ? "," : "") +
+                    ShortestNumberText(unit.MakerSolarFigures->absorptance[p]);
+        }
+        text += "]}";
+    }
+    if (unit.Window && unit.Window->frameSolarAbsorptance) {
+        text += ",\"frame_absorptance\":" + ShortestNumberText(*unit.Window->frameSolarAbsorptance);
+    }
+    return text;
+}
+
 UnitReading ReadDocument(const json& line, const PositionAndConditions& defaults,
                          bool builtFromPython) {
     DescriptionReader<json> descriptionReader;
@@ -739,5 +873,6 @@ std::string WriteJsonUnit(const GlazingUnit& unit) {
                 ",\"room_emissivity\":" + ShortestNumberText(c.RoomEmissivity) + "}";
     }
     if (unit.Window) line += ",\"window\":" + WindowJson(*unit.Window);
+    line += SolarJson(unit);
     return line + "}";
 }

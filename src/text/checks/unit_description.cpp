@@ -213,6 +213,10 @@ UnitReading BuildUnit(const UnitDescription& description) {
     reading.error = CountError(description);
     if (reading.error.empty()) reading.error = ValueError(description);
     if (reading.error.empty()) reading.error = PositionError(description.position);
+    if (reading.error.empty()) {
+        reading.error = SolarRequestError(description.position.solar, description.panes.size(),
+                                          description.position.window.has_value());
+    }
     if (!reading.ok()) return reading;
 
     GlazingUnit& unit = reading.unit;
@@ -241,5 +245,6 @@ UnitReading BuildUnit(const UnitDescription& description) {
         unit.InterlayerConductivity[kind] = description.position.interlayerConductivity[kind];
     }
     unit.Window = description.position.window;
+    ApplySolarRequest(description.position.solar, unit);
     return reading;
 }

@@ -8,6 +8,7 @@
 
 #include "model/gas_filling.h"
 #include "model/glazing_unit.h"
+#include "text/checks/solar_request.h"
 
 // A unit as a user writes it, in the units a user writes: one entry per pane from outdoors,
 // one per gas space between them, and one emissivity per surface (index 0 is the outdoor face).
@@ -45,6 +46,7 @@ struct PositionAndConditions {
         kTypicalInterlayerConductivity_W_per_mK[PVB], kTypicalInterlayerConductivity_W_per_mK[SGP],
         kTypicalInterlayerConductivity_W_per_mK[EVA]};  // W/(m·K), by InterlayerKind
     std::optional<WholeWindow> window;                  // the window the unit is glazed into
+    SolarRequest solar;
 };
 
 struct UnitDescription {
@@ -76,6 +78,7 @@ struct UnitReading {
 // names air or a gas twice, has a percentage outside (0, 100] or a total above 100, unknown gases,
 // interlayer conductivities of 0 or below, a tilt outside 0..180 degrees, own conditions with air
 // temperatures outside −100..100 °C or equal to each other, film coefficients outside (0, 1000]
-// W/(m²·K) or a room emissivity outside (0, 1], a window that WholeWindowError refuses, and
-// anything not finite. A blend is stored in GasKind order.
+// W/(m²·K) or a room emissivity outside (0, 1], a window that WholeWindowError refuses, a solar
+// request that SolarRequestError refuses, and anything not finite. A blend is stored in GasKind
+// order.
 UnitReading BuildUnit(const UnitDescription& description);

@@ -40,10 +40,12 @@ struct ValueOption {
     const char* example;  // what the option takes, for the message when its value is missing
 };
 
-constexpr std::array<ValueOption, 3> kPositionOptions = {{
+constexpr std::array<ValueOption, 5> kPositionOptions = {{
     {kTiltOption, "DEGREES (e.g. --tilt 20)"},
     {kIndoorFilmOption, "standard or computed (e.g. --indoor-film computed)"},
     {kConditionsOption, "INDOOR_C,OUTDOOR_C,INDOOR_H|computed,OUTDOOR_H,ROOM_EMISSIVITY"},
+    {kUnitOpticsOption, "TAU_E,A1,...,AN (e.g. --unit-optics 0.38,0.31,0.04)"},
+    {kFrameAbsorptanceOption, "A from 0 to 1 (e.g. --frame-absorptance 0.5)"},
 }};
 
 std::optional<std::string>& Target(PositionOptions& options, std::string_view name) {
@@ -52,6 +54,8 @@ std::optional<std::string>& Target(PositionOptions& options, std::string_view na
     }
     if (name == kTiltOption) return options.tilt;
     if (name == kIndoorFilmOption) return options.indoorFilm;
+    if (name == kUnitOpticsOption) return options.solar.unitOptics;
+    if (name == kFrameAbsorptanceOption) return options.solar.frameAbsorptance;
     return options.conditions;
 }
 
@@ -78,6 +82,19 @@ std::string NotationLineText(const UnitNotation& notation) {
     for (const std::string& interlayer : position.interlayers) {
         AppendOption(line, kInterlayerOption, interlayer);
     }
+    for (const std::string& optics : position.solar.optics) {
+        AppendOption(line, kOpticsOption, optics);
+    }
+    if (position.solar.unitOptics) {
+        AppendOption(line, kUnitOpticsOption, *position.solar.unitOptics);
+    }
+    if (position.solar.frameAbsorptance) {
+        AppendOption(line, kFrameAbsorptanceOption, *position.solar.frameAbsorptance);
+    }
+    if (position.solar.solar) {
+        line += " ";
+        line += kSolarOption;
+    }
     return line;
 }
 
@@ -103,6 +120,15 @@ UnitReading ReadNotationLine(std::string_view line) {
         if (name == kInterlayerOption && hasValue) {
             position.interlayers.emplace_back(value);
             i += joined ? 0 : 1;
+            continue;
+        }
+        if (name == kOpticsOption && hasValue) {
+            position.solar.optics.emplace_back(value);
+            i += joined ? 0 : 1;
+            continue;
+        }
+        if (word == kSolarOption) {
+            position.solar.solar = true;
             continue;
         }
         std::optional<ValueOption> option;

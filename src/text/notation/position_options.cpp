@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cmath>
 #include <vector>
 
 #include "model/vocabulary.h"
@@ -75,6 +76,62 @@ std::string Number(double value) {
     return ShortestNumberText(value);
 }
 
+std::optional<std::vector<double>> Numbers(std::string_view text) {
+    std::vector<double> numbers;
+    for (const std::string_view part : SplitAt(text, ',')) {
+        const std::optional<double> value = TryParseNumber(part, kFullStop);
+        if (!value) return std::nullopt;
+        numbers.push_back(*value);
+    }
+    return numbers;
+}
+
+// "1=0.42,0.33,0.28,0.70,0.06,0.05": the pane from 1 and its six values.
+std::string ReadPaneOptics(std::string_view text, SolarRequest& request) {
+    const std::size_t equals = text.find('=');
+    const std::optional<double> pane = equals == std::string_view::npos
+                                           ? std::nullopt
+                                           : TryParseNumber(text.substr(0, equals), kFullStop);
+    const std::optional<std::vector<double>> values =
+        equals == std::string_view::npos ? std::nullopt : Numbers(text.substr(equals + 1));
+    if (!pane || *pane != std::floor(*pane) || *pane < 1 || *pane > kMaxPanes || !values ||
+        values->size() != 6) {
+        return std::string(kOpticsOption) + " " + QuotedText(text) +
+               " is not P=TAU_E,RHO_E,RHO_E_BACK,TAU_V,RHO_V,RHO_V_BACK, all six values of pane "
+               "P from 1 (e.g. --optics 1=0.42,0.33,0.28,0.70,0.06,0.05)";
+    }
+    const std::vector<double>& v = *values;
+    request.paneOptics.push_back(
+        {static_cast<int>(*pane) - 1, PaneOptics{v[0], v[1], v[2], v[3], v[4], v[5]}});
+    return {};
+}
+
+std::string ReadSolarOptions(const SolarOptions& options, SolarRequest& request) {
+    if (options.solar) request.wanted = true;
+    if (!options.optics.empty()) request.paneOptics.clear();
+    for (const std::string& optics : options.optics) {
+        std::string error = ReadPaneOptics(optics, request);
+        if (!error.empty()) return error;
+    }
+    if (options.unitOptics) {
+        request.unitOptics = Numbers(*options.unitOptics);
+        if (!request.unitOptics || request.unitOptics->size() < 2) {
+            return std::string(kUnitOpticsOption) + " " + QuotedText(*options.unitOptics) +
+                   " is not TAU_E,A1,...,AN, the unit's solar transmittance and each pane's "
+                   "absorptance from outdoors (e.g. --unit-optics 0.38,0.31,0.04)";
+        }
+    }
+    if (options.frameAbsorptance) {
+        request.frameAbsorptance = TryParseNumber(*options.frameAbsorptance, kFullStop);
+        if (!request.frameAbsorptance) {
+            return std::string(kFrameAbsorptanceOption) + " " +
+                   QuotedText(*options.frameAbsorptance) +
+                   " is not the frame's solar absorptance, 0 to 1 (e.g. --frame-absorptance 0.5)";
+        }
+    }
+    return {};
+}
+
 }  // namespace
 
 std::string ReadPositionOptions(const PositionOptions& options, PositionAndConditions& position) {
@@ -108,6 +165,8 @@ std::string ReadPositionOptions(const PositionOptions& options, PositionAndCondi
             ReadInterlayer(interlayer, position.interlayerConductivity, given);
         if (!error.empty()) return error;
     }
+    std::string error = ReadSolarOptions(options.solar, position.solar);
+    if (!error.empty()) return error;
     return ReadWindowOptions(options.window, position.window);
 }
 
@@ -131,5 +190,27 @@ PositionOptions WritePositionOptions(const GlazingUnit& unit) {
                                       Number(conductivity));
     }
     options.window = WriteWindowOptions(unit.Window);
+    for (int p = 0; p < unit.PaneCount; ++p) {
+        if (!unit.PaneOpticalData[p]) continue;
+        const PaneOptics& o = *unit.PaneOpticalData[p];
+        options.solar.optics.push_back(
+            std::to_string(p + 1) + "=" + Number(o.solarTransmittance) + "," +
+            Number(o.solarReflectance) + "," + Number(o.solarReflectanceBack) + "," +
+            Number(o.lightTransmittance) + "," + Number(o.lightReflectance) + "," +
+            Number(o.lightReflectanceBack));
+    }
+    if (unit.MakerSolarFigures) {
+        std::string figures = Number(unit.MakerSolarFigures->solarTransmittance);
+        for (int p = 0; p < unit.PaneCount; ++p) {
+            figures += "," + Number(unit.MakerSolarFigures->absorptance[p]);
+        }
+        options.solar.unitOptics = figures;
+    }
+    if (unit.Window && unit.Window->frameSolarAbsorptance) {
+        options.solar.frameAbsorptance = Number(*unit.Window->frameSolarAbsorptance);
+    }
+    // Data of their own ask for the figures already.
+    options.solar.solar = unit.SolarWanted && options.solar.optics.empty() &&
+                          !options.solar.unitOptics && !options.solar.frameAbsorptance;
     return options;
 }

@@ -9,6 +9,7 @@
 #include "text/numbers/shortest_number.h"
 #include "text/outputs/make_up_output.h"
 #include "text/outputs/result_texts.h"
+#include "text/outputs/solar_output.h"
 #include "text/outputs/whole_window_output.h"
 
 namespace {
@@ -49,6 +50,7 @@ bool HasNotes(const UnitResults& results) {
     for (int id = 0; id < kStandardCount; ++id) {
         if (!results.HasValue(id)) return true;
     }
+    if (results.solar && HasSolarNotes(*results.solar)) return true;
     return !results.customNoValueReason.empty();
 }
 
@@ -60,7 +62,8 @@ std::string CsvCells(const std::vector<std::string>& cells) {
 
 // Fills the row as ResultCsv describes it, after what the row already holds.
 void AppendResultCsv(std::string& row, const UnitResults& results,
-                     std::string_view decimalSeparator, int detailPanes, bool custom, bool window) {
+                     std::string_view decimalSeparator, int detailPanes, bool custom, bool window,
+                     bool solar) {
     row.reserve(row.size() + kResultLineBytes);
     for (const double uValue : results.uValue) {
         if (std::isfinite(uValue)) AppendShortestNumberText(row, uValue);
@@ -76,6 +79,7 @@ void AppendResultCsv(std::string& row, const UnitResults& results,
         row += CsvField(Label(results, shown, decimalSeparator));
     }
     if (window) row += CsvCells(WholeWindowCsvCells(results, decimalSeparator));
+    if (solar) row += CsvCells(SolarCsvCells(results));
     row += CsvCells(MakeUpCells(results, detailPanes, custom));
 }
 
@@ -137,6 +141,10 @@ std::string ResultTable(const UnitResults& results, std::string_view decimalSepa
         }
     }
     if (results.window) table += "\n" + WholeWindowTableBlock(results, decimalSeparator);
+    if (results.solar) {
+        table +=
+            "\n" + SolarTableBlock(*results.solar, decimalSeparator, results.makeUp.has_value());
+    }
     return table;
 }
 
@@ -169,6 +177,7 @@ std::string ResultJson(const UnitResults& results, std::string_view decimalSepar
         AppendJsonString(json, Label(results, shown, decimalSeparator));
     }
     json.push_back(']');
+    if (results.solar) json += SolarJsonMembers(*results.solar);
     if (HasNotes(results)) {
         json += ",\"notes\":{";
         bool first = true;
@@ -183,6 +192,11 @@ std::string ResultJson(const UnitResults& results, std::string_view decimalSepar
             if (!first) json.push_back(',');
             AppendKey(json, kCustomResultName);
             AppendJsonString(json, results.customNoValueReason);
+            first = false;
+        }
+        if (results.solar) {
+            const std::string notes = SolarJsonNotes(*results.solar);
+            json += first && !notes.empty() ? notes.substr(1) : notes;
         }
         json.push_back('}');
     }
@@ -203,6 +217,7 @@ std::string ResultJson(const UnitResults& results, std::string_view decimalSepar
             AppendKey(json, kCustomResultName);
             json += "null";
         }
+        if (results.solar) json += SolarJsonDetail(*results.solar);
         json.push_back('}');
     }
     json.push_back('}');
@@ -216,7 +231,7 @@ std::string ErrorJson(std::uint64_t lineNumber, std::string_view message) {
     return json;
 }
 
-std::string CsvHeader(bool batch, int detailPanes, bool custom, bool window) {
+std::string CsvHeader(bool batch, int detailPanes, bool custom, bool window, bool solar) {
     std::string header = batch ? "line," : "";
     for (const char* name : kStandardNames) header += CsvField(name) + ",";
     if (custom) header += CsvField(kCustomResultName) + ",";
@@ -226,32 +241,33 @@ std::string CsvHeader(bool batch, int detailPanes, bool custom, bool window) {
         header += CsvField(std::string(kStandardNames[shown.id]) + " label");
     }
     if (window) header += CsvCells(WholeWindowCsvHeader());
+    if (solar) header += CsvCells(SolarCsvHeader());
     if (detailPanes > 0) header += CsvCells(MakeUpCsvHeader(detailPanes, custom));
     return batch ? header + ",error" : header;
 }
 
 std::string ResultCsv(const UnitResults& results, std::string_view decimalSeparator,
-                      int detailPanes, bool custom, bool window) {
+                      int detailPanes, bool custom, bool window, bool solar) {
     std::string row;
-    AppendResultCsv(row, results, decimalSeparator, detailPanes, custom, window);
+    AppendResultCsv(row, results, decimalSeparator, detailPanes, custom, window, solar);
     return row;
 }
 
 std::string BatchResultCsv(std::uint64_t lineNumber, const UnitResults& results,
                            std::string_view decimalSeparator, int detailPanes, bool custom,
-                           bool window) {
+                           bool window, bool solar) {
     std::string row = std::to_string(lineNumber);
     row.push_back(',');
-    AppendResultCsv(row, results, decimalSeparator, detailPanes, custom, window);
+    AppendResultCsv(row, results, decimalSeparator, detailPanes, custom, window, solar);
     row.push_back(',');
     return row;
 }
 
 std::string BatchErrorCsv(std::uint64_t lineNumber, std::string_view message, int detailPanes,
-                          bool custom, bool window) {
+                          bool custom, bool window, bool solar) {
     const std::size_t resultColumns =
         kStandardCount + (custom ? 1 : 0) + 1 + kDisplayedStandards.size() +
-        (window ? WholeWindowCsvHeader().size() : 0) +
+        (window ? WholeWindowCsvHeader().size() : 0) + (solar ? SolarCsvHeader().size() : 0) +
         (detailPanes > 0 ? MakeUpCsvHeader(detailPanes, custom).size() : 0);
     // The message may quote bytes of a malformed line.
     return std::to_string(lineNumber) + "," + std::string(resultColumns, ',') +

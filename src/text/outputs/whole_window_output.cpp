@@ -1,6 +1,7 @@
 #include "text/outputs/whole_window_output.h"
 
 #include <cmath>
+#include <iterator>
 
 #include "text/batch/json_string.h"
 #include "text/numbers/shortest_number.h"
@@ -36,6 +37,17 @@ std::string Padded(std::string text) {
     return text;
 }
 
+// The window's solar members after its U-values, as the glazing's are named.
+struct SolarMember {
+    const char* name;
+    double WholeWindowSolar::*value;
+    std::string WholeWindowSolar::*reason;
+};
+constexpr SolarMember kSolarMembers[] = {
+    {"tau_v", &WholeWindowSolar::lightTransmittance, &WholeWindowSolar::lightReason},
+    {"g JGJ/T 151", &WholeWindowSolar::solarFactor, &WholeWindowSolar::solarFactorReason},
+};
+
 const std::string& Reason(const UnitResults& results, std::size_t method) {
     return results.noValueReason[kWholeWindowMethods[method].glazing];
 }
@@ -67,6 +79,18 @@ std::string WholeWindowJson(const UnitResults& results, std::string_view decimal
         if (!hasValue)
             notes += (notes.empty() ? "" : ",") + name + ":" + JsonString(Reason(results, i));
     }
+    if (window.solar) {
+        for (const SolarMember& member : kSolarMembers) {
+            const std::string name = JsonString(member.name);
+            const double value = (*window.solar).*member.value;
+            const bool hasValue = std::isfinite(value);
+            json += name + ":" + (hasValue ? ShortestNumberText(value) : "null") + ",";
+            if (!hasValue) {
+                notes += (notes.empty() ? "" : ",") + name + ":" +
+                         JsonString((*window.solar).*member.reason);
+            }
+        }
+    }
     json += "\"labels\":[";
     const std::vector<std::string> labels = WholeWindowLabels(window, decimalSeparator);
     for (std::size_t i = 0; i < labels.size(); ++i)
@@ -90,6 +114,16 @@ std::string WholeWindowTableBlock(const UnitResults& results, std::string_view d
                       ? FixedDecimals(window.u[i], decimalSeparator) + " W/(m2 K), " + labels[i]
                       : std::string(kNotComputableText) + " (" + Reason(results, i) + ")") +
                  "\n";
+    }
+    if (window.solar) {
+        for (const SolarMember& member : kSolarMembers) {
+            const double value = (*window.solar).*member.value;
+            table += Padded(member.name) +
+                     (std::isfinite(value) ? FixedDecimals(value, decimalSeparator)
+                                           : std::string(kNotComputableText) + " (" +
+                                                 (*window.solar).*member.reason + ")") +
+                     "\n";
+        }
     }
     return table;
 }
@@ -115,6 +149,24 @@ std::vector<std::string> WholeWindowCsvCells(const UnitResults& results,
     for (const double u : window.u) cells.push_back(std::isfinite(u) ? ShortestNumberText(u) : "");
     for (std::string& label : WholeWindowLabels(window, decimalSeparator)) {
         cells.push_back(std::move(label));
+    }
+    return cells;
+}
+
+std::vector<std::string> WholeWindowSolarCsvHeader() {
+    std::vector<std::string> names;
+    for (const SolarMember& member : kSolarMembers) {
+        names.push_back(std::string("window ") + member.name);
+    }
+    return names;
+}
+
+std::vector<std::string> WholeWindowSolarCsvCells(const UnitResults& results) {
+    std::vector<std::string> cells(std::size(kSolarMembers));
+    if (!results.window || !results.window->solar) return cells;
+    for (std::size_t i = 0; i < cells.size(); ++i) {
+        const double value = (*results.window->solar).*kSolarMembers[i].value;
+        if (std::isfinite(value)) cells[i] = ShortestNumberText(value);
     }
     return cells;
 }

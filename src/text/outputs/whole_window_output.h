@@ -28,3 +28,8 @@ std::string WholeWindowTableBlock(const UnitResults& results, std::string_view d
 std::vector<std::string> WholeWindowCsvHeader();
 std::vector<std::string> WholeWindowCsvCells(const UnitResults& results,
                                              std::string_view decimalSeparator);
+
+// With the unit's solar figures: the window's light transmittance and g JGJ/T 151 as CSV
+// columns, empty without a window or a value; the JSON and the table hold them beside its U.
+std::vector<std::string> WholeWindowSolarCsvHeader();
+std::vector<std::string> WholeWindowSolarCsvCells(const UnitResults& results);

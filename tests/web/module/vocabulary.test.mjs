@@ -67,6 +67,10 @@ describe("the vocabulary", () => {
       conditions: { indoor_C: 20, outdoor_C: 0, indoor_convective_W_m2K: 3.6, outdoor_convective_W_m2K: 20, room_emissivity: 0.9 },
       interlayer_conductivity: { PVB: 0.2 },
       window: { width_mm: 1000, height_mm: 1200, frame_mm: 80, frame_u_W_m2K: 1.4, psi_W_mK: 0.05 },
+      optics: [null, null],
+      unit_optics: { tau_e: 0.4, absorptance: [0.1, 0.1] },
+      solar: true,
+      frame_absorptance: 0.5,
     };
     assert.deepEqual(keys.options.map((k) => k.name), Object.keys(sample));
     assert.deepEqual(keys.conditions, Object.keys(sample.conditions));
