@@ -3,6 +3,8 @@
 ; for, and an uninstaller listed in Apps & features. scripts/build-windows.sh builds it with
 ; Debian's makensis:
 ;     makensis -DVERSION=0.2.0 -DCALC=dist/tavrilo-calc.exe -DSITE=build/web \
+;         -DICON=build-icons/data/icons/tavrilo.ico \
+;         -DSIDE_PICTURE=build-icons/data/icons/installer-side.bmp \
 ;         -DOUTFILE=dist/tavrilo-setup-0.2.0.exe packaging/tavrilo.nsi
 ; Unattended: tavrilo-setup-<version>.exe /S [/PATH] [/D=C:\Some folder], and
 ; "C:\Program Files\Tavrilo\uninstall.exe" /S.
@@ -15,6 +17,8 @@
 !insertmacro Required VERSION
 !insertmacro Required CALC
 !insertmacro Required SITE
+!insertmacro Required ICON
+!insertmacro Required SIDE_PICTURE
 !insertmacro Required OUTFILE
 
 Unicode true
@@ -29,6 +33,8 @@ ManifestDPIAware true
 !define SHORTCUT "$SMPROGRAMS\Tavrilo.lnk"
 
 Name "Tavrilo ${VERSION}"
+; The project's name at the foot of every page, where the installer would name itself.
+BrandingText "Tavrilo ${VERSION}"
 OutFile "${OUTFILE}"
 InstallDir "$PROGRAMFILES64\Tavrilo"
 InstallDirRegKey HKLM "${UNINSTALL_KEY}" "InstallLocation"
@@ -48,22 +54,35 @@ VIAddVersionKey /LANG=0 "LegalCopyright" "Tavrilo developers"
 !include WinMessages.nsh
 
 !define MUI_ABORTWARNING
-!insertmacro MUI_PAGE_COMPONENTS
+!define MUI_ICON "${ICON}"
+!define MUI_UNICON "${ICON}"
+!define MUI_WELCOMEFINISHPAGE_BITMAP "${SIDE_PICTURE}"
+!define MUI_COMPONENTSPAGE_SMALLDESC
+; The last page offers to open what was installed, as Windows users expect of a setup.
+!define MUI_FINISHPAGE_RUN
+!define MUI_FINISHPAGE_RUN_TEXT "$(OPEN_TAVRILO)"
+!define MUI_FINISHPAGE_RUN_FUNCTION OpenTavrilo
+!insertmacro MUI_PAGE_WELCOME
 !insertmacro MUI_PAGE_DIRECTORY
+!insertmacro MUI_PAGE_COMPONENTS
 !insertmacro MUI_PAGE_INSTFILES
+!insertmacro MUI_PAGE_FINISH
 !insertmacro MUI_UNPAGE_CONFIRM
 !insertmacro MUI_UNPAGE_INSTFILES
 !insertmacro MUI_LANGUAGE "English"
 !insertmacro MUI_LANGUAGE "SimpChinese"
 
-LangString PROGRAM_SECTION ${LANG_ENGLISH} "Tavrilo (command line and browser page)"
-LangString PROGRAM_SECTION ${LANG_SIMPCHINESE} "Tavrilo（命令行与浏览器页面）"
-LangString PATH_SECTION ${LANG_ENGLISH} "Add tavrilo-calc to my PATH"
-LangString PATH_SECTION ${LANG_SIMPCHINESE} "将 tavrilo-calc 加入我的 PATH"
+; Component names short enough for the components list; the descriptions say the rest.
+LangString PROGRAM_SECTION ${LANG_ENGLISH} "Tavrilo"
+LangString PROGRAM_SECTION ${LANG_SIMPCHINESE} "Tavrilo"
+LangString PATH_SECTION ${LANG_ENGLISH} "Add to my PATH"
+LangString PATH_SECTION ${LANG_SIMPCHINESE} "加入 PATH"
+LangString OPEN_TAVRILO ${LANG_ENGLISH} "Open Tavrilo"
+LangString OPEN_TAVRILO ${LANG_SIMPCHINESE} "打开 Tavrilo"
 LangString PROGRAM_DESCRIPTION ${LANG_ENGLISH} "tavrilo-calc.exe, the offline browser page and the Start-menu entry Tavrilo."
 LangString PROGRAM_DESCRIPTION ${LANG_SIMPCHINESE} "tavrilo-calc.exe、离线浏览器页面和开始菜单项 Tavrilo。"
-LangString PATH_DESCRIPTION ${LANG_ENGLISH} "Lets a new command prompt run tavrilo-calc from any folder."
-LangString PATH_DESCRIPTION ${LANG_SIMPCHINESE} "新开的命令提示符可在任何文件夹中运行 tavrilo-calc。"
+LangString PATH_DESCRIPTION ${LANG_ENGLISH} "Adds tavrilo-calc to your PATH: a new command prompt runs it from any folder."
+LangString PATH_DESCRIPTION ${LANG_SIMPCHINESE} "将 tavrilo-calc 加入 PATH：新开的命令提示符可在任何文件夹中运行它。"
 LangString PATH_TOO_LONG ${LANG_ENGLISH} "Your PATH is too long for this installer to change; add $INSTDIR to it by hand."
 LangString PATH_TOO_LONG ${LANG_SIMPCHINESE} "PATH 过长，安装程序无法修改；请手动加入 $INSTDIR。"
 
@@ -101,6 +120,10 @@ FunctionEnd
 !insertmacro ReadUserPath ""
 !insertmacro ReadUserPath "un."
 
+Function OpenTavrilo
+    ExecShell "open" "${SHORTCUT}"
+FunctionEnd
+
 Function NotifyEnvironmentChange
     SendMessage ${HWND_BROADCAST} ${WM_SETTINGCHANGE} 0 "STR:Environment" /TIMEOUT=5000
 FunctionEnd
@@ -113,6 +136,7 @@ Section "$(PROGRAM_SECTION)" ProgramSection
     SectionIn RO
     SetOutPath "$INSTDIR"
     File "/oname=tavrilo-calc.exe" "${CALC}"
+    File "/oname=tavrilo.ico" "${ICON}"
     SetOutPath "$INSTDIR\web"
     File /r "${SITE}/*"
     SetOutPath "$INSTDIR"
@@ -133,18 +157,18 @@ Section "$(PROGRAM_SECTION)" ProgramSection
         StrCpy $0 "$PROGRAMFILES64\Microsoft\Edge\Application\msedge.exe"
     ${EndIf}
     ${If} $0 == ""
-        CreateShortcut "${SHORTCUT}" "$INSTDIR\web\index.html"
+        CreateShortcut "${SHORTCUT}" "$INSTDIR\web\index.html" "" "$INSTDIR\tavrilo.ico" 0
     ${Else}
         ${WordReplace} "$INSTDIR\web\index.html" "\" "/" "+" $1
         ${WordReplace} "$1" " " "%20" "+" $1
-        CreateShortcut "${SHORTCUT}" "$0" "--app=file:///$1" "$0" 0
+        CreateShortcut "${SHORTCUT}" "$0" "--app=file:///$1" "$INSTDIR\tavrilo.ico" 0
     ${EndIf}
 
     WriteRegStr HKLM "${UNINSTALL_KEY}" "DisplayName" "Tavrilo"
     WriteRegStr HKLM "${UNINSTALL_KEY}" "DisplayVersion" "${VERSION}"
     WriteRegStr HKLM "${UNINSTALL_KEY}" "Publisher" "Tavrilo developers"
     WriteRegStr HKLM "${UNINSTALL_KEY}" "InstallLocation" "$INSTDIR"
-    WriteRegStr HKLM "${UNINSTALL_KEY}" "DisplayIcon" "$INSTDIR\uninstall.exe"
+    WriteRegStr HKLM "${UNINSTALL_KEY}" "DisplayIcon" "$INSTDIR\tavrilo.ico"
     WriteRegStr HKLM "${UNINSTALL_KEY}" "UninstallString" '"$INSTDIR\uninstall.exe"'
     WriteRegStr HKLM "${UNINSTALL_KEY}" "QuietUninstallString" '"$INSTDIR\uninstall.exe" /S'
     WriteRegDWORD HKLM "${UNINSTALL_KEY}" "NoModify" 1
@@ -195,6 +219,7 @@ Section "Uninstall"
         StrCpy $R0 "$INSTDIR"
     ${EndIf}
     Delete "$INSTDIR\tavrilo-calc.exe"
+    Delete "$INSTDIR\tavrilo.ico"
     RMDir /r "$INSTDIR\web"
     Delete "$INSTDIR\uninstall.exe"
     RMDir "$INSTDIR"

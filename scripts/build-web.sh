@@ -2,8 +2,10 @@
 # Builds the static web calculator into build/web/: the page's HTML and CSS from web/, and one
 # script, tavrilo.js: the engine compiled to WebAssembly (wasm32-wasi, Debian's clang and
 # wasm-ld) embedded as base64, so that index.html also works opened from disk, followed by the
-# page's scripts from web/. The bare module and its embedding stay beside the site, in
-# build/web-module/, for the Node tests.
+# page's scripts from web/; and validation.html, the report of validation/validate.py, computed
+# by the native tavrilo-calc (TAVRILO_CALC, or the one this script brings up to date in build/,
+# or in build-report/ where build/ is not configured). The bare module and its embedding stay
+# beside the site, in build/web-module/, for the Node tests.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -101,5 +103,27 @@ cp web/*.html web/*.css "$site"/
         cat "web/$script"
     done
 } >"$site/tavrilo.js"
+
+# The report of how exact the engine is, beside the page. Its verdicts are for ctest to judge;
+# the page is written whatever they are.
+calc=${TAVRILO_CALC:-}
+if [ -z "$calc" ]; then
+    engine_build=build
+    if [ ! -f build/CMakeCache.txt ]; then
+        engine_build=build-report
+        cmake -S . -B "$engine_build" -DCMAKE_BUILD_TYPE=Release -DTAVRILO_SANITIZE=OFF \
+            -DTAVRILO_BUILD_UI=OFF -DTAVRILO_BUILD_TESTS=OFF -DTAVRILO_BUILD_BENCH=OFF \
+            -DTAVRILO_BUILD_PYTHON=OFF >/dev/null
+    fi
+    cmake --build "$engine_build" --target tavrilo-calc -j2 >/dev/null
+    calc=$engine_build/src/cli/tavrilo-calc
+fi
+status=0
+python3 validation/validate.py --engine "$calc" --html "$site/validation.html" \
+    >"$module_dir/validation.txt" || status=$?
+if [ "$status" -gt 1 ]; then
+    echo "build-web: validation/validate.py could not write the report" >&2
+    exit 1
+fi
 
 echo "build-web: $site ($(du -sb "$site" | cut -f1) bytes; module $(stat -c %s "$module_dir/tavrilo.wasm") bytes)"

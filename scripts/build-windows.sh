@@ -28,8 +28,15 @@ x86_64-w64-mingw32-strip -o dist/tavrilo-calc.exe build-windows/src/cli/tavrilo-
 echo dist/tavrilo-calc.exe
 
 bash scripts/build-web.sh
+# The application's icon, drawn by the native build's icon tool, for the installer and its
+# shortcut.
+cmake -S . -B build-icons -DCMAKE_BUILD_TYPE=Release -DTAVRILO_SANITIZE=OFF -DTAVRILO_BUILD_UI=ON \
+    -DTAVRILO_BUILD_TESTS=OFF -DTAVRILO_BUILD_BENCH=OFF -DTAVRILO_BUILD_PYTHON=OFF > /dev/null
+cmake --build build-icons -j"$(nproc)" --target tavrilo_installer_pictures > /dev/null
 version=$(sed -n 's/^project(Tavrilo VERSION \([0-9.]*\).*/\1/p' CMakeLists.txt)
 setup=dist/tavrilo-setup-$version.exe
 makensis -V2 -WX -DVERSION="$version" -DCALC="$PWD/dist/tavrilo-calc.exe" -DSITE="$PWD/build/web" \
-    -DOUTFILE="$PWD/$setup" packaging/tavrilo.nsi
+    -DICON="$PWD/build-icons/data/icons/tavrilo.ico" \
+    -DSIDE_PICTURE="$PWD/build-icons/data/icons/installer-side.bmp" -DOUTFILE="$PWD/$setup" \
+    packaging/tavrilo.nsi
 echo "$setup"

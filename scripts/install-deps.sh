@@ -18,7 +18,8 @@ packages=(
     # The page's end-to-end tests run in Debian's Chromium; pdftoppm turns its printed sheets
     # into pictures to look at.
     chromium poppler-utils
-    # The Python module, its tests and the README's study.
+    # The Python module, its tests and the README's study; python3 also writes the validation
+    # report.
     python3-dev python3-pybind11 python3-pytest python3-pandas
     # Running the module on a cluster, and its test.
     python3-dask python3-distributed

@@ -103,7 +103,9 @@ TEST(SolarGain, EachRatingHasNoValueWhereItsFamilyHasNone) {
     const SolarResults gas = *EvaluateUnit(sf6).solar;
     EXPECT_TRUE(gas.HasValue(GEn410));
     for (const int rating : {GJgjT151, GIso15099, ShgcNfrc200}) {
-        EXPECT_EQ(gas.noValueReason[rating], "ISO 15099 gives no gas properties for SF6");
+        EXPECT_EQ(
+            gas.noValueReason[rating],
+            "ISO 15099 gives no gas properties for SF6; ISO 15099 未给出六氟化硫（SF6）的气体物性");
     }
     EXPECT_FALSE(gas.HasShadingCoefficient());
     const UnitResults slope = EvaluateUnit(tilted);

@@ -290,7 +290,8 @@ TEST_P(SimplifiedTilt, ValueOrReasonWithoutError) {
     }
     if (std::isnan(c.en673)) {
         EXPECT_EQ(results.noValueReason[En673],
-                  "EN 673 gives gas-space convection for 0°, 45° and 90° only");
+                  "EN 673 gives gas-space convection for 0°, 45° and 90° only; EN 673 只给出 "
+                  "0°、45° 和 90° 倾角的气体间隔层对流换热");
     } else {
         EXPECT_NEAR(results.uValue[En673], c.en673, kU4);
     }

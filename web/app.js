@@ -3,27 +3,6 @@
 (async function (web) {
   "use strict";
 
-  // The Chinese line beside a refused value; the English line is the engine's own message. The
-  // engine words the refusals of a pane, gas space or surface in both languages itself.
-  const chineseRule = {
-    thickness: "",
-    width: "",
-    fraction: "",
-    emissivity: "",
-    // A laminate's plies, a blend's gases and the interlayers are refused in English alone.
-    ply: "此值无法使用：夹层玻璃每层的厚度必须大于 0 mm。",
-    blend: "此值无法使用：混合气体中每种气体的比例须大于 0 且不大于 100，合计不超过 100。",
-    interlayer: "此值无法使用：胶片导热系数必须大于 0。",
-    tilt: "此值无法使用：倾角必须在 0 到 180 度之间。",
-    temperature: "此值无法使用：气温必须在 −100 到 100 °C 之间，且室内外气温不能相同。",
-    coefficient: "此值无法使用：对流换热系数必须大于 0 且不大于 1000。",
-    roomEmissivity: "此值无法使用：室内环境发射率必须大于 0 且不大于 1。",
-    window: "此值无法使用：请按提示修改整窗的尺寸、框宽、梃或热工参数。",
-    notation: "无法读取此标记。",
-    // The engine's refusal of a unit names the value to change in both languages already.
-    unit: "",
-  };
-
   let engine;
   try {
     engine = await web.loadEngine();
@@ -59,8 +38,10 @@
     markStale(shown ? shown.notation : "");
   }
 
-  function refuse(fieldId, message, kind, hint = null) {
-    web.form.setError(fieldId, hint ? `${message} ${hint.english}` : message, hint ? `${chineseRule[kind]}${hint.chinese}` : chineseRule[kind]);
+  // The engine words every refusal in English and then in Chinese on one line; a hint adds its
+  // own line in each language.
+  function refuse(fieldId, message, hint = null) {
+    web.form.setError(fieldId, hint ? `${message} ${hint.english}` : message, hint ? hint.chinese : "");
     keepResults();
   }
 
@@ -113,15 +94,13 @@
   }
 
   // Nothing is computed from a refused value: the engine's checks come before any result.
-  function edit(apply, { fieldId, kind, finished }) {
+  function edit(apply, { fieldId, finished }) {
     startEdit(fieldId);
     const candidate = web.unitState.edited(editStart ? editStart.state : state, apply);
     const results = computed(candidate);
     if (results.error) {
       restoreEditStart();
-      // A value that the engine takes but cannot compute with breaks no rule of its field.
-      const valueRefused = fieldId && engine.writeNotation(web.unitState.unitOf(candidate)).error;
-      refuse(fieldId ?? "notation", results.error, valueRefused ? kind : "unit");
+      refuse(fieldId ?? "notation", results.error);
       return;
     }
     if (fieldId) web.form.clearError(fieldId);
@@ -140,13 +119,13 @@
     editStart = null;
     const read = engine.readNotation(text);
     if (read.error) {
-      refuse("notation", read.error, "notation", /\d,\d/.test(text) ? decimalPointHint : null);
+      refuse("notation", read.error, /\d,\d/.test(text) ? decimalPointHint : null);
       return;
     }
     const candidate = web.unitState.withUnit(state, read.unit);
     const results = computed(candidate);
     if (results.error) {
-      refuse("notation", results.error, "unit");
+      refuse("notation", results.error);
       return;
     }
     web.form.clearAllErrors();
@@ -173,7 +152,11 @@
 
   const unitForm = document.getElementById("unit-form");
   // A select reports "input" and then "change" for one choice: the first of them starts it.
-  const noteStart = (event) => { changeStart ??= event.timeStamp; };
+  // Choosing "Other" only opens its field: the change starts with what is typed there.
+  const noteStart = (event) => {
+    if (event.target.value === "other" && event.target.tagName === "SELECT") return;
+    changeStart ??= event.timeStamp;
+  };
   unitForm.addEventListener("input", noteStart, true);
   unitForm.addEventListener("change", noteStart, true);
 

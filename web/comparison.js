@@ -59,6 +59,9 @@
     kept = kept.filter((k) => !sameEntry(k, entry));
     save();
     render();
+    byId("keep-status").textContent = kept.length === 0
+      ? `Removed ${entry.notation}: nothing is kept in "Side by side". 已删除，对比中已无组合。`
+      : `Removed ${entry.notation}: ${kept.length} kept in "Side by side". 已删除，对比中还有 ${kept.length} 个组合。`;
     const buttons = byId("compare").querySelectorAll('button[data-action="remove"]');
     (buttons[Math.min(at, buttons.length - 1)] ?? document.querySelector('button[data-action="keep"]')).focus();
   }
@@ -72,7 +75,12 @@
     const name = document.createElement("th");
     name.scope = "row";
     const link = Object.assign(document.createElement("a"), { href: web.fragment.hashOf(notation, humidity) });
-    link.append(Object.assign(document.createElement("code"), { textContent: notation }));
+    const code = document.createElement("code");
+    notation.split(/ (?=--)/).forEach((part, i) => {
+      if (i > 0) code.append(" ");
+      code.append(Object.assign(document.createElement("span"), { className: "option", textContent: part }));
+    });
+    link.append(code);
     name.append(link);
     tr.append(name);
     const shown = found ? web.uUnit.shown(found.results) : { fixed4: {} };
@@ -86,7 +94,8 @@
     }
     const button = Object.assign(document.createElement("button"), { type: "button", className: "remove", textContent: "Remove 删除" });
     button.dataset.action = "remove";
-    button.setAttribute("aria-label", `Remove ${notation} 删除`);
+    // The visible words first, so that speech input finds the button by what it shows.
+    button.setAttribute("aria-label", `Remove 删除 ${notation}`);
     button.addEventListener("click", () => remove(entry));
     const actions = document.createElement("td");
     actions.append(button);
@@ -148,7 +157,8 @@
       th.append(Object.assign(document.createElement("small"), { textContent: "RH limit 结露界限" }));
       head.append(th);
     }
-    head.append(cell("th", ""));
+    head.append(Object.assign(cell("th", ""), { className: "actions-column" }));
+    head.lastElementChild.append(Object.assign(document.createElement("span"), { className: "visually-hidden", textContent: "Remove 删除" }));
     for (const th of head.children) th.scope = "col";
     table.tHead.replaceChildren(head);
     table.tBodies[0].replaceChildren(...kept.map((entry) => row(entry, columns)));
@@ -167,9 +177,10 @@
   }
 
   // The CSV the export saves: the batch's CSV with its make-up columns, each row after its
-  // notation; `decimalComma` gives it for spreadsheets that take ";" and a decimal comma.
+  // notation and the humidity it was kept at; `decimalComma` gives it for spreadsheets that take
+  // ";" and a decimal comma, its labels too.
   function csv(decimalComma = false) {
-    const reply = engine.comparisonCsv(kept.map((entry) => entry.notation));
+    const reply = engine.comparisonCsv(kept);
     return decimalComma ? reply.decimal_comma_csv : reply.csv;
   }
 

@@ -108,7 +108,8 @@
       makeUp: (unit, decimalSeparator, indoorHumidity) =>
         reply("tavrilo_make_up", lineText(unit), String(decimalSeparator), String(indoorHumidity)),
       gapWidths: (unit, standard, gas) => reply("tavrilo_gap_widths", lineText(unit), String(standard), String(gas)),
-      comparisonCsv: (notations) => reply("tavrilo_comparison_csv", notations.join("\n")),
+      // `kept`: [{ notation, humidity }], the humidity in % RH each unit was kept at.
+      comparisonCsv: (kept) => reply("tavrilo_comparison_csv", kept.map(({ notation, humidity }) => `${notation}\t${humidity}`).join("\n")),
       uValueUnits: () => reply("tavrilo_u_value_units"),
     };
   }

@@ -273,11 +273,11 @@
   // one with the focus too.
   // The own conditions' fields and where they are in the state.
   const conditionFields = {
-    "condition-indoor-c": { key: "indoor_C", kind: "temperature" },
-    "condition-outdoor-c": { key: "outdoor_C", kind: "temperature" },
-    "condition-indoor-h": { key: "indoor_convective_W_m2K", kind: "coefficient" },
-    "condition-outdoor-h": { key: "outdoor_convective_W_m2K", kind: "coefficient" },
-    "condition-room-e": { key: "room_emissivity", kind: "roomEmissivity" },
+    "condition-indoor-c": "indoor_C",
+    "condition-outdoor-c": "outdoor_C",
+    "condition-indoor-h": "indoor_convective_W_m2K",
+    "condition-outdoor-h": "outdoor_convective_W_m2K",
+    "condition-room-e": "room_emissivity",
   };
 
   // A typed field without presets, with the same rules as showValue.
@@ -292,7 +292,7 @@
     put(byId("indoor-film"), "value", state.indoorFilm);
     put(byId("own-conditions"), "checked", state.ownConditions);
     put(byId("conditions-fields"), "hidden", !state.ownConditions);
-    for (const [id, { key }] of Object.entries(conditionFields)) showTyped(id, state.conditions[key], fromAddress);
+    for (const [id, key] of Object.entries(conditionFields)) showTyped(id, state.conditions[key], fromAddress);
     put(byId("condition-indoor-h-mode"), "value", state.indoorFilmComputed ? "computed" : "given");
     put(byId("condition-indoor-h"), "hidden", state.indoorFilmComputed);
   }
@@ -333,6 +333,12 @@
     const field = byId(fieldId);
     const box = byId(`${fieldId}-error`);
     field.setAttribute("aria-invalid", "true");
+    // A refused preset is marked at its choice, the field the reader used.
+    const choice = byId(`${fieldId}-choice`);
+    if (choice && field.hidden) {
+      choice.setAttribute("aria-invalid", "true");
+      choice.setAttribute("aria-describedby", box.id);
+    }
     box.hidden = false;
     box.replaceChildren(Object.assign(document.createElement("span"), { textContent: english }));
     if (chinese) box.append(Object.assign(document.createElement("span"), { lang: "zh", textContent: chinese }));
@@ -340,6 +346,7 @@
 
   function clearError(fieldId) {
     byId(fieldId).removeAttribute("aria-invalid");
+    byId(`${fieldId}-choice`)?.removeAttribute("aria-invalid");
     const box = byId(`${fieldId}-error`);
     box.hidden = true;
     box.replaceChildren();
@@ -354,39 +361,38 @@
   // What a typed or chosen field value changes in the state, keyed by the field's id.
   function editorFor(id) {
     let match = /^pane-(\d)-thickness$/.exec(id);
-    if (match) return { kind: "thickness", apply: (s, v) => { s.panes[match[1] - 1].thickness = v; } };
+    if (match) return { apply: (s, v) => { s.panes[match[1] - 1].thickness = v; } };
     match = /^pane-(\d)-coating-(\d)$/.exec(id);
     if (match) {
       const p = match[1] - 1;
       const row = Number(match[2]);
-      return { kind: "emissivity", apply: (s, v) => { s.panes[p].emissivity[rowSurfaces(surfaceChoice[p])[row]] = v; } };
+      return { apply: (s, v) => { s.panes[p].emissivity[rowSurfaces(surfaceChoice[p])[row]] = v; } };
     }
     match = /^gap-(\d)-width$/.exec(id);
-    if (match) return { kind: "width", apply: (s, v) => { s.gaps[match[1] - 1].width = v; } };
+    if (match) return { apply: (s, v) => { s.gaps[match[1] - 1].width = v; } };
     match = /^gap-(\d)-fraction$/.exec(id);
     if (match) {
-      const blended = byId(`gap-${match[1]}-blend`).children.length > 0;
-      return { kind: blended ? "blend" : "fraction", apply: (s, v) => { s.gaps[match[1] - 1].fraction = v; } };
+      return { apply: (s, v) => { s.gaps[match[1] - 1].fraction = v; } };
     }
     match = /^pane-(\d)-ply-(\d+)-thickness$/.exec(id);
-    if (match) return { kind: "ply", apply: (s, v) => { s.panes[match[1] - 1].plies[match[2]].thickness = v; } };
+    if (match) return { apply: (s, v) => { s.panes[match[1] - 1].plies[match[2]].thickness = v; } };
     match = /^gap-(\d)-blend-(\d)-fraction$/.exec(id);
-    if (match) return { kind: "blend", apply: (s, v) => { s.gaps[match[1] - 1].blend[match[2] - 1].fraction = v; } };
+    if (match) return { apply: (s, v) => { s.gaps[match[1] - 1].blend[match[2] - 1].fraction = v; } };
     match = /^interlayer-/.exec(id);
     if (match) {
       const name = byId(id).dataset.interlayer;
       // An empty field gives the interlayer its typical conductivity again.
       return {
-        kind: "interlayer",
+        emptyIsDefault: true,
         apply: (s, v) => {
           if (v === null) delete s.interlayerConductivity[name];
           else s.interlayerConductivity[name] = v;
         },
       };
     }
-    if (id === "tilt") return { kind: "tilt", apply: (s, v) => { s.tilt = v; } };
+    if (id === "tilt") return { apply: (s, v) => { s.tilt = v; } };
     const condition = conditionFields[id];
-    if (condition) return { kind: condition.kind, apply: (s, v) => { s.conditions[condition.key] = v; } };
+    if (condition) return { apply: (s, v) => { s.conditions[condition] = v; } };
     return null;
   }
 
@@ -400,12 +406,12 @@
   function onTyped(input, finished) {
     const editor = editorFor(input.id);
     const value = web.numbers.readTyped(input.value);
-    if (value === null && !(editor.kind === "interlayer" && input.value.trim() === "")) {
+    if (value === null && !(editor.emptyIsDefault && input.value.trim() === "")) {
       notANumber(input.id, input.value);
       handlers.refused(input.id);
       return;
     }
-    handlers.edit((s) => editor.apply(s, value), { fieldId: input.id, kind: editor.kind, finished });
+    handlers.edit((s) => editor.apply(s, value), { fieldId: input.id, finished });
   }
 
   function onChoice(select) {

@@ -1,8 +1,7 @@
 // The "Gap and gas" chart: U of a chosen standard against the width of the gas spaces, 4 to
 // 30 mm, for each of the chart's gases in the engine's vocabulary, every gas space of the unit
 // set to each width together; the unit on screen is marked, and each curve's lowest U is
-// labelled with its width, to a tenth of a millimetre as the engine finds it, and listed for
-// screen readers.
+// labelled with its width as the engine finds it, and listed for screen readers.
 // The engine computes the curves after the results are painted, one gas per task, and a
 // computation that a newer unit overtakes is dropped.
 (function (web) {
@@ -18,20 +17,26 @@
   let hadCustom = false;
   let latest = null; // the unit and its results that the chart is to show
   let generation = 0;
-  let uFormat = null;
 
   const byId = (id) => document.getElementById(id);
 
-  // Three decimals in the page's language, made when first needed rather than at opening.
+  // A lowest U with the decimals that keep it within 0.05 % of the engine's value: three from 1
+  // up, four below (a triple unit's 0.6 would otherwise be off by up to a tenth of a percent),
+  // in the page's language; the formats are made when first needed rather than at opening.
+  const uFormats = new Map();
   function uText(value) {
-    uFormat ??= new Intl.NumberFormat(web.numbers.language, {
-      numberingSystem: "latn", useGrouping: false, minimumFractionDigits: 3, maximumFractionDigits: 3,
-    });
-    return uFormat.format(value);
+    const decimals = Math.max(3, Math.ceil(3 - Math.log10(Math.abs(value))));
+    if (!uFormats.has(decimals)) {
+      uFormats.set(decimals, new Intl.NumberFormat(web.numbers.language, {
+        numberingSystem: "latn", useGrouping: false, minimumFractionDigits: decimals, maximumFractionDigits: decimals,
+      }));
+    }
+    return uFormats.get(decimals).format(value);
   }
 
-  // A width to the tenth of a millimetre the lowest point is found to.
-  const widthText = (mm) => web.numbers.short(Math.round(mm * 10) / 10);
+  // The width of the lowest point as the engine finds it, to the hundredth of a millimetre where
+  // the curve turns sharply: the labelled U is the U at the labelled width.
+  const widthText = (mm) => web.numbers.short(Math.round(mm * 100) / 100);
 
   // A lowest value at an end of the range is no minimum: U has not turned there.
   const atAnEnd = (curve) => curve.lowest.width === curve.widths[0] || curve.lowest.width === curve.widths.at(-1);
@@ -40,7 +45,7 @@
   function lowestText(curve) {
     const lowest = curve.lowest;
     if (!lowest) return "no value 无结果";
-    return `lowest ${uText(web.uUnit.convert(lowest.u))} at ${widthText(lowest.width)} mm`;
+    return `lowest 最低 ${uText(web.uUnit.convert(lowest.u))} at ${widthText(lowest.width)} mm`;
   }
 
   function showMinima(curves) {
@@ -56,8 +61,21 @@
     byId("gap-minima").tBodies[0].replaceChildren(...rows);
   }
 
+  // Why the unit on screen has no value by the chart's standard, as the results say it.
+  function noValueText(results) {
+    const reason = standard === "Custom" ? results.custom?.note : results.notes?.[standard];
+    return `This unit is not marked: ${standard} n/a${reason ? `, ${reason}` : ""} 当前组合没有此标准的结果，图中不标出。`;
+  }
+
+  function showUnitNote(text) {
+    const note = byId("gap-unit-note");
+    note.hidden = text === "";
+    note.textContent = text;
+  }
+
   // A chart without a single value says why, as the results do.
   function showNote(text) {
+    showUnitNote("");
     byId("gap-chart").dataset.state = "none";
     byId("gap-chart").replaceChildren(Object.assign(document.createElement("p"), { className: "chart-note", textContent: text }));
     byId("gap-minima").tBodies[0].replaceChildren();
@@ -79,8 +97,11 @@
     const widths = curves[0].widths;
     const shownU = (u) => web.uUnit.convert(u);
     const values = curves.flatMap((curve) => curve.u.filter((u) => u !== null)).map(shownU);
-    const currentU = shownU(standard === "Custom" ? results.custom?.value : results.values[standard]);
+    // A unit without a value by this standard (SF6 by ISO 15099) has no place on the chart.
+    const currentValue = standard === "Custom" ? results.custom?.value : results.values[standard];
+    const currentU = typeof currentValue === "number" ? shownU(currentValue) : NaN;
     if (Number.isFinite(currentU)) values.push(currentU);
+    showUnitNote(Number.isFinite(currentU) ? "" : noValueText(results));
     const axis = ticks(Math.min(...values), Math.max(...values), 5);
     const y = scale(Math.min(axis.marks[0], ...values), Math.max(...values, axis.marks.at(-1)), plot.bottom, plot.top);
     const x = scale(widths[0], widths.at(-1), plot.left, plot.right);
@@ -112,10 +133,12 @@
       svg.append(path);
       // Under a narrow plot one line a gas, beside a wide one the caption, U and width apart;
       // one more line where U is still falling at an end.
-      const still = lowest && atAnEnd(curve) ? ["U still falling there 仍在下降"] : [];
+      // Beside a wide plot the note takes two lines, to stay within the drawing.
+      const falling = lowest && atAnEnd(curve);
       const lines = narrow
-        ? [`${gases[c].caption}: ${lowestText(curve)}`, ...still]
-        : [gases[c].caption, ...(lowest ? [`lowest ${uText(shownU(lowest.u))}`, `at ${widthText(lowest.width)} mm`] : [lowestText(curve)]), ...still];
+        ? [`${gases[c].caption}: ${lowestText(curve)}`, ...(falling ? ["U still falling there 仍在下降"] : [])]
+        : [gases[c].caption, ...(lowest ? [`lowest 最低 ${uText(shownU(lowest.u))}`, `at ${widthText(lowest.width)} mm`] : [lowestText(curve)]),
+          ...(falling ? ["U still falling there", "仍在下降"] : [])];
       const legend = lines.map((line, l) => (narrow
         ? element("text", { class: `legend gas-${curve.gas}`, x: plot.left - 40, y: plot.bottom + 56 + 18 * (legendLines + l) }, line)
         : element("text", { class: `legend gas-${curve.gas}`, x: plot.right + 10, y: plot.top + 12 + 14 * l + 70 * c }, line)));

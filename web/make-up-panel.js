@@ -34,13 +34,21 @@
 
   function showStandards(names) {
     const select = byId("make-up-standard");
+    select.disabled = false;
     if ([...select.options].map((o) => o.value).join("\n") !== names.join("\n")) {
       select.replaceChildren(...names.map((name) => new Option(name, name)));
     }
     select.value = standard;
   }
 
-  function showTable(texts) {
+  // The limit as the note states it: in whole percent, or to a tenth, rounded down as the
+  // whole one is, when the humidity it is compared with has a tenth.
+  function noteLimit(texts, record) {
+    if (Number.isInteger(humidity)) return texts.condensation_limit;
+    return web.numbers.oneDecimal(Math.floor(record.condensation_free_up_to_rh_percent * 10) / 10);
+  }
+
+  function showTable(texts, record) {
     byId("make-up-caption").textContent =
       `${texts.standard}: indoor air 室内 ${texts.indoor_air} °C, outdoor air 室外 ${texts.outdoor_air} °C`;
     const rows = texts.gaps.map((gap, k) => {
@@ -68,10 +76,12 @@
     }
     document.querySelector('#make-up [data-slot="humidity"]').textContent = web.numbers.short(humidity);
     const note = byId("mist-note");
+    const limit = noteLimit(texts, record);
+    const at = web.numbers.short(humidity);
     note.dataset.mists = String(texts.mists);
     note.textContent = texts.mists
-      ? `At ${web.numbers.short(humidity)} % RH the indoor glass (${texts.note_indoor_glass} °C) is below the dew point (${texts.note_dew_point} °C): it mists. It stays dry up to ${texts.condensation_limit} % RH. 室内玻璃表面会结露。`
-      : `At ${web.numbers.short(humidity)} % RH the indoor glass (${texts.note_indoor_glass} °C) stays above the dew point (${texts.note_dew_point} °C): it stays dry, up to ${texts.condensation_limit} % RH. 室内玻璃表面不结露。`;
+      ? `At ${at} % RH the indoor glass (${texts.note_indoor_glass} °C) is below the dew point (${texts.note_dew_point} °C): it mists. It stays dry up to ${limit} % RH. 室内相对湿度 ${at} % 时，室内玻璃表面（${texts.note_indoor_glass} °C）低于露点（${texts.note_dew_point} °C），会结露；不超过 ${limit} % 时不结露。`
+      : `At ${at} % RH the indoor glass (${texts.note_indoor_glass} °C) stays above the dew point (${texts.note_dew_point} °C): it stays dry, up to ${limit} % RH. 室内相对湿度 ${at} % 时，室内玻璃表面（${texts.note_indoor_glass} °C）高于露点（${texts.note_dew_point} °C），不结露，直至 ${limit} %。`;
   }
 
   // While the humidity field holds a value that cannot be used, the figures that depend on the
@@ -85,14 +95,21 @@
     }
   }
 
-  // No detailed standard computes the unit (SF6 in a gas space): the reason instead of figures.
+  // No detailed standard computes the unit (SF6 in a gas space): the reason instead of figures,
+  // and a choice that offers no standard it has no make-up by.
   function showNone(notes) {
     const [reason = ""] = Object.values(notes);
-    byId("make-up-caption").textContent = `No detailed standard computes this unit: ${reason}. 无传热构成。`;
+    const select = byId("make-up-standard");
+    select.replaceChildren(new Option("None for this unit 无", ""));
+    select.disabled = true;
+    byId("make-up-caption").textContent = `No detailed make-up exists for this unit 此组合没有详细传热构成: ${reason}`;
     byId("profile-chart").replaceChildren();
     byId("make-up-gaps").hidden = true;
     for (const figure of document.querySelectorAll("#make-up dd[data-field]")) figure.textContent = "–";
-    byId("mist-note").textContent = "";
+    document.querySelector('#make-up [data-slot="humidity"]').textContent = web.numbers.short(humidity);
+    const note = byId("mist-note");
+    note.dataset.mists = "none";
+    note.textContent = `No dew point is shown: no detailed standard computes the glass temperatures of this unit. 无法给出露点：没有详细计算标准可计算此组合的玻璃表面温度。`;
   }
 
   function refresh() {
@@ -110,7 +127,7 @@
     showStandards(names);
     const texts = reply.standards.find((s) => s.standard === standard);
     section.dataset.standard = texts.standard;
-    showTable(texts);
+    showTable(texts, reply.batch.detail[texts.standard]);
     web.profileChart.draw(byId("profile-chart"), {
       unit, record: reply.batch.detail[texts.standard], texts, humidityText: web.numbers.short(humidity),
     });

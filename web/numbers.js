@@ -73,6 +73,7 @@
     knownSeparator,
     short: (value) => plain(value, 0),
     emissivity: (value) => plain(value, 2),
+    oneDecimal: (value) => plain(Math.round(value * 10) / 10, 1),
     readTyped,
   };
 })((window.TavriloWeb = window.TavriloWeb || {}));

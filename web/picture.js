@@ -92,8 +92,10 @@
     return rowEnds.length;
   }
 
+  // A part's texts are what its name already says (the name tells which layer it is): hidden
+  // from assistive technology, so that they are not read twice nor taken for another name.
   function labelText(item, y) {
-    return element("text", { x: item.x, y, "text-anchor": item.anchor, ...item.attributes }, item.text);
+    return element("text", { x: item.x, y, "text-anchor": item.anchor, "aria-hidden": "true", ...item.attributes }, item.text);
   }
 
   // On a narrow drawing the caption runs upwards along the edge, to leave room for the unit.
@@ -188,7 +190,8 @@
 
   function drawPane(svg, part, layout) {
     const number = part.index + 1;
-    const name = part.plies ? `Pane ${number}, laminated ${part.text} 夹层玻璃 ${number}` : `Pane ${number} 玻璃 ${number}`;
+    const mm = `${part.millimetres.text} mm`;
+    const name = part.plies ? `Pane ${number}, laminated ${part.text} 夹层玻璃 ${number}` : `Pane ${number}, ${mm} 玻璃 ${number}`;
     const group = clickable(element("g", {}), `pane-${number}`, name);
     group.append(element("rect", { x: part.x, y: layout.top, width: part.width, height: unitHeight, class: "glass" }));
     if (part.plies) group.append(...interlayers(part, layout));
@@ -196,7 +199,7 @@
     svg.append(group);
     // Each strip lies inside its pane, along its face, clear of the gas space beside it.
     for (const { side, surface, label: text } of part.coatings) {
-      const coating = clickable(element("g", {}), `pane-${number}-coating-${side}`, `Coating on surface ${surface} 第 ${surface} 面镀膜`);
+      const coating = clickable(element("g", {}), `pane-${number}-coating-${side}`, `Coating on surface ${surface}, ${text.text} 第 ${surface} 面镀膜`);
       const stripX = side === 0 ? part.x + 1 : part.x + part.width - 4;
       coating.append(element("rect", { x: stripX, y: layout.top, width: 3, height: unitHeight, class: "coating" }));
       coating.append(labelText(text, layout.aboveY(text.row)));
@@ -206,19 +209,19 @@
 
   function drawGap(svg, part, gap, layout) {
     const number = part.index + 1;
-    const group = clickable(element("g", {}), `gap-${number}`, `Gas space ${number} 气体间隔层 ${number}`);
     const gases = web.layers.gases(gap);
+    const filling = gases.length === 0 ? web.vocabulary.gas.air.label : gases.map(({ gas, percent }) => `${web.vocabulary.gas[gas].label} ${web.numbers.short(percent)}%`).join(" ");
+    const group = clickable(element("g", {}), `gap-${number}`, `Gas space ${number}, ${part.millimetres.text} mm ${filling} 气体间隔层 ${number}`);
     const first = gases.length === 0 ? "air" : gases[0].gas;
     group.append(element("rect", { x: part.x + 0.75, y: layout.top, width: part.width - 1.5, height: unitHeight, class: `gas gas-${first}` }));
     const middle = part.x + part.width / 2;
     const centre = layout.top + unitHeight / 2;
-    const filling = gases.length === 0 ? web.vocabulary.gas.air.label : gases.map(({ gas, percent }) => `${web.vocabulary.gas[gas].label} ${web.numbers.short(percent)}%`).join(" ");
     const across = textWidth(filling, 14) + 8 <= part.width;
     // A blend along a narrow space is made smaller until it fits the height of the unit.
     const along = Math.min(14, (14 * (unitHeight - 12)) / textWidth(filling, 14));
     group.append(element("text", across
-      ? { x: middle, y: centre + 5, "text-anchor": "middle", class: "filling" }
-      : { x: middle, y: centre, "text-anchor": "middle", "dominant-baseline": "central", class: "filling", style: `font-size: ${along.toFixed(1)}px`, transform: `rotate(-90 ${middle} ${centre})` }, filling));
+      ? { x: middle, y: centre + 5, "text-anchor": "middle", class: "filling", "aria-hidden": "true" }
+      : { x: middle, y: centre, "text-anchor": "middle", "dominant-baseline": "central", class: "filling", "aria-hidden": "true", style: `font-size: ${along.toFixed(1)}px`, transform: `rotate(-90 ${middle} ${centre})` }, filling));
     group.append(labelText(part.millimetres, layout.millimetreY + part.millimetres.row * rowHeight));
     svg.append(group);
   }

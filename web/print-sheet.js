@@ -26,10 +26,13 @@
 
   // The unit's own conditions (its batch-line "conditions") as the Custom result uses them.
   function describeOwn(own) {
-    const indoor = own.indoor_convective_W_m2K === "computed" ? "computed 计算值" : number(own.indoor_convective_W_m2K);
+    // A computed coefficient is a word, not a figure: the unit goes with the figures only.
+    const outdoor = `outdoor ${number(own.outdoor_convective_W_m2K)} ${filmUnit}`;
+    const indoor = own.indoor_convective_W_m2K === "computed"
+      ? "indoor computed 计算值" : `indoor ${number(own.indoor_convective_W_m2K)} ${filmUnit}`;
     return [
       `outdoor 室外 ${number(own.outdoor_C)} °C, indoor 室内 ${number(own.indoor_C)} °C`,
-      `convection 对流换热系数 outdoor ${number(own.outdoor_convective_W_m2K)}, indoor ${indoor} ${filmUnit}`,
+      `convection 对流换热系数 ${outdoor}, ${indoor}`,
       `room emissivity 室内环境发射率 ${number(own.room_emissivity)}`,
     ].join("; ");
   }

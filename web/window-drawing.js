@@ -7,7 +7,7 @@
   const widest = 320;
   const narrowest = 260;
   const tallest = 360; // the drawing of a tall window, in pixels
-  const margin = { left: 8, top: 8, right: 72, bottom: 40 }; // room for the dimensions
+  const margin = { left: 8, top: 8, right: 80, bottom: 40 }; // room for the dimensions
 
   function element(name, attributes, text) {
     const node = document.createElementNS(svgNs, name);
@@ -84,6 +84,22 @@
     svg.append(dimension(x0, y0 + h + 14, x0 + w, y0 + h + 14, `${mm(opening.width_mm)} mm`, false));
     svg.append(dimension(x0 + w + 14, y0, x0 + w + 14, y0 + h, `${mm(opening.height_mm)} mm`, true));
     host.replaceChildren(svg);
+    fitTexts(svg);
+  }
+
+  // The margins are reckoned for the usual fonts; a wider one would cut the height's text at the
+  // drawing's edge, so the drawing grows to the texts as the browser sets them.
+  function fitTexts(svg) {
+    let right = Number(svg.getAttribute("width"));
+    let bottom = Number(svg.getAttribute("height"));
+    for (const text of svg.querySelectorAll("text")) {
+      const box = text.getBBox();
+      right = Math.max(right, Math.ceil(box.x + box.width + 2));
+      bottom = Math.max(bottom, Math.ceil(box.y + box.height + 2));
+    }
+    svg.setAttribute("width", right);
+    svg.setAttribute("height", bottom);
+    svg.setAttribute("viewBox", `0 0 ${right} ${bottom}`);
   }
 
   web.windowDrawing = { draw };

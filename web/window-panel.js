@@ -28,11 +28,12 @@
     if (node[property] !== value) node[property] = value;
   }
 
-  // Areas and lengths to three decimals, the frame fraction to three, in the page's language.
+  // Areas, lengths and the frame fraction to four decimals, as the command line writes them, in
+  // the page's language.
   function figure(value) {
     figureFormat ??= new Intl.NumberFormat(web.numbers.language, {
-      minimumFractionDigits: 3,
-      maximumFractionDigits: 3,
+      minimumFractionDigits: 4,
+      maximumFractionDigits: 4,
       numberingSystem: "latn",
       useGrouping: false,
     });
@@ -99,7 +100,7 @@
     handlers.edit((s) => {
       const [owner, key] = place(s.window);
       owner[key] = value;
-    }, { fieldId: target.id, kind: "window", finished });
+    }, { fieldId: target.id, finished });
   }
 
   function init(eventHandlers) {

@@ -50,6 +50,8 @@ struct GrashofPrandtlLaw {
 // flowing upward (tilt 0). No law for any other tilt.
 const GrashofPrandtlLaw* SimplifiedCavityLaw(double tiltDegrees);
 
-// Why the simplified family has no value for a unit with a gas space at another tilt.
+// Why the simplified family has no value for a unit with a gas space at another tilt, in English
+// and then in Chinese, on one line: every front end shows it as it is.
 inline constexpr const char* kSimplifiedTiltReason =
-    "EN 673 gives gas-space convection for 0°, 45° and 90° only";
+    "EN 673 gives gas-space convection for 0°, 45° and 90° only; EN 673 只给出 0°、45° 和 90° "
+    "倾角的气体间隔层对流换热";

@@ -14,7 +14,9 @@ bool IsComputable(const GlazingUnit& unit);
 // Whether the detailed family has property laws for every gas in the unit: ISO 15099 gives none
 // for sulphur hexafluoride.
 bool HasDetailedGasLaws(const GlazingUnit& unit);
-inline constexpr const char* kNoDetailedGasLawsReason = "ISO 15099 gives no gas properties for SF6";
+// In English and then in Chinese, on one line.
+inline constexpr const char* kNoDetailedGasLawsReason =
+    "ISO 15099 gives no gas properties for SF6; ISO 15099 未给出六氟化硫（SF6）的气体物性";
 
 // Whether the detailed method can give a meaningful result under these own conditions: air
 // temperatures from −100 to 100 °C that differ, film coefficients above 0 and at most

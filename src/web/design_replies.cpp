@@ -226,40 +226,65 @@ std::string GapWidthReply(std::string_view unitLine, std::string_view standard,
                            {"lowest", lowest}});
 }
 
-std::string ComparisonCsvReply(std::string_view notationLines) {
-    std::vector<std::string_view> notations;
-    while (!notationLines.empty()) {
-        const std::size_t end = notationLines.find('\n');
-        notations.push_back(notationLines.substr(0, end));
-        notationLines.remove_prefix(end == std::string_view::npos ? notationLines.size() : end + 1);
+namespace {
+
+// One kept row: its notation and the indoor humidity it was kept at, as the page typed it.
+struct KeptRow {
+    std::string_view notation;
+    std::string_view humidity;
+};
+
+// The comparison's CSV with its labels written with `decimalSeparator`.
+std::string ComparisonCsv(const std::vector<KeptRow>& rows,
+                          const std::vector<UnitReading>& readings, BatchLineSettings settings,
+                          std::string_view decimalSeparator) {
+    settings.decimalSeparator = std::string(decimalSeparator);
+    std::string csv =
+        "notation,indoor_rh_percent," +
+        CsvHeader(true, DetailPanes(settings), settings.customColumns, settings.windowColumns) +
+        "\n";
+    for (std::size_t i = 0; i < rows.size(); ++i) {
+        const std::uint64_t lineNumber = i + 1;
+        InputLine line;
+        if (readings[i].ok()) line.text = WriteJsonUnit(readings[i].unit);
+        csv +=
+            CsvField(rows[i].notation) + "," + CsvField(rows[i].humidity) + "," +
+            (readings[i].ok() ? EvaluateBatchLine(line, lineNumber, settings).text
+                              : BatchErrorCsv(lineNumber, readings[i].error, DetailPanes(settings),
+                                              settings.customColumns, settings.windowColumns)) +
+            "\n";
+    }
+    return csv;
+}
+
+}  // namespace
+
+std::string ComparisonCsvReply(std::string_view keptLines) {
+    std::vector<KeptRow> rows;
+    while (!keptLines.empty()) {
+        const std::size_t end = keptLines.find('\n');
+        const std::string_view kept = keptLines.substr(0, end);
+        const std::size_t tab = kept.find('\t');
+        rows.push_back(tab == std::string_view::npos
+                           ? KeptRow{kept, {}}
+                           : KeptRow{kept.substr(0, tab), kept.substr(tab + 1)});
+        keptLines.remove_prefix(end == std::string_view::npos ? keptLines.size() : end + 1);
     }
     std::vector<UnitReading> readings;
     BatchLineSettings settings;
     settings.format = OutputFormat::Csv;
     settings.maxLineBytes = kMaxBatchLineBytes;
     settings.detail = true;
-    for (const std::string_view notation : notations) {
-        readings.push_back(ReadNotationLine(notation));
+    for (const KeptRow& row : rows) {
+        readings.push_back(ReadNotationLine(row.notation));
         // As the command line with --conditions: the Custom columns once any unit has its own.
         if (readings.back().ok() && readings.back().unit.Custom) settings.customColumns = true;
         if (readings.back().ok() && readings.back().unit.Window) settings.windowColumns = true;
     }
-    std::string csv =
-        "notation," +
-        CsvHeader(true, DetailPanes(settings), settings.customColumns, settings.windowColumns) +
-        "\n";
-    for (std::size_t i = 0; i < notations.size(); ++i) {
-        const std::uint64_t lineNumber = i + 1;
-        InputLine line;
-        if (readings[i].ok()) line.text = WriteJsonUnit(readings[i].unit);
-        csv +=
-            CsvField(notations[i]) + "," +
-            (readings[i].ok() ? EvaluateBatchLine(line, lineNumber, settings).text
-                              : BatchErrorCsv(lineNumber, readings[i].error, DetailPanes(settings),
-                                              settings.customColumns, settings.windowColumns)) +
-            "\n";
-    }
-    return ReplyText(Reply{{"csv", csv}, {"decimal_comma_csv", DecimalCommaCsv(csv)}});
+    // The spreadsheet's labels as its figures, with a decimal comma: "K = 1,65".
+    return ReplyText(Reply{
+        {"csv", ComparisonCsv(rows, readings, settings, ".")},
+        {"decimal_comma_csv", DecimalCommaCsv(ComparisonCsv(rows, readings, settings, ","))}});
 }
 
 std::string UValueUnitsReply() {

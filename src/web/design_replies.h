@@ -27,10 +27,11 @@ std::string GapWidthReply(std::string_view unitLine, std::string_view standard,
                           std::string_view gas);
 
 // {"csv":"...", "decimal_comma_csv":"..."}: the batch's CSV with the make-up columns of units of up
-// to five panes, for the units of these notations (one per line), each row after its notation; with
-// the Custom columns, as the command line's with --conditions, when any of the units has its own
-// conditions; and the same for spreadsheets set to a decimal comma (DecimalCommaCsv).
-std::string ComparisonCsvReply(std::string_view notationLines);
+// to five panes, for the kept units (one a line: the notation, then a tab and the indoor relative
+// humidity it was kept at), each row after its notation and humidity; with the Custom columns, as
+// the command line's with --conditions, when any of the units has its own conditions; and the
+// same for spreadsheets set to a decimal comma (DecimalCommaCsv), its labels written with one.
+std::string ComparisonCsvReply(std::string_view keptLines);
 
 // [{"name":..., "per_W_m2K":...}]: the units a U-value can be shown in.
 std::string UValueUnitsReply();

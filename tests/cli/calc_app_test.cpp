@@ -184,7 +184,9 @@ TEST(CalcApp, BatchKeepsInputOrderWithSeveralJobs) {
         const auto output = nlohmann::json::parse(lines[i]);
         if (i % 10 == 2) {
             EXPECT_EQ(output["line"], i + 1);
-            EXPECT_EQ(output["error"], "2 panes need 4 emissivities, got 1");
+            EXPECT_EQ(
+                output["error"],
+                "2 panes need 4 emissivities, got 1 (2 片玻璃需要 4 个校正辐射率，输入为 1 个)");
             continue;
         }
         const UnitResults expected = EvaluateUnit(ReadJsonUnit(inputs[i]).unit);

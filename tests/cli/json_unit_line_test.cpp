@@ -5,6 +5,7 @@
 #include <nlohmann/json.hpp>
 
 #include "cli_test_support.h"
+#include "text/notation/unit_notation.h"
 
 namespace {
 
@@ -64,6 +65,21 @@ TEST(JsonUnitLine, SinglePaneHasNoGasSpaces) {
     ASSERT_TRUE(reading.ok()) << reading.error;
     EXPECT_EQ(reading.unit.PaneCount, 1);
     EXPECT_EQ(reading.unit.SurfaceEmissivity[1], 0.2);
+}
+
+// A blend's gas named twice, by its two names or by one name twice, is refused in the notation's
+// words.
+TEST(JsonUnitLine, AGasTwiceIsRefusedAsTheNotationRefusesIt) {
+    const std::string notation = ReadUnitNotation("6/12Ar60Ar30/6", {}).error;
+    ASSERT_FALSE(notation.empty());
+    for (const char* blend : {R"({"argon":60,"argon":30})", R"({"argon":60,"Argon":30})"}) {
+        const std::string line =
+            std::string(kDefaultUnitLine)
+                .replace(kDefaultUnitLine.find(R"("gas":"air","fraction":100)"),
+                         std::string_view(R"("gas":"air","fraction":100)").size(),
+                         std::string(R"("gas":)") + blend);
+        EXPECT_EQ(ReadJsonUnit(line).error, notation) << blend;
+    }
 }
 
 struct BadLine {
@@ -188,7 +204,9 @@ INSTANTIATE_TEST_SUITE_P(
                 "gaps[0].gas names no gas"},
         BadLine{"blend_above_100",
                 DefaultWith(R"("gas":"air","fraction":100)", R"("gas":{"argon":60,"xenon":41})"),
-                "gas space 1: the gases of a blend add up to at most 100 %, got 101 %"},
+                "gas space 1: the gases of a blend add up to at most 100 %, got 101 % (第 1 "
+                "个气体间隔层："
+                "混合气体的比例合计不能超过 100 %，输入合计为 101 %)"},
         BadLine{"blend_same_gas_in_two_cases",
                 DefaultWith(R"("gas":"air","fraction":100)", R"("gas":{"argon":60,"Argon":30})"),
                 "gas space 1: argon is named twice"},

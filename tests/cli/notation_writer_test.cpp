@@ -138,25 +138,32 @@ INSTANTIATE_TEST_SUITE_P(
     Errors, RefusedNotationLine,
     testing::Values(
         RefusedLineCase{"unknown_option", "6/12A/6 --cot 2=0.04",
-                        "'--cot' is not --coat SURFACE=EMISSIVITY (e.g. --coat 2=0.04)"},
+                        "'--cot' is not --coat SURFACE=EMISSIVITY (e.g. --coat 2=0.04) ('--cot' "
+                        "不是选项，镀膜应写成 --coat 2=0.04)"},
         RefusedLineCase{"coating_without_value", "6/12A/6 --coat",
-                        "--coat needs SURFACE=EMISSIVITY (e.g. --coat 2=0.04)"},
+                        "--coat needs SURFACE=EMISSIVITY (e.g. --coat 2=0.04) (--coat "
+                        "缺少“表面=校正辐射率”，例如 --coat 2=0.04)"},
         RefusedLineCase{"two_coatings_after_one_option", "6/12A/6 --coat 2=0.04 3=0.1",
-                        "'3=0.1' is not --coat SURFACE=EMISSIVITY (e.g. --coat 2=0.04)"},
+                        "'3=0.1' is not --coat SURFACE=EMISSIVITY (e.g. --coat 2=0.04) ('3=0.1' "
+                        "不是选项，镀膜应写成 --coat 2=0.04)"},
         RefusedLineCase{"empty", "",
                         "pane 1: '' is not a thickness in mm; thickness must be above 0 mm "
                         "(第 1 片玻璃：'' 不是以 mm 为单位的厚度；玻璃厚度必须大于 0 mm)"},
         RefusedLineCase{"interlayer_without_value", "6/12A/6 --interlayer",
-                        "--interlayer needs KIND=CONDUCTIVITY (e.g. --interlayer PVB=0.20)"},
+                        "--interlayer needs KIND=CONDUCTIVITY (e.g. --interlayer PVB=0.20) "
+                        "(--interlayer 缺少“胶片=导热系数”，例如 --interlayer PVB=0.20)"},
         RefusedLineCase{"interlayer_twice", "6/12A/6 --interlayer PVB=0.2 --interlayer=pvb=0.3",
-                        "--interlayer PVB is given twice"},
+                        "--interlayer PVB is given twice (胶片 PVB 的导热系数给了两次)"},
         RefusedLineCase{"interlayer_unknown", "6/12A/6 --interlayer TPU=0.2",
-                        "--interlayer 'TPU=0.2' is not KIND=CONDUCTIVITY with KIND PVB, SGP or "
-                        "EVA (e.g. --interlayer PVB=0.20)"},
+                        "--interlayer 'TPU=0.2' is not KIND=CONDUCTIVITY with KIND PVB, SGP or EVA "
+                        "(e.g. --interlayer PVB=0.20) (--interlayer 'TPU=0.2' "
+                        "须为“胶片=导热系数”，胶片为 PVB、SGP 或 EVA，例如 PVB=0.20)"},
         RefusedLineCase{"interlayer_not_above_zero", "6/12A/6 --interlayer SGP=-0.1",
-                        "interlayer SGP: conductivity must be above 0 W/(m·K), got -0.1"},
+                        "interlayer SGP: conductivity must be above 0 W/(m·K), got -0.1 (胶片 "
+                        "SGP：导热系数必须大于 0 W/(m·K)，输入为 -0.1)"},
         RefusedLineCase{"layers_with_a_bad_coating", "6/12A/6 --coat 9=0.04",
-                        "coating '9=0.04': a unit of 2 panes has surfaces 1 to 4"}),
+                        "coating '9=0.04': a unit of 2 panes has surfaces 1 to 4 (镀膜 '9=0.04'：2 "
+                        "片玻璃的中空玻璃只有第 1 到第 4 面)"}),
     [](const testing::TestParamInfo<RefusedLineCase>& info) { return info.param.name; });
 
 }  // namespace

@@ -18,7 +18,9 @@ namespace {
 
 using case_listing::operator<<;
 
-const std::string kNoValue = "EN 673 gives gas-space convection for 0°, 45° and 90° only";
+const std::string kNoValue =
+    "EN 673 gives gas-space convection for 0°, 45° and 90° only; EN 673 只给出 0°、45° 和 90° "
+    "倾角的气体间隔层对流换热";
 const std::string kConditions =
     R"("conditions":{"indoor_C":20,"outdoor_C":-10,"indoor_convective_W_m2K":3.6,)"
     R"("outdoor_convective_W_m2K":20,"room_emissivity":0.9})";
@@ -117,36 +119,54 @@ INSTANTIATE_TEST_SUITE_P(
     Options, NotationRefusals,
     testing::Values(
         RefusalCase{"tilt_range", "6/12A/6 --tilt 180.5",
-                    "tilt must be 0 to 180 degrees from horizontal, got 180.5"},
+                    "tilt must be 0 to 180 degrees from horizontal, got 180.5 (倾角必须在 0 到 180 "
+                    "度之间，输入为 180.5)"},
         RefusalCase{"tilt_negative", "6/12A/6 --tilt -1",
-                    "tilt must be 0 to 180 degrees from horizontal, got -1"},
+                    "tilt must be 0 to 180 degrees from horizontal, got -1 (倾角必须在 0 到 180 "
+                    "度之间，输入为 -1)"},
         RefusalCase{"tilt_word", "6/12A/6 --tilt steep",
-                    "--tilt 'steep' is not a number of degrees from horizontal (e.g. --tilt 20)"},
+                    "--tilt 'steep' is not a number of degrees from horizontal (e.g. --tilt 20) "
+                    "(--tilt 'steep' 不是与水平面夹角的度数，例如 --tilt 20)"},
         RefusalCase{"tilt_comma", "6/12A/6 --tilt 20,5",
-                    "--tilt '20,5' is not a number of degrees from horizontal (e.g. --tilt 20)"},
-        RefusalCase{"tilt_missing", "6/12A/6 --tilt", "--tilt needs DEGREES (e.g. --tilt 20)"},
-        RefusalCase{"tilt_twice", "6/12A/6 --tilt 20 --tilt 30", "--tilt is given twice"},
+                    "--tilt '20,5' is not a number of degrees from horizontal (e.g. --tilt 20) "
+                    "(--tilt '20,5' 不是与水平面夹角的度数，例如 --tilt 20)"},
+        RefusalCase{"tilt_missing", "6/12A/6 --tilt",
+                    "--tilt needs DEGREES (e.g. --tilt 20) (--tilt 缺少取值，应为 DEGREES (e.g. "
+                    "--tilt 20))"},
+        RefusalCase{"tilt_twice", "6/12A/6 --tilt 20 --tilt 30",
+                    "--tilt is given twice (--tilt 给了两次)"},
         RefusalCase{"film", "6/12A/6 --indoor-film Computed",
-                    "--indoor-film must be standard or computed, got 'Computed'"},
+                    "--indoor-film must be standard or computed, got 'Computed' (--indoor-film "
+                    "须为 standard 或 computed，输入为 'Computed')"},
         RefusalCase{"conditions_four", "6/12A/6 --conditions 20,-10,3.6,20",
-                    "--conditions '20,-10,3.6,20' is not INDOOR_C,OUTDOOR_C,INDOOR_H|computed,"
-                    "OUTDOOR_H,ROOM_EMISSIVITY (e.g. --conditions 20,-10,3.6,20,0.9)"},
+                    "--conditions '20,-10,3.6,20' is not "
+                    "INDOOR_C,OUTDOOR_C,INDOOR_H|computed,OUTDOOR_H,ROOM_EMISSIVITY (e.g. "
+                    "--conditions 20,-10,3.6,20,0.9) (--conditions '20,-10,3.6,20' "
+                    "须为室内气温、室外气温、室内对流换热系数或 "
+                    "computed、室外对流换热系数、室内环境发射率，例如 20,-10,3.6,20,0.9)"},
         RefusalCase{"conditions_computed_outdoors", "6/12A/6 --conditions 20,-10,3.6,computed,0.9",
-                    "--conditions '20,-10,3.6,computed,0.9' is not INDOOR_C,OUTDOOR_C,"
-                    "INDOOR_H|computed,OUTDOOR_H,ROOM_EMISSIVITY (e.g. --conditions "
-                    "20,-10,3.6,20,0.9)"},
+                    "--conditions '20,-10,3.6,computed,0.9' is not "
+                    "INDOOR_C,OUTDOOR_C,INDOOR_H|computed,OUTDOOR_H,ROOM_EMISSIVITY (e.g. "
+                    "--conditions 20,-10,3.6,20,0.9) (--conditions '20,-10,3.6,computed,0.9' "
+                    "须为室内气温、室外气温、室内对流换热系数或 "
+                    "computed、室外对流换热系数、室内环境发射率，例如 20,-10,3.6,20,0.9)"},
         RefusalCase{"equal_air", "6/12A/6 --conditions 20,20,3.6,20,0.9",
-                    "conditions: indoor and outdoor air must differ, both are 20 °C"},
+                    "conditions: indoor and outdoor air must differ, both are 20 °C "
+                    "(自定义条件：室内外气温不能相同，均为 20 °C)"},
         RefusalCase{"cold", "6/12A/6 --conditions 20,-100.5,3.6,20,0.9",
-                    "conditions: outdoor air must be -100 to 100 °C, got -100.5 °C"},
-        RefusalCase{"indoor_film_zero", "6/12A/6 --conditions 20,-10,0,20,0.9",
-                    "conditions: indoor convective coefficient must be above 0 and at most 1000 "
-                    "W/(m²·K), got 0"},
+                    "conditions: outdoor air must be -100 to 100 °C, got -100.5 °C "
+                    "(自定义条件：室外气温必须在 -100 到 100 °C 之间，输入为 -100.5 °C)"},
+        RefusalCase{
+            "indoor_film_zero", "6/12A/6 --conditions 20,-10,0,20,0.9",
+            "conditions: indoor convective coefficient must be above 0 and at most 1000 W/(m²·K), "
+            "got 0 (自定义条件：室内对流换热系数必须大于 0 且不大于 1000 W/(m²·K)，输入为 0)"},
         RefusalCase{"outdoor_film_high", "6/12A/6 --conditions 20,-10,3.6,1000.5,0.9",
                     "conditions: outdoor convective coefficient must be above 0 and at most 1000 "
-                    "W/(m²·K), got 1000.5"},
+                    "W/(m²·K), got 1000.5 (自定义条件：室外对流换热系数必须大于 0 且不大于 1000 "
+                    "W/(m²·K)，输入为 1000.5)"},
         RefusalCase{"room_emissivity", "6/12A/6 --conditions 20,-10,3.6,20,0",
-                    "conditions: room emissivity must be above 0 and at most 1, got 0"}),
+                    "conditions: room emissivity must be above 0 and at most 1, got 0 "
+                    "(自定义条件：室内环境发射率必须大于 0 且不大于 1，输入为 0)"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 class BatchLineRefusals : public testing::TestWithParam<RefusalCase> {};
@@ -164,7 +184,8 @@ INSTANTIATE_TEST_SUITE_P(
         RefusalCase{"tilt_null", DefaultLineWith(R"("tilt":null)"),
                     "tilt is not a finite number: null"},
         RefusalCase{"tilt_range", DefaultLineWith(R"("tilt":181)"),
-                    "tilt must be 0 to 180 degrees from horizontal, got 181"},
+                    "tilt must be 0 to 180 degrees from horizontal, got 181 (倾角必须在 0 到 180 "
+                    "度之间，输入为 181)"},
         RefusalCase{"film", DefaultLineWith(R"("indoor_film":"calculated")"),
                     R"(indoor_film must be "standard" or "computed", got "calculated")"},
         RefusalCase{"conditions_array", DefaultLineWith(R"("conditions":[20,-10,3.6,20,0.9])"),
@@ -194,12 +215,14 @@ INSTANTIATE_TEST_SUITE_P(
                     DefaultLineWith(R"("conditions":{"indoor_C":-10,"outdoor_C":-10,)"
                                     R"("indoor_convective_W_m2K":3.6,)"
                                     R"("outdoor_convective_W_m2K":20,"room_emissivity":0.9})"),
-                    "conditions: indoor and outdoor air must differ, both are -10 °C"},
+                    "conditions: indoor and outdoor air must differ, both are -10 °C "
+                    "(自定义条件：室内外气温不能相同，均为 -10 °C)"},
         RefusalCase{"conditions_hot",
                     DefaultLineWith(R"("conditions":{"indoor_C":101,"outdoor_C":-10,)"
                                     R"("indoor_convective_W_m2K":3.6,)"
                                     R"("outdoor_convective_W_m2K":20,"room_emissivity":0.9})"),
-                    "conditions: indoor air must be -100 to 100 °C, got 101 °C"}),
+                    "conditions: indoor air must be -100 to 100 °C, got 101 °C "
+                    "(自定义条件：室内气温必须在 -100 到 100 °C 之间，输入为 101 °C)"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(PositionResults, JsonHoldsNullsWithTheirReasonAndCustomBesideTheSix) {
@@ -283,16 +306,18 @@ TEST(PositionBatch, CommandLineOptionsHoldForLinesWithoutTheKeys) {
     EXPECT_EQ(upright.at("EN 673").get<double>(), 1.6137025416235469);
     EXPECT_NE(sloped.at("EN 673").get<double>(), 1.6137025416235469);
     EXPECT_TRUE(sloped.contains("Custom") && upright.contains("Custom"));
-    EXPECT_EQ(lines[2],
-              R"({"line":3,"error":"tilt must be 0 to 180 degrees from horizontal, got 200"})");
+    EXPECT_EQ(
+        lines[2],
+        R"line({"line":3,"error":"tilt must be 0 to 180 degrees from horizontal, got 200 (倾角必须在 0 到 180 度之间，输入为 200)"})line");
 
     // A bad option is the command line's fault, said once.
     const CalcRun bad = RunWith({"--batch", "-", "--tilt", "200"}, input);
     EXPECT_EQ(bad.status, 2);
     EXPECT_EQ(bad.out, "");
-    EXPECT_NE(
-        bad.err.find("tavrilo-calc: tilt must be 0 to 180 degrees from horizontal, got 200\n"),
-        std::string::npos);
+    EXPECT_NE(bad.err.find("tavrilo-calc: tilt must be 0 to 180 degrees from horizontal, got 200 "
+                           "(倾角必须在 0 到 180 "
+                           "度之间，输入为 200)\n"),
+              std::string::npos);
 }
 
 TEST(PositionBatch, CsvNeedsTheCustomColumnsForConditions) {

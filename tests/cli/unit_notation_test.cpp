@@ -209,11 +209,13 @@ INSTANTIATE_TEST_SUITE_P(
         RefusedCase{"blend_above_100",
                     "6/16Ar60Kr30Xe20/6",
                     {},
-                    "gas space 1: the gases of a blend add up to at most 100 %, got 110 %"},
+                    "gas space 1: the gases of a blend add up to at most 100 %, got 110 % (第 1 "
+                    "个气体间隔层：混合气体的比例合计不能超过 100 %，输入合计为 110 %)"},
         RefusedCase{"blend_share_zero",
                     "6/16Ar90Kr0/6",
                     {},
-                    "gas space 1: krypton must be above 0 and at most 100 %, got 0 %"},
+                    "gas space 1: krypton must be above 0 and at most 100 %, got 0 % (第 1 "
+                    "个气体间隔层：krypton 的比例必须大于 0 且不大于 100 %，输入为 0 %)"},
         RefusedCase{"blend_of_four",
                     "6/16Ar40Kr30Xe10SF65/6",
                     {},
@@ -234,7 +236,8 @@ INSTANTIATE_TEST_SUITE_P(
         RefusedCase{"laminate_ply_zero",
                     "6+0PVB+6/12A/6",
                     {},
-                    "pane 1: every ply of '6+0PVB+6' must be above 0 mm, got 0 mm"},
+                    "pane 1: every ply of '6+0PVB+6' must be above 0 mm, got 0 mm (第 1 片玻璃："
+                    "'6+0PVB+6' 的每层厚度必须大于 0 mm，输入为 0 mm)"},
         RefusedCase{"laminate_of_six_glass_plies",
                     "1+1PVB+1+1PVB+1+1PVB+1+1PVB+1+1PVB+1/12A/6",
                     {},

@@ -79,7 +79,9 @@ TEST_P(WindowLineRefusals, SayWhatIsWrong) {
 
 const std::string kNoGlassWide =
     "window: the frame and bars leave no glass: each field is 0.5 mm wide, under 1 mm; change the "
-    "width, the left or right frame, the mullions or the bar width";
+    "width, the left or right frame, the mullions or the bar width "
+    "(整窗：框和梃之后没有玻璃：每块玻璃宽为 0.5 mm，小于 1 "
+    "mm；请修改窗宽、左框或右框宽、竖梃数或梃宽)";
 
 INSTANTIATE_TEST_SUITE_P(
     Keys, WindowLineRefusals,
@@ -104,25 +106,31 @@ INSTANTIATE_TEST_SUITE_P(
                     R"(bottom, got "wide")"},
         RefusalCase{"width_zero",
                     WindowLine(R"("width_mm":0,"height_mm":1480,"frame_mm":132,)" + kValues),
-                    "window: width must be above 0 mm and at most 100000 mm, got 0 mm"},
+                    "window: width must be above 0 mm and at most 100000 mm, got 0 mm "
+                    "(整窗：窗宽必须大于 0 mm 且不大于 100000 mm，输入为 0 mm)"},
         RefusalCase{"height_huge",
                     WindowLine(R"("width_mm":1230,"height_mm":1e6,"frame_mm":132,)" + kValues),
-                    "window: height must be above 0 mm and at most 100000 mm, got 1000000 mm"},
+                    "window: height must be above 0 mm and at most 100000 mm, got 1000000 mm "
+                    "(整窗：窗高必须大于 0 mm 且不大于 100000 mm，输入为 1000000 mm)"},
         RefusalCase{
             "bottom_negative",
             WindowLine(kSizes + R"("frame_mm":{"left":90,"right":90,"top":90,"bottom":-1},)" +
                        kValues),
-            "window: bottom frame must be above 0 mm and at most 100000 mm, got -1 mm"},
+            "window: bottom frame must be above 0 mm and at most 100000 mm, got -1 mm "
+            "(整窗：下框宽必须大于 0 mm 且不大于 100000 mm，输入为 -1 mm)"},
         RefusalCase{"mullions_fraction",
                     WindowLine(kSizes + R"("frame_mm":132,)" + kValues + R"(,"mullions":1.5)"),
-                    "window: mullions must be a whole number from 0 to 100, got 1.5"},
+                    "window: mullions must be a whole number from 0 to 100, got 1.5 "
+                    "(整窗：竖梃数必须是 0 到 100 的整数，输入为 1.5)"},
         RefusalCase{"transoms_many",
                     WindowLine(kSizes + R"("frame_mm":132,)" + kValues + R"(,"transoms":101)"),
-                    "window: transoms must be a whole number from 0 to 100, got 101"},
+                    "window: transoms must be a whole number from 0 to 100, got 101 "
+                    "(整窗：横档数必须是 0 到 100 的整数，输入为 101)"},
         RefusalCase{"bars_without_width",
                     WindowLine(kSizes + R"("frame_mm":132,)" + kValues + R"(,"mullions":1)"),
                     "window: bar width must be above 0 mm and at most 100000 mm, got 0 mm "
-                    "(mullions and transoms need one)"},
+                    "(mullions and transoms need one) (整窗：梃宽必须大于 0 mm 且不大于 100000 "
+                    "mm，输入为 0 mm；有竖梃或横档时须有梃宽)"},
         // 1230 − 2 · 614.75 leaves 0.5 mm, as does 1230 − 2 · 132 − 965 on each side of a bar.
         RefusalCase{
             "no_glass_wide",
@@ -138,20 +146,25 @@ INSTANTIATE_TEST_SUITE_P(
                     WindowLine(kSizes + R"("frame_mm":132,)" + kValues +
                                R"(,"mullions":0,"transoms":2,"bar_mm":607)"),
                     "window: the frame and bars leave no glass: each field is 0.6666666666666666 "
-                    "mm high, under 1 mm; change the height, the top or bottom frame, the "
-                    "transoms or the bar width"},
+                    "mm high, under 1 mm; change the height, the top or bottom frame, the transoms "
+                    "or the bar width (整窗：框和梃之后没有玻璃：每块玻璃高为 0.6666666666666666 "
+                    "mm，小于 1 mm；请修改窗高、上框或下框宽、横档数或梃宽)"},
         RefusalCase{"frame_u_zero",
                     WindowLine(kSizes + R"("frame_mm":132,"frame_u_W_m2K":0,"psi_W_mK":0.06)"),
-                    "window: frame U must be above 0 and at most 20 W/(m²·K), got 0"},
+                    "window: frame U must be above 0 and at most 20 W/(m²·K), got 0 "
+                    "(整窗：窗框传热系数必须大于 0 且不大于 20 W/(m²·K)，输入为 0)"},
         RefusalCase{"frame_u_high",
                     WindowLine(kSizes + R"("frame_mm":132,"frame_u_W_m2K":20.5,"psi_W_mK":0)"),
-                    "window: frame U must be above 0 and at most 20 W/(m²·K), got 20.5"},
+                    "window: frame U must be above 0 and at most 20 W/(m²·K), got 20.5 "
+                    "(整窗：窗框传热系数必须大于 0 且不大于 20 W/(m²·K)，输入为 20.5)"},
         RefusalCase{"psi_negative",
                     WindowLine(kSizes + R"("frame_mm":132,"frame_u_W_m2K":20,"psi_W_mK":-0.01)"),
-                    "window: glazing edge psi must be 0 to 1 W/(m·K), got -0.01"},
+                    "window: glazing edge psi must be 0 to 1 W/(m·K), got -0.01 "
+                    "(整窗：玻璃边缘线传热系数必须在 0 到 1 W/(m·K) 之间，输入为 -0.01)"},
         RefusalCase{"psi_high",
                     WindowLine(kSizes + R"("frame_mm":132,"frame_u_W_m2K":20,"psi_W_mK":1.01)"),
-                    "window: glazing edge psi must be 0 to 1 W/(m·K), got 1.01"}),
+                    "window: glazing edge psi must be 0 to 1 W/(m·K), got 1.01 "
+                    "(整窗：玻璃边缘线传热系数必须在 0 到 1 W/(m·K) 之间，输入为 1.01)"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 class WindowNotationRefusals : public testing::TestWithParam<RefusalCase> {};
@@ -163,23 +176,30 @@ TEST_P(WindowNotationRefusals, SayWhatIsWrong) {
 INSTANTIATE_TEST_SUITE_P(
     Options, WindowNotationRefusals,
     testing::Values(
-        RefusalCase{"frame_alone", "6/12A/6 --frame 132",
-                    "--frame needs --window WIDTH,HEIGHT in mm (e.g. --window 1230,1480)"},
+        RefusalCase{
+            "frame_alone", "6/12A/6 --frame 132",
+            "--frame needs --window WIDTH,HEIGHT in mm (e.g. --window 1230,1480) (--frame 须与 "
+            "--window 一起给出，--window 应为 WIDTH,HEIGHT in mm (e.g. --window 1230,1480))"},
         RefusalCase{"no_psi", "6/12A/6 --window 1230,1480 --frame 132 --frame-u 0.96",
-                    "--window needs --psi PSI in W/(m K) (e.g. --psi 0.06)"},
+                    "--window needs --psi PSI in W/(m K) (e.g. --psi 0.06) (--window 还须给出 "
+                    "--psi，应为 PSI in W/(m K) (e.g. --psi 0.06))"},
         RefusalCase{"size_one", "6/12A/6 --window 1230 --frame 132 --frame-u 0.96 --psi 0",
-                    "--window '1230' is not WIDTH,HEIGHT in mm (e.g. --window 1230,1480)"},
-        RefusalCase{"frame_three",
-                    "6/12A/6 --window 1230,1480 --frame 1,2,3 --frame-u 0.96 --psi 0",
-                    "--frame '1,2,3' is not MM or LEFT,RIGHT,TOP,BOTTOM in mm (e.g. --frame 132)"},
+                    "--window '1230' is not WIDTH,HEIGHT in mm (e.g. --window 1230,1480) (--window "
+                    "'1230' 格式不对，应为 WIDTH,HEIGHT in mm (e.g. --window 1230,1480))"},
+        RefusalCase{
+            "frame_three", "6/12A/6 --window 1230,1480 --frame 1,2,3 --frame-u 0.96 --psi 0",
+            "--frame '1,2,3' is not MM or LEFT,RIGHT,TOP,BOTTOM in mm (e.g. --frame 132) (--frame "
+            "'1,2,3' 格式不对，应为 MM or LEFT,RIGHT,TOP,BOTTOM in mm (e.g. --frame 132))"},
         RefusalCase{"bars_word",
                     "6/12A/6 --window 1230,1480 --frame 132 --frame-u 0.96 --psi 0 --bars one",
-                    "--bars 'one' is not MULLIONS,TRANSOMS,MM (e.g. --bars 1,1,80)"},
+                    "--bars 'one' is not MULLIONS,TRANSOMS,MM (e.g. --bars 1,1,80) (--bars 'one' "
+                    "格式不对，应为 MULLIONS,TRANSOMS,MM (e.g. --bars 1,1,80))"},
         RefusalCase{"psi_twice",
                     "6/12A/6 --window 1230,1480 --frame 132 --frame-u 0.96 --psi 0 --psi 1",
-                    "--psi is given twice"},
+                    "--psi is given twice (--psi 给了两次)"},
         RefusalCase{"psi_missing", "6/12A/6 --window 1230,1480 --psi",
-                    "--psi needs PSI in W/(m K) (e.g. --psi 0.06)"},
+                    "--psi needs PSI in W/(m K) (e.g. --psi 0.06) (--psi 缺少取值，应为 PSI in "
+                    "W/(m K) (e.g. --psi 0.06))"},
         RefusalCase{"no_glass",
                     "6/12A/6 --window 1230,1480 --frame 614.75,614.75,90,90 --frame-u 0.96 --psi 0",
                     kNoGlassWide}),
@@ -228,11 +248,12 @@ TEST(WholeWindowOutput, NoGlazingValueGivesNullWithTheReason) {
     EXPECT_TRUE(json.at("K JGJ/T 151").is_number());
     EXPECT_EQ(json.at("labels").at(0), "Uw = n/a");
     EXPECT_EQ(json.at("notes").at("Uw EN ISO 10077-1"),
-              "EN 673 gives gas-space convection for 0°, 45° and 90° only");
+              "EN 673 gives gas-space convection for 0°, 45° and 90° only; EN 673 只给出 0°、45° "
+              "和 90° 倾角的气体间隔层对流换热");
     EXPECT_NE(
         ResultTable(results, ".")
             .find("Uw EN ISO 10077-1   n/a (EN 673 gives gas-space convection for 0°, 45° and "
-                  "90° only)\n"),
+                  "90° only; EN 673 只给出 0°、45° 和 90° 倾角的气体间隔层对流换热)\n"),
         std::string::npos);
     const auto row = CsvRecords(ResultCsv(results, ".", 0, false, true)).front();
     EXPECT_EQ(row[row.size() - 4], "");
@@ -267,8 +288,10 @@ TEST(WholeWindowBatch, CommandLineWindowHoldsAndGivesTheCsvColumns) {
     EXPECT_EQ(nlohmann::json::parse(lines[0]).at("window").at("glass_perimeter_m"), 4.364);
     EXPECT_EQ(nlohmann::json::parse(lines[1]).at("window").at("glass_area_m2"), 0.64);
     EXPECT_EQ(nlohmann::json::parse(lines[2]).at("error"),
-              "window: the frame and bars leave no glass: each field is -170 mm wide, under 1 "
-              "mm; change the width, the left or right frame, the mullions or the bar width");
+              "window: the frame and bars leave no glass: each field is -170 mm wide, under 1 mm; "
+              "change the width, the left or right frame, the mullions or the bar width "
+              "(整窗：框和梃之后没有玻璃：每块玻璃宽为 -170 mm，小于 1 "
+              "mm；请修改窗宽、左框或右框宽、竖梃数或梃宽)");
 
     const CalcRun csv = RunWith(WithWindow({"--batch", "-", "--csv"}), input);
     const auto records = CsvRecords(csv.out);

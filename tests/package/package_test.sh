@@ -45,7 +45,7 @@ grep -q "<release version=\"$version\"" "$work/root/usr/share/metainfo/$app_id.m
     fail "the metadata's release is not $version"
 
 echo "== the browser page, whole"
-for file in index.html tavrilo.js style.css print.css; do
+for file in index.html validation.html tavrilo.js style.css print.css; do
     [ -s "$work/root/usr/share/tavrilo/web/$file" ] || fail "/usr/share/tavrilo/web/$file is missing"
 done
 

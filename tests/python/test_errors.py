@@ -60,8 +60,10 @@ def test_notation_errors_are_the_command_line_s(calc, notation):
 # The options after the layers are read by the notation line's reader (as on the page), not by
 # the command line's option parser, so their messages are the reader's own.
 OPTION_ERRORS = {
-    "6/12A/6 --coat": "--coat needs SURFACE=EMISSIVITY (e.g. --coat 2=0.04)",
-    "6/12A/6 --colour red": "'--colour' is not --coat SURFACE=EMISSIVITY (e.g. --coat 2=0.04)",
+    "6/12A/6 --coat": "--coat needs SURFACE=EMISSIVITY (e.g. --coat 2=0.04) "
+                      "(--coat 缺少“表面=校正辐射率”，例如 --coat 2=0.04)",
+    "6/12A/6 --colour red": "'--colour' is not --coat SURFACE=EMISSIVITY (e.g. --coat 2=0.04) "
+                            "('--colour' 不是选项，镀膜应写成 --coat 2=0.04)",
 }
 
 
@@ -158,7 +160,7 @@ KEYS_TWICE = {
     "gap_width": (dict(GOOD, gaps=[_twice({"gas": "air"}, "width", 12, 16)]),
                   'gaps[0]: "width" is named twice'),
     "blend": (dict(GOOD, gaps=[{"width": 12, "gas": _twice({}, "argon", 60, 30)}]),
-              "gas space 1: argon is named twice"),
+              "gas space 1: argon is named twice (第 1 个气体间隔层：argon 列出了两次)"),
 }
 
 
@@ -203,14 +205,16 @@ def test_a_lone_surrogate_is_refused_by_the_reader(surrogate):
 def test_a_huge_unit_is_refused_for_what_it_is():
     unit = {"panes": [4] * 100000, "gaps": [{"width": 12, "gas": "air"}] * 99999,
             "emissivity": [0.837] * 200000}
-    with pytest.raises(tavrilo.UnitError, match="^a unit has 1 to 5 panes, got 100000$"):
+    with pytest.raises(tavrilo.UnitError,
+                       match=r"^a unit has 1 to 5 panes, got 100000 \(中空玻璃有 1 到 5 片玻璃，输入为 100000 片\)$"):
         tavrilo.evaluate(unit)
 
 
 def test_a_nul_in_a_notation_is_kept_in_the_message():
     with pytest.raises(tavrilo.UnitError) as raised:
         tavrilo.evaluate("6/12A\0tail/6")
-    assert str(raised.value).endswith("'12A\x00tail'")
+    # Kept in both languages' lines.
+    assert str(raised.value).count("'12A\x00tail'") == 2
 
 
 def test_notation_functions_refuse_with_the_reader_s_message(calc):

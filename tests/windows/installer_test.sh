@@ -4,7 +4,9 @@
 # Apps & features entry and the PATH; runs the installed tavrilo-calc.exe against the Linux build
 # (tests/windows/wine_test.sh); then uninstalls silently, as Apps & features would, and checks
 # that the prefix is as it was before. Last, installs and uninstalls once more with an Edge in
-# its usual place, for the Start-menu entry that opens the page in Edge's app window.
+# its usual place, for the Start-menu entry that opens the page in Edge's app window; and once
+# through the installer's pages by keyboard, as a user would, up to its last page's
+# "Open Tavrilo". With INSTALLER_PAGES set to a folder, a picture of each page goes there.
 #     tests/windows/installer_test.sh build/src/cli/tavrilo-calc dist/tavrilo-setup-0.2.0.exe build/web
 set -euo pipefail
 
@@ -60,10 +62,16 @@ wine "$setup" /S /PATH
 wineserver -w
 check "tavrilo-calc.exe installed" test -f "$program/tavrilo-calc.exe"
 check "the page installed, file for file" diff -r "$site" "$program/web"
+check "the validation report beside it" test -s "$program/web/validation.html"
 check "uninstaller installed" test -f "$program/uninstall.exe"
 # Without Edge (as under wine) the entry opens the page itself, in the default browser.
 check "Start-menu entry Tavrilo opens the page" grep -aq 'Tavrilo\\web\\index.html' "$shortcut"
 check "Apps & features entry" test "$(registry_value "$uninstall_key" DisplayName)" = Tavrilo
+check "the application's icon installed" test -f "$program/tavrilo.ico"
+check "Apps & features shows the application's icon" \
+    test "$(registry_value "$uninstall_key" DisplayIcon)" = 'C:\Program Files\Tavrilo\tavrilo.ico'
+check "the Start-menu entry shows the application's icon" \
+    grep -q 'Tavrilo\\tavrilo.ico' <(strings -el "$shortcut")
 check "its version is the project's" \
     test "$(registry_value "$uninstall_key" DisplayVersion)" = "$version"
 check "the user's PATH gains the program, keeping its own" \
@@ -86,7 +94,7 @@ check "nothing left behind" diff "$work/before" "$work/after"
 echo "== where Edge is installed, the Start-menu entry opens the page in its app window"
 edge="$drive_c/Program Files (x86)/Microsoft/Edge/Application/msedge.exe"
 mkdir -p "$(dirname "$edge")"
-: > "$edge"
+x86_64-w64-mingw32-gcc -O2 -Wall -Werror -o "$edge" "$here/stand_in_browser.c"
 wine "$setup" /S
 wineserver -w
 check "Start-menu entry starts Edge with the page as an app" \
@@ -95,6 +103,40 @@ check "Start-menu entry starts Edge with the page as an app" \
 wine "$uninstaller" /S
 wineserver -w
 check "uninstalled again" test ! -e "$program" -a ! -e "$shortcut"
+
+echo "== through the pages by keyboard: welcome, folder, components, progress, finish"
+started="$(dirname "$edge")/started.txt"
+pages=${INSTALLER_PAGES:-$work/pages}
+mkdir -p "$pages"
+Xvfb -displayfd 3 -screen 0 1024x768x24 3> "$work/display" 2> /dev/null &
+xvfb=$!
+for attempt in $(seq 1 50); do [ -s "$work/display" ] && break; sleep 0.1; done
+export DISPLAY=":$(cat "$work/display")"
+wine "$setup" 2> /dev/null &
+setup_process=$!
+window=""
+for attempt in $(seq 1 100); do
+    window=$(xdotool search --name "^Tavrilo $version Setup\$" 2> /dev/null | head -n 1) && [ -n "$window" ] && break
+    sleep 0.2
+done
+# Enter presses each page's default button: Next, Next, Install, then Finish, the progress page
+# going on by itself once the files are in.
+for page in welcome folder components finish; do
+    sleep 2
+    import -window root "$pages/$page.png" 2> /dev/null || true
+    xdotool key --window "$window" Return 2> /dev/null
+done
+wait "$setup_process" || true
+wineserver -w
+kill "$xvfb" 2> /dev/null || true
+unset DISPLAY
+check "a setup window showed its pages" test -n "$window"
+check "installed through the pages" test -f "$program/tavrilo-calc.exe"
+check "the last page's Open Tavrilo opened the page in Edge's app window" \
+    grep -q -- '--app=file:///C:/Program%20Files/Tavrilo/web/index.html' "$started"
+wine "$uninstaller" /S
+wineserver -w
+check "uninstalled once more" test ! -e "$program" -a ! -e "$shortcut"
 
 [ "$failures" = 0 ] || { echo "installer test: $failures failed" >&2; exit 1; }
 echo "installer test: all passed"

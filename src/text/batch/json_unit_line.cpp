@@ -126,8 +126,7 @@ std::string NamedTwiceText(std::string_view object, std::string_view key) {
         const auto [end, fault] =
             std::from_chars(digits.data(), digits.data() + digits.size(), index);
         if (fault == std::errc() && end == digits.data() + digits.size()) {
-            return "gas space " + std::to_string(index + 1) + ": " + std::string(GasName(gas)) +
-                   " is named twice";
+            return GasNamedTwiceText(index, gas);
         }
     }
     return (object.empty() ? std::string() : std::string(object) + ": ") + QuotedKey(key) +

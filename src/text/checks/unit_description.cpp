@@ -26,15 +26,21 @@ std::string CountError(const UnitDescription& description) {
     const std::size_t panes = description.panes.size();
     if (panes < 1 || panes > static_cast<std::size_t>(kMaxPanes)) {
         return "a unit has 1 to " + std::to_string(kMaxPanes) + " panes, got " +
-               std::to_string(panes);
+               std::to_string(panes) + " (中空玻璃有 1 到 " + std::to_string(kMaxPanes) +
+               " 片玻璃，输入为 " + std::to_string(panes) + " 片)";
     }
     if (description.gasSpaces.size() != panes - 1) {
         return std::to_string(panes) + " panes need " + std::to_string(panes - 1) +
-               " gas spaces, got " + std::to_string(description.gasSpaces.size());
+               " gas spaces, got " + std::to_string(description.gasSpaces.size()) + " (" +
+               std::to_string(panes) + " 片玻璃需要 " + std::to_string(panes - 1) +
+               " 个气体间隔层，输入为 " + std::to_string(description.gasSpaces.size()) + " 个)";
     }
     if (description.surfaceEmissivity.size() != 2 * panes) {
         return std::to_string(panes) + " panes need " + std::to_string(2 * panes) +
-               " emissivities, got " + std::to_string(description.surfaceEmissivity.size());
+               " emissivities, got " + std::to_string(description.surfaceEmissivity.size()) + " (" +
+               std::to_string(panes) + " 片玻璃需要 " + std::to_string(2 * panes) +
+               " 个校正辐射率，输入为 " + std::to_string(description.surfaceEmissivity.size()) +
+               " 个)";
     }
     return {};
 }
@@ -56,29 +62,51 @@ std::string PaneError(const PaneDescription& pane, std::size_t index) {
         if ((pane.plies[i].interlayer == kGlassPly) != glassHere || pane.plies.size() % 2 == 0) {
             return name + ": " + text +
                    " is not a laminate: glass and interlayers alternate, glass first and last "
-                   "(e.g. 6+1.52PVB+6)";
+                   "(e.g. 6+1.52PVB+6) (第 " +
+                   std::to_string(index + 1) + " 片玻璃：" + text +
+                   " 不是夹层玻璃：玻璃与胶片交替，首尾均为玻璃，例如 6+1.52PVB+6)";
         }
     }
     const std::size_t glassPlies = pane.plies.size() / 2 + 1;
     if (glassPlies > static_cast<std::size_t>(kMaxGlassPlies)) {
         return name + ": a laminate has at most " + std::to_string(kMaxGlassPlies) +
-               " glass plies, " + text + " has " + std::to_string(glassPlies);
+               " glass plies, " + text + " has " + std::to_string(glassPlies) + " (第 " +
+               std::to_string(index + 1) + " 片玻璃：夹层玻璃最多 " +
+               std::to_string(kMaxGlassPlies) + " 层玻璃，" + text + " 有 " +
+               std::to_string(glassPlies) + " 层)";
     }
     for (const PlyDescription& ply : pane.plies) {
         if (!IsUsableGlassThickness(ply.thicknessMm)) {
             return name + ": every ply of " + text + " must be above 0 mm, got " +
-                   Quantity(ply.thicknessMm, " mm");
+                   Quantity(ply.thicknessMm, " mm") + " (第 " + std::to_string(index + 1) +
+                   " 片玻璃：" + text + " 的每层厚度必须大于 0 mm，输入为 " +
+                   Quantity(ply.thicknessMm, " mm") + ")";
         }
     }
     return {};
 }
 
+}  // namespace
+
+std::string GasNamedTwiceText(std::size_t index, int gas) {
+    const std::string number = std::to_string(index + 1);
+    const std::string name(GasName(gas));
+    return "gas space " + number + ": " + name + " is named twice (第 " + number +
+           " 个气体间隔层：" + name + " 列出了两次)";
+}
+
+namespace {
+
 std::string FillingError(const GasSpaceDescription& space, const std::string& name,
                          std::size_t index) {
     const std::vector<GasShare>& gases = space.gases;
-    if (gases.empty()) return name + ": no gas named";
+    const std::string chineseName = "第 " + std::to_string(index + 1) + " 个气体间隔层";
+    if (gases.empty()) return name + ": no gas named (" + chineseName + "：未给出气体)";
     for (const GasShare& share : gases) {
-        if (!IsGasKind(share.gas)) return name + ": unknown gas code " + std::to_string(share.gas);
+        if (!IsGasKind(share.gas)) {
+            return name + ": unknown gas code " + std::to_string(share.gas) + " (" + chineseName +
+                   "：未知的气体代码 " + std::to_string(share.gas) + ")";
+        }
     }
     if (gases.size() == 1 && !space.blend) {
         const double percent = gases[0].percent;
@@ -88,27 +116,33 @@ std::string FillingError(const GasSpaceDescription& space, const std::string& na
     }
     if (gases.size() > static_cast<std::size_t>(kMaxBlendGases)) {
         return name + ": a blend has at most " + std::to_string(kMaxBlendGases) + " gases, got " +
-               std::to_string(gases.size());
+               std::to_string(gases.size()) + " (" + chineseName + "：混合气体最多 " +
+               std::to_string(kMaxBlendGases) + " 种，输入为 " + std::to_string(gases.size()) +
+               " 种)";
     }
     double total = 0.0;
     for (std::size_t i = 0; i < gases.size(); ++i) {
         const GasShare& share = gases[i];
         const std::string gas(GasName(share.gas));
         if (share.gas == Air) {
-            return name + ": air is the rest of a blend and is not named in it";
+            return name + ": air is the rest of a blend and is not named in it (" + chineseName +
+                   "：空气是混合气体的其余部分，不在其中列出)";
         }
         for (std::size_t j = 0; j < i; ++j) {
-            if (gases[j].gas == share.gas) return name + ": " + gas + " is named twice";
+            if (gases[j].gas == share.gas) return GasNamedTwiceText(index, share.gas);
         }
         if (!(share.percent > 0.0 && share.percent <= kFullPercent)) {
             return name + ": " + gas + " must be above 0 and at most 100 %, got " +
-                   Quantity(share.percent, " %");
+                   Quantity(share.percent, " %") + " (" + chineseName + "：" + gas +
+                   " 的比例必须大于 0 且不大于 100 %，输入为 " + Quantity(share.percent, " %") +
+                   ")";
         }
         total += share.percent;
     }
     if (total > kFullPercent + kTotalPercentSlack) {
         return name + ": the gases of a blend add up to at most 100 %, got " +
-               Quantity(total, " %");
+               Quantity(total, " %") + " (" + chineseName +
+               "：混合气体的比例合计不能超过 100 %，输入合计为 " + Quantity(total, " %") + ")";
     }
     return {};
 }
@@ -139,31 +173,44 @@ std::string ValueError(const UnitDescription& description) {
     return {};
 }
 
+// The own conditions' refusals, in English and then in Chinese within parentheses.
 std::string ConditionsError(const CustomConditions& conditions) {
-    const std::string where = "conditions: ";
-    const auto temperature = [&where](const char* name, double celsius) {
+    const auto refuse = [](const std::string& english, const std::string& chinese) {
+        return "conditions: " + english + " (自定义条件：" + chinese + ")";
+    };
+    const auto temperature = [&refuse](bool indoor, double celsius) {
         if (IsUsableAirTemperature(celsius)) return std::string();
-        return where + name + " air must be -100 to 100 °C, got " + Quantity(celsius, " °C");
+        return refuse(std::string(indoor ? "indoor" : "outdoor") +
+                          " air must be -100 to 100 °C, got " + Quantity(celsius, " °C"),
+                      std::string(indoor ? "室内" : "室外") +
+                          "气温必须在 -100 到 100 °C 之间，输入为 " + Quantity(celsius, " °C"));
     };
-    const auto coefficient = [&where](const char* name, double value) {
+    const auto coefficient = [&refuse](bool indoor, double value) {
         if (IsUsableConvectiveCoefficient(value)) return std::string();
-        return where + name +
-               " convective coefficient must be above 0 and at most 1000 W/(m²·K), got " +
-               ShortestNumberText(value);
+        return refuse(
+            std::string(indoor ? "indoor" : "outdoor") +
+                " convective coefficient must be above 0 and at most 1000 W/(m²·K), got " +
+                ShortestNumberText(value),
+            std::string(indoor ? "室内" : "室外") +
+                "对流换热系数必须大于 0 且不大于 1000 W/(m²·K)，输入为 " +
+                ShortestNumberText(value));
     };
-    std::string error = temperature("indoor", conditions.IndoorTemperature);
-    if (error.empty()) error = temperature("outdoor", conditions.OutdoorTemperature);
+    std::string error = temperature(true, conditions.IndoorTemperature);
+    if (error.empty()) error = temperature(false, conditions.OutdoorTemperature);
     if (error.empty() && conditions.IndoorTemperature == conditions.OutdoorTemperature) {
-        error = where + "indoor and outdoor air must differ, both are " +
-                Quantity(conditions.IndoorTemperature, " °C");
+        error = refuse("indoor and outdoor air must differ, both are " +
+                           Quantity(conditions.IndoorTemperature, " °C"),
+                       "室内外气温不能相同，均为 " + Quantity(conditions.IndoorTemperature, " °C"));
     }
     if (error.empty() && conditions.IndoorConvection == IndoorFilm::Standard) {
-        error = coefficient("indoor", conditions.IndoorConvectiveCoefficient);
+        error = coefficient(true, conditions.IndoorConvectiveCoefficient);
     }
-    if (error.empty()) error = coefficient("outdoor", conditions.OutdoorConvectiveCoefficient);
+    if (error.empty()) error = coefficient(false, conditions.OutdoorConvectiveCoefficient);
     if (error.empty() && !IsUsableEmissivity(conditions.RoomEmissivity)) {
-        error = where + "room emissivity must be above 0 and at most 1, got " +
-                ShortestNumberText(conditions.RoomEmissivity);
+        error = refuse("room emissivity must be above 0 and at most 1, got " +
+                           ShortestNumberText(conditions.RoomEmissivity),
+                       "室内环境发射率必须大于 0 且不大于 1，输入为 " +
+                           ShortestNumberText(conditions.RoomEmissivity));
     }
     return error;
 }
@@ -171,14 +218,16 @@ std::string ConditionsError(const CustomConditions& conditions) {
 std::string PositionError(const PositionAndConditions& position) {
     if (!IsUsableTilt(position.tiltDegrees)) {
         return "tilt must be 0 to 180 degrees from horizontal, got " +
-               ShortestNumberText(position.tiltDegrees);
+               ShortestNumberText(position.tiltDegrees) + " (倾角必须在 0 到 180 度之间，输入为 " +
+               ShortestNumberText(position.tiltDegrees) + ")";
     }
     for (int kind = 0; kind < kInterlayerKindCount; ++kind) {
         const double conductivity = position.interlayerConductivity[kind];
         if (!IsUsableInterlayerConductivity(conductivity)) {
             return std::string("interlayer ") + kInterlayerNames[kind] +
                    ": conductivity must be above 0 W/(m·K), got " +
-                   ShortestNumberText(conductivity);
+                   ShortestNumberText(conductivity) + " (胶片 " + kInterlayerNames[kind] +
+                   "：导热系数必须大于 0 W/(m·K)，输入为 " + ShortestNumberText(conductivity) + ")";
         }
     }
     if (position.conditions) {

@@ -82,3 +82,7 @@ struct UnitReading {
 // request that SolarRequestError refuses, and anything not finite. A blend is stored in GasKind
 // order.
 UnitReading BuildUnit(const UnitDescription& description);
+
+// The refusal of a blend in gas space `index` (from 0) that names `gas` twice, in the words of
+// every form a unit is written in.
+std::string GasNamedTwiceText(std::size_t index, int gas);

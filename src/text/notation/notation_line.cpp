@@ -140,19 +140,26 @@ UnitReading ReadNotationLine(std::string_view line) {
         }
         if (!option) {
             refused.error =
-                word == kCoatOption ? "--coat needs SURFACE=EMISSIVITY (e.g. --coat 2=0.04)"
+                word == kCoatOption
+                    ? "--coat needs SURFACE=EMISSIVITY (e.g. --coat 2=0.04) (--coat "
+                      "缺少“表面=校正辐射率”，例如 --coat 2=0.04)"
                 : word == kInterlayerOption
-                    ? "--interlayer needs KIND=CONDUCTIVITY (e.g. --interlayer PVB=0.20)"
-                    : QuotedText(word) + " is not --coat SURFACE=EMISSIVITY (e.g. --coat 2=0.04)";
+                    ? "--interlayer needs KIND=CONDUCTIVITY (e.g. --interlayer PVB=0.20) "
+                      "(--interlayer 缺少“胶片=导热系数”，例如 --interlayer PVB=0.20)"
+                    : QuotedText(word) +
+                          " is not --coat SURFACE=EMISSIVITY (e.g. --coat 2=0.04) (" +
+                          QuotedText(word) + " 不是选项，镀膜应写成 --coat 2=0.04)";
             return refused;
         }
         std::optional<std::string>& target = Target(position, option->name);
         if (!hasValue) {
-            refused.error = std::string(option->name) + " needs " + option->example;
+            refused.error = std::string(option->name) + " needs " + option->example + " (" +
+                            std::string(option->name) + " 缺少取值，应为 " + option->example + ")";
             return refused;
         }
         if (target) {
-            refused.error = std::string(option->name) + " is given twice";
+            refused.error = std::string(option->name) + " is given twice (" +
+                            std::string(option->name) + " 给了两次)";
             return refused;
         }
         target = std::string(value);

@@ -25,7 +25,10 @@ constexpr const char* kConditionsForm =
 
 std::string ReadConditions(std::string_view text, CustomConditions& conditions) {
     const std::string refusal =
-        std::string(kConditionsOption) + " " + QuotedText(text) + " is not " + kConditionsForm;
+        std::string(kConditionsOption) + " " + QuotedText(text) + " is not " + kConditionsForm +
+        " (" + std::string(kConditionsOption) + " " + QuotedText(text) +
+        " 须为室内气温、室外气温、室内对流换热系数或 computed、室外对流换热系数、室内环境发射率，"
+        "例如 20,-10,3.6,20,0.9)";
     const std::vector<std::string_view> parts = SplitAt(text, ',');
     if (parts.size() != kConditionValues) return refusal;
     double* const targets[kConditionValues] = {
@@ -62,10 +65,13 @@ std::string ReadInterlayer(std::string_view text, std::array<double, kInterlayer
     if (!value) {
         return std::string(kInterlayerOption) + " " + QuotedText(text) +
                " is not KIND=CONDUCTIVITY with KIND PVB, SGP or EVA (e.g. --interlayer "
-               "PVB=0.20)";
+               "PVB=0.20) (" +
+               std::string(kInterlayerOption) + " " + QuotedText(text) +
+               " 须为“胶片=导热系数”，胶片为 PVB、SGP 或 EVA，例如 PVB=0.20)";
     }
     if (given[kind]) {
-        return std::string(kInterlayerOption) + " " + kInterlayerNames[kind] + " is given twice";
+        return std::string(kInterlayerOption) + " " + kInterlayerNames[kind] +
+               " is given twice (胶片 " + kInterlayerNames[kind] + " 的导热系数给了两次)";
     }
     given[kind] = true;
     of[kind] = *value;
@@ -139,7 +145,9 @@ std::string ReadPositionOptions(const PositionOptions& options, PositionAndCondi
         const std::optional<double> tilt = TryParseNumber(*options.tilt, kFullStop);
         if (!tilt) {
             return std::string(kTiltOption) + " " + QuotedText(*options.tilt) +
-                   " is not a number of degrees from horizontal (e.g. --tilt 20)";
+                   " is not a number of degrees from horizontal (e.g. --tilt 20) (" +
+                   std::string(kTiltOption) + " " + QuotedText(*options.tilt) +
+                   " 不是与水平面夹角的度数，例如 --tilt 20)";
         }
         position.tiltDegrees = *tilt;
     }
@@ -150,7 +158,8 @@ std::string ReadPositionOptions(const PositionOptions& options, PositionAndCondi
             position.indoorFilm = IndoorFilm::Computed;
         } else {
             return std::string(kIndoorFilmOption) + " must be standard or computed, got " +
-                   QuotedText(*options.indoorFilm);
+                   QuotedText(*options.indoorFilm) + " (" + std::string(kIndoorFilmOption) +
+                   " 须为 standard 或 computed，输入为 " + QuotedText(*options.indoorFilm) + ")";
         }
     }
     if (options.conditions) {

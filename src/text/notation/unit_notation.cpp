@@ -71,7 +71,9 @@ std::optional<double> ReadNumber(std::string_view text) {
 std::string GasSpaceFormError(std::size_t index, std::string_view text) {
     return "gas space " + std::to_string(index + 1) + ": " + QuotedText(text) +
            " is not a width in mm followed by " + GasSymbolList() +
-           " with their percentages (e.g. 12A, 16Ar90, 16Ar60Kr30)";
+           " with their percentages (e.g. 12A, 16Ar90, 16Ar60Kr30) (第 " +
+           std::to_string(index + 1) + " 个气体间隔层：" + QuotedText(text) +
+           " 不是以 mm 为单位的厚度加气体符号及其比例，例如 12A、16Ar90、16Ar60Kr30)";
 }
 
 // "16Ar60Kr30": the width runs up to the first letter that can start a gas symbol ("e" cannot,
@@ -105,7 +107,9 @@ std::optional<GasSpaceDescription> ReadGasSpace(std::string_view text, std::stri
         if (percentage.empty()) {
             everyPercentage = false;
         } else if (symbol->first == Air) {
-            error = name + ": air takes no percentage, got " + QuotedText(text);
+            error = name + ": air takes no percentage, got " + QuotedText(text) + " (第 " +
+                    std::to_string(index + 1) + " 个气体间隔层：空气不带比例，输入为 " +
+                    QuotedText(text) + ")";
             return std::nullopt;
         } else {
             if (percentage.back() == '%') percentage.remove_suffix(1);
@@ -121,7 +125,9 @@ std::optional<GasSpaceDescription> ReadGasSpace(std::string_view text, std::stri
     space.blend = space.gases.size() > 1;
     if (space.blend && !everyPercentage) {
         error = name + ": in a blend every gas carries its percentage (e.g. 16Ar60Kr30), got " +
-                QuotedText(text);
+                QuotedText(text) + " (第 " + std::to_string(index + 1) +
+                " 个气体间隔层：混合气体中每种气体都须带比例，例如 16Ar60Kr30，输入为 " +
+                QuotedText(text) + ")";
         return std::nullopt;
     }
     return space;
@@ -139,15 +145,22 @@ std::string ApplyCoating(std::string_view coating, std::vector<double>& emissivi
     const std::optional<double> value =
         equals == std::string_view::npos ? std::nullopt : ReadNumber(coating.substr(equals + 1));
     if (!surfaceIsNumber || !value) {
-        return "coating " + QuotedText(coating) + " is not SURFACE=EMISSIVITY (e.g. 2=0.04)";
+        return "coating " + QuotedText(coating) +
+               " is not SURFACE=EMISSIVITY (e.g. 2=0.04) (镀膜 " + QuotedText(coating) +
+               " 不是“表面=校正辐射率”，例如 2=0.04)";
     }
     const std::size_t surface = static_cast<std::size_t>(std::stoi(std::string(surfaceText)));
     if (surface < 1 || surface > emissivity.size()) {
         return "coating " + QuotedText(coating) + ": a unit of " +
                std::to_string(emissivity.size() / 2) + " panes has surfaces 1 to " +
-               std::to_string(emissivity.size());
+               std::to_string(emissivity.size()) + " (镀膜 " + QuotedText(coating) + "：" +
+               std::to_string(emissivity.size() / 2) + " 片玻璃的中空玻璃只有第 1 到第 " +
+               std::to_string(emissivity.size()) + " 面)";
     }
-    if (coated[surface - 1]) return "surface " + std::to_string(surface) + " is coated twice";
+    if (coated[surface - 1]) {
+        return "surface " + std::to_string(surface) + " is coated twice (第 " +
+               std::to_string(surface) + " 面镀膜给了两次)";
+    }
     coated[surface - 1] = true;
     emissivity[surface - 1] = *value;
     return {};
@@ -161,7 +174,8 @@ UnitReading ReadUnitNotation(std::string_view notation, const std::vector<std::s
     const std::vector<std::string_view> layers = SplitAt(notation, '/');
     if (layers.size() % 2 == 0) {
         refused.error = "unit " + QuotedText(notation) +
-                        " must start and end with a pane, layers separated by '/'";
+                        " must start and end with a pane, layers separated by '/' (组合 " +
+                        QuotedText(notation) + " 须以玻璃开始和结束，各层之间用“/”分隔)";
         return refused;
     }
     UnitDescription description;
@@ -174,7 +188,10 @@ UnitReading ReadUnitNotation(std::string_view notation, const std::vector<std::s
                         ? NotANumberText({UnitField::GlassThickness, static_cast<int>(i / 2)},
                                          Trimmed(layers[i]))
                         : "pane " + std::to_string(i / 2 + 1) + ": " + QuotedText(layers[i]) +
-                              " is not a laminate of glass and interlayers (e.g. 6+1.52PVB+6)";
+                              " is not a laminate of glass and interlayers (e.g. 6+1.52PVB+6) "
+                              "(第 " +
+                              std::to_string(i / 2 + 1) + " 片玻璃：" + QuotedText(layers[i]) +
+                              " 不是由玻璃和胶片组成的夹层玻璃，例如 6+1.52PVB+6)";
                 return refused;
             }
             description.panes.push_back(*pane);

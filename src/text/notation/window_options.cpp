@@ -24,8 +24,9 @@ std::string ReadNumbers(std::optional<std::string> WindowOptions::*value,
     const WindowOptionName& option = Option(value);
     const std::string& text = *(options.*value);
     const std::vector<std::string_view> parts = SplitAt(text, ',');
-    const std::string refusal =
-        std::string(option.name) + " " + QuotedText(text) + " is not " + option.example;
+    const std::string refusal = std::string(option.name) + " " + QuotedText(text) + " is not " +
+                                option.example + " (" + std::string(option.name) + " " +
+                                QuotedText(text) + " 格式不对，应为 " + option.example + ")";
     if (parts.size() != targets.size()) return refusal;
     for (std::size_t i = 0; i < parts.size(); ++i) {
         const std::optional<double> number = TryParseNumber(parts[i], kFullStop);
@@ -49,7 +50,9 @@ std::string ReadWindowOptions(const WindowOptions& options, std::optional<WholeW
         for (const WindowOptionName& option : kWindowOptionNames) {
             if (options.*option.value) {
                 return std::string(option.name) + " needs " + std::string(sizeName) + " " +
-                       kWindowOptionNames.front().example;
+                       kWindowOptionNames.front().example + " (" + std::string(option.name) +
+                       " 须与 " + std::string(sizeName) + " 一起给出，" + std::string(sizeName) +
+                       " 应为 " + kWindowOptionNames.front().example + ")";
             }
         }
         return {};
@@ -59,7 +62,8 @@ std::string ReadWindowOptions(const WindowOptions& options, std::optional<WholeW
         if (!(options.*required)) {
             const WindowOptionName& option = Option(required);
             return std::string(sizeName) + " needs " + std::string(option.name) + " " +
-                   option.example;
+                   option.example + " (" + std::string(sizeName) + " 还须给出 " +
+                   std::string(option.name) + "，应为 " + option.example + ")";
         }
     }
     WholeWindow read;

@@ -245,11 +245,12 @@ describe("the design tools", () => {
 
     const units = {};
     for (const notation of kept) units[notation] = JSON.stringify(await unitOf(page, notation));
+    // Each row after its notation and the humidity it was kept at (50 % here).
     const csvOf = (notations) => {
       const lines = notations.map((n) => units[n]);
       const native = execFileSync(calculator, ["--batch", "-", "--csv", "--detail"], { input: lines.join("\n") + "\n", encoding: "utf8", env: { ...process.env, LC_ALL: "C" } });
       const records = native.match(/(?:"[^"]*"|[^"\n])*\n/g);
-      return `notation,${records[0]}` + notations.map((n, i) => `${n},${records[i + 1]}`).join("");
+      return `notation,indoor_rh_percent,${records[0]}` + notations.map((n, i) => `${n},50,${records[i + 1]}`).join("");
     };
     assert.equal(await page.evaluate(() => window.tavrilo.comparisonCsv()), csvOf(kept));
 

@@ -53,10 +53,12 @@ describe("the gap chart's lowest U", () => {
         const name = `${notation}, ${standard}, ${gas}: true ${truth.u} at ${truth.width} mm`;
         assert.ok(found.u <= truth.u * 1.0005 && found.u >= truth.u - 1e-12, `${name}; found ${found.u}`);
         assert.ok(Math.abs(found.width - truth.width) <= 0.1 + 1e-9, `${name}; found at ${found.width} mm`);
-        // The legend names it to three decimals and a tenth of a millimetre; at an end of the
-        // range it says that U is still falling there.
-        const width = String(Math.round(found.width * 10) / 10);
-        assert.match(found.legend, new RegExp(`lowest ${found.u.toFixed(3)}\\b.*at ${width.replace(".", "\\.")} mm`), name);
+        // The legend names it at its own width, to the hundredth where the engine found it, with
+        // the decimals that keep it within 0.05 % (four below 1); at an end of the range it says
+        // that U is still falling there.
+        const width = String(Math.round(found.width * 100) / 100);
+        const decimals = found.u < 1 ? 4 : 3;
+        assert.match(found.legend, new RegExp(`lowest 最低 ${found.u.toFixed(decimals)}\\b.*at ${width.replace(".", "\\.")} mm`), name);
         const atEnd = truth.width === 4 || truth.width === 30;
         assert.equal(/still falling/.test(found.legend), atEnd, `${name}: ${found.legend}`);
         // The curve goes through the refined points too.

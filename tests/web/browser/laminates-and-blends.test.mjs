@@ -85,7 +85,7 @@ describe("blends and laminated panes on the page", () => {
     // The detailed family has no properties for SF6: no make-up, and the reason instead.
     await page.waitForFunction(() => document.getElementById("make-up-caption").textContent.includes("SF6"));
     assert.equal(await page.$eval("#make-up-caption", (p) => p.textContent),
-      "No detailed standard computes this unit: ISO 15099 gives no gas properties for SF6. 无传热构成。");
+      "No detailed make-up exists for this unit 此组合没有详细传热构成: ISO 15099 gives no gas properties for SF6; ISO 15099 未给出六氟化硫（SF6）的气体物性");
     await page.select("#gap-1-gas", "air");
     await assertNativeResults(page, "6/12A/6 --coat 2=0.04");
     assert.equal(await page.$eval('#gap-1 [data-part="blend"]', (part) => part.hidden), true);

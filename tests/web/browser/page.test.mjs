@@ -97,7 +97,8 @@ describe("the page in an English browser", () => {
       assert.deepEqual(results.labels, nativeLabels(defaultNotation));
       const message = await linked.$eval("#notation-error", (box) => box.textContent);
       assert.ok(message.includes(quoted), message);
-      assert.match(message, /无法读取/);
+      // Quoted in the English line and again in the Chinese one.
+      assert.ok(message.split(quoted).length >= 3 && /[\u4e00-\u9fff]/.test(message), message);
       assert.equal(await linked.$$eval("img", (images) => images.length), 0);
       assert.deepEqual(linked.pageErrors, []);
       await linked.close();
@@ -211,7 +212,7 @@ describe("the page in an English browser", () => {
       { field: "gap-1-width", text: "-3", english: /width must be above 0 mm/, chinese: /间隔层/, fixed: "13" },
       { field: "gap-1-fraction", text: "120", english: /fraction must be 0 to 100/, chinese: /比例/, fixed: "95", gas: "argon" },
       { field: "pane-1-coating-0", text: "1.5", english: /emissivity must be above 0 and at most 1/, chinese: /辐射率/, fixed: "0.05" },
-      { field: "notation", text: "6/12Q/6", english: /./, chinese: /无法读取/, fixed: "6/14A/6" },
+      { field: "notation", text: "6/12Q/6", english: /'12Q' is not a width in mm/, chinese: /第 1 个气体间隔层：'12Q' 不是以 mm 为单位的厚度/, fixed: "6/14A/6" },
     ];
     const refused = await openPage(browser);
     for (const { field, text, english, chinese, fixed, gas } of cases) {

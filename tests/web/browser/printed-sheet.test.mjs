@@ -74,7 +74,7 @@ describe("the printed sheet", () => {
     const native = nativeResult(notation);
     for (const label of sheet.labels) assert.match(label, new RegExp(`^. = (\\d\\.\\d+|n/a) ${btu.replace(/[()·²°/]/g, ".")}$`), label);
     assert.equal(sheet.conditions.Custom,
-      "outdoor 室外 -10 °C, indoor 室内 20 °C; convection 对流换热系数 outdoor 20, indoor computed 计算值 W/(m²·K); room emissivity 室内环境发射率 0.9");
+      "outdoor 室外 -10 °C, indoor 室内 20 °C; convection 对流换热系数 outdoor 20 W/(m²·K), indoor computed 计算值; room emissivity 室内环境发射率 0.9");
     assert.equal(sheet.makeUp, "Custom");
     assert.equal(sheet.makeUpShown, true);
     assert.ok(Number.isFinite(native.Custom));

@@ -96,7 +96,7 @@ describe("keyboard and screen readers", () => {
     const gap = await described('svg[data-chart="gap-width"]');
     const curves = await page.$$eval("path[data-gas]", (paths) => paths.map((p) => ({ gas: p.dataset.gas, u: Number(p.dataset.bestU), width: Number(p.dataset.bestWidth) })));
     for (const curve of curves) {
-      assert.ok(gap.includes(`${curve.u.toFixed(3)} W/(m²·K)`) && gap.includes(`${Math.round(curve.width * 10) / 10} mm`), `${curve.gas}: ${gap}`);
+      assert.ok(gap.includes(`${curve.u.toFixed(curve.u < 1 ? 4 : 3)} W/(m²·K)`) && gap.includes(`${Math.round(curve.width * 100) / 100} mm`), `${curve.gas}: ${gap}`);
     }
     const profile = await described('svg[data-chart="temperature-profile"]');
     const surfaces = await page.$eval('#make-up dd[data-field="surfaces"]', (dd) => dd.textContent.replace(" °C", "").split(" · "));
@@ -221,10 +221,12 @@ describe("a German browser", () => {
     assert.equal(await page.$eval("#export-csv-comma", (b) => b.getClientRects().length > 0 && !b.disabled), true);
     const [plain, comma] = await page.evaluate(() => [window.tavrilo.comparisonCsv(false), window.tavrilo.comparisonCsv(true)]);
     const quote = (field) => (/[;"\n]/.test(field) ? `"${field.replaceAll('"', '""')}"` : field);
+    // Numbers and the labels' figures ("K = 1,65") with a decimal comma, every other text as it is.
     const expected = csvRecords(plain).map((fields) => fields.map((field) =>
-      (/^-?\d+(\.\d+)?(e[-+]?\d+)?$/i.test(field) ? field.replace(".", ",") : quote(field))).join(";") + "\n").join("");
+      (/^-?\d+(\.\d+)?(e[-+]?\d+)?$/i.test(field) || /^(K|U|Uw) = \d+\.\d+$/.test(field) ? field.replace(".", ",") : quote(field))).join(";") + "\n").join("");
     assert.equal(comma, expected);
     assert.match(comma, /;1,\d{4,}/);
+    assert.match(comma, /;K = \d,\d\d;/);
     await page.close();
   });
 });

@@ -423,16 +423,26 @@ describe("comparisonCsv", () => {
     const notations = [...designNotations, "6/12B/6", '4/12A/4 --coat 2="0.04"'];
     const lines = notations.map((notation) => JSON.stringify(engine.readNotation(notation).unit ?? {}));
     const native = records(runCalc(["--batch", "-", "--csv", "--detail"], lines.map((l) => l + "\n").join("")).stdout);
-    const rows = records(engine.comparisonCsv(notations).csv);
+    const humidities = notations.map((_, i) => 40 + i + 0.5 * (i % 2));
+    const rows = records(engine.comparisonCsv(notations.map((notation, i) => ({ notation, humidity: humidities[i] }))).csv);
     assert.equal(rows.length, notations.length + 1);
-    assert.equal(rows[0], `notation,${native[0]}`);
+    assert.equal(rows[0], `notation,indoor_rh_percent,${native[0]}`);
     const columns = native[0].split(",").length;
     notations.forEach((notation, i) => {
       const refused = engine.readNotation(notation).error;
       const expected = refused ? `${i + 1}${",".repeat(columns - 1)}${csvField(refused)}` : native[i + 1];
-      assert.equal(rows[i + 1], `${csvField(notation)},${expected}`, notation);
+      assert.equal(rows[i + 1], `${csvField(notation)},${humidities[i]},${expected}`, notation);
     });
-    assert.equal(engine.comparisonCsv([]).csv, `notation,${native[0]}\n`);
+    assert.equal(engine.comparisonCsv([]).csv, `notation,indoor_rh_percent,${native[0]}\n`);
+  });
+
+  test("for a decimal comma, the labels and the humidity with one as well", () => {
+    const kept = [{ notation: "6/12A/6 --coat 2=0.04", humidity: 64.9 }];
+    const [header, row] = records(engine.comparisonCsv(kept).decimal_comma_csv);
+    assert.match(header, /^notation;indoor_rh_percent;line;/);
+    assert.match(row, /^6\/12A\/6 --coat 2=0\.04;64,9;1;/);
+    assert.match(row, /;K = 1,65;U = 1,61;U = 1,63;U = 1,66;/);
+    assert.doesNotMatch(row, /= \d\.\d/);
   });
 });
 

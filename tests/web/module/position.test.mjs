@@ -6,7 +6,7 @@ import { before, describe, test } from "node:test";
 
 import { loadSiteEngine, nativeBatch, nativeNotationError } from "./engine_support.mjs";
 
-const noValue = "EN 673 gives gas-space convection for 0°, 45° and 90° only";
+const noValue = "EN 673 gives gas-space convection for 0°, 45° and 90° only; EN 673 只给出 0°、45° 和 90° 倾角的气体间隔层对流换热";
 const winter = {
   indoor_C: 20,
   outdoor_C: -10,
@@ -179,7 +179,7 @@ describe("notation with the new options", () => {
       assert.deepEqual(engine.readNotation(args.join(" ")), { error: native.message });
     }
     assert.deepEqual(engine.readNotation("6/12A/6 --tilt 20 --tilt 30"), {
-      error: "--tilt is given twice",
+      error: "--tilt is given twice (--tilt 给了两次)",
     });
   });
 });
