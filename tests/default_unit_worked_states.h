@@ -1,19 +1,21 @@
 #pragma once
 
 #include <array>
+#include <string>
+#include <vector>
 
 #include "case_name.h"
 #include "model/standard_id.h"
+#include "worked_figures.h"
 
 namespace worked_states {
 
 using case_listing::operator<<;
 
 // The default unit's converged state under each detailed standard, solved from zero
-// radiosities, as worked out independently: the values the solver and a result's make-up must
-// both show.
+// radiosities: the values the solver and a result's make-up must both show.
 struct ConvergedState {
-    const char* name;
+    std::string name;
     StandardId standard;
     double u;
     int sweeps;
@@ -28,46 +30,22 @@ struct ConvergedState {
     double outdoorAir_C;
 };
 
-inline constexpr std::array<ConvergedState, 3> kDefaultUnitConvergedStates = {{
-    {"JgjT151",
-     JgjT151,
-     1.6543,
-     102,
-     {256.65, 257.05, 284.60, 285.00},
-     19.144,
-     7.796,
-     7206,
-     1.1295,
-     2.2485,
-     0.1788,
-     20,
-     -20},
-    {"Iso15099",
-     Iso15099,
-     1.6260,
-     84,
-     {274.53, 274.72, 289.00, 289.20},
-     23.898,
-     7.888,
-     3100,
-     1.0186,
-     2.1006,
-     0.2016,
-     20,
-     0},
-    {"Nfrc100",
-     Nfrc100,
-     1.6632,
-     110,
-     {257.37, 257.76, 284.66, 285.04},
-     29.195,
-     7.112,
-     6987,
-     1.1206,
-     2.2337,
-     0.1796,
-     21,
-     -18},
-}};
+inline std::vector<ConvergedState> DefaultUnitConvergedStates() {
+    return worked_figures::Table<ConvergedState>("default_unit_states", [](const auto& row) {
+        return ConvergedState{row.at("name").template get<std::string>(),
+                              worked_figures::StandardNamed(row.at("standard")),
+                              row.at("u").template get<double>(),
+                              row.at("sweeps").template get<int>(),
+                              row.at("temperatures_K").template get<std::array<double, 4>>(),
+                              row.at("outdoor_film").template get<double>(),
+                              row.at("indoor_film").template get<double>(),
+                              row.at("rayleigh").template get<double>(),
+                              row.at("nusselt").template get<double>(),
+                              row.at("gas_conductance").template get<double>(),
+                              row.at("radiative_conductance").template get<double>(),
+                              row.at("indoor_air_C").template get<double>(),
+                              row.at("outdoor_air_C").template get<double>()};
+    });
+}
 
 }  // namespace worked_states

@@ -40,8 +40,8 @@ TEST_P(DefaultUnitDetailed, ConvergedStateFromZeroRadiosities) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Standards, DefaultUnitDetailed,
-                         testing::ValuesIn(worked_states::kDefaultUnitConvergedStates),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         testing::ValuesIn(worked_states::DefaultUnitConvergedStates()),
+                         [](const auto& info) { return info.param.name; });
 
 struct DetailedCase {
     const char* name;

@@ -53,8 +53,8 @@ TEST_P(DefaultUnitMakeUp, ShowsTheWorkedStateFromZeroRadiosities) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Standards, DefaultUnitMakeUp,
-                         testing::ValuesIn(worked_states::kDefaultUnitConvergedStates),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         testing::ValuesIn(worked_states::DefaultUnitConvergedStates()),
+                         [](const auto& info) { return info.param.name; });
 
 // Worked by hand for the default unit under JGJ/T 151: the indoor glass at 285.00 K is
 // 11.85 °C; f = (11.85 + 20) / 40 = 0.7962; ps(11.85) = 1388.0 Pa and ps(20) = 2337.0 Pa, so

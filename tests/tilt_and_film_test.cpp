@@ -1,12 +1,15 @@
-// Sloped units, the computed indoor film and the user's own conditions. Expected figures were
-// worked independently of this code from the laws as written (a separate script of the whole
-// sweep; the short cases by hand in the comments).
+// Sloped units, the computed indoor film and the user's own conditions. The pinned figures and
+// their inputs are in worked/worked_figures.json; worked/detailed_sweep.py works each one out again
+// from the laws, independently of this code (ctest worked_figures), and the short cases are
+// worked by hand in the comments.
 #include <gtest/gtest.h>
 
 #include <cmath>
 #include <limits>
 #include <optional>
+#include <stdexcept>
 #include <string>
+#include <vector>
 
 #include "calc/angle_functions.h"
 #include "calc/cavity_convection.h"
@@ -16,6 +19,7 @@
 #include "calc/unit_evaluation.h"
 #include "case_name.h"
 #include "unit_builder.h"
+#include "worked_figures.h"
 
 namespace {
 
@@ -28,7 +32,7 @@ constexpr double kAspect12mm = 1.0 / 0.012;
 // Ra·cos θ = 3000, 1 − 1708/3000 = 0.43067, sin 0 = 0, (3000/5830)^(1/3) < 1, so
 // Nu = 1 + 1.44 · 0.43067 = 1.62016; at 180° sin θ is 0 and Nu is 1 whatever Ra.
 struct CavityAngleCase {
-    const char* name;
+    std::string name;
     double rayleigh;
     double angle;
     double nusselt;
@@ -41,25 +45,14 @@ TEST_P(CavityAngleLaw, GivesTheRangesFigure) {
     EXPECT_NEAR(TiltedCavityNusselt(c.rayleigh, kAspect12mm, c.angle), c.nusselt, 1e-9);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Edges, CavityAngleLaw,
-    testing::Values(CavityAngleCase{"ra3000_0deg", 3000, 0, 1.62016},
-                    CavityAngleCase{"ra3000_just_below_60", 3000, 59.999,
-                                    1.0},  // Ra·cos θ under 1708
-                    CavityAngleCase{"ra3000_60", 3000, 60, 1.023083612768631},
-                    CavityAngleCase{"ra3000_75", 3000, 75, 1.020181109381632},
-                    CavityAngleCase{"ra3000_90", 3000, 90, 1.017278605994633},
-                    CavityAngleCase{"ra3000_120", 3000, 120, 1.0149637117333343},
-                    CavityAngleCase{"ra3000_180", 3000, 180, 1.0},
-                    CavityAngleCase{"ra20000_0", 20000, 0, 2.82520620979618},
-                    CavityAngleCase{"ra20000_just_below_60", 20000, 59.999, 2.2029052202025676},
-                    CavityAngleCase{"ra20000_60", 20000, 60, 2.0765728134887724},
-                    CavityAngleCase{"ra20000_75", 20000, 75, 1.8827013511439081},
-                    CavityAngleCase{"ra20000_120", 20000, 120, 1.596544182585982},
-                    CavityAngleCase{"ra1e6_0", 1e6, 0, 6.993731246578191},
-                    CavityAngleCase{"ra1e6_60", 1e6, 60, 7.165959967767038},
-                    CavityAngleCase{"ra1e6_180", 1e6, 180, 1.0}),
-    [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Edges, CavityAngleLaw,
+                         testing::ValuesIn(worked_figures::Table<CavityAngleCase>(
+                             "cavity_angle",
+                             [](const auto& row) {
+                                 return CavityAngleCase{row.at("name"), row.at("rayleigh"),
+                                                        row.at("angle"), row.at("nusselt")};
+                             })),
+                         [](const auto& info) { return info.param.name; });
 
 TEST(CavityAngleLaw, UprightIsTheVerticalLawExactlyAndStillGasIsOneAtEveryAngle) {
     for (const double rayleigh : {0.0, 1e-300, 500.0, 7206.0, 3e4, 2e5}) {
@@ -112,7 +105,7 @@ TEST(SimplifiedCavityLaw, TabulatesThreePositionsOnly) {
 // 0.56·(1e6 · 0.34202)^(1/4) = 13.5426; above it 0.13·(1e9^(1/3) − Ra_c^(1/3)) +
 // 0.56·(Ra_c · 0.34202)^(1/4) = 107.03 + 20.76 = 127.783. At 90° Ra_c is 1.0627e11.
 struct IndoorFaceCase {
-    const char* name;
+    std::string name;
     double rayleigh;
     double angle;
     double nusselt;
@@ -125,19 +118,14 @@ TEST_P(IndoorFaceLaw, GivesTheRangesFigure) {
     EXPECT_NEAR(IndoorFaceNusselt(c.rayleigh, c.angle), c.nusselt, 1e-9 * c.nusselt);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Ranges, IndoorFaceLaw,
-    testing::Values(IndoorFaceCase{"below_15", 1e9, 10, 130.0},
-                    IndoorFaceCase{"at_15_turbulent", 1e9, 15, 127.9868069462085},
-                    IndoorFaceCase{"20_below_critical", 1e6, 20, 13.542565605824821},
-                    IndoorFaceCase{"20_above_critical", 1e9, 20, 127.78319940120541},
-                    IndoorFaceCase{"90_below_critical", 1e9, 90, 99.58364696217969},
-                    IndoorFaceCase{"90_above_critical", 1e12, 90, 1003.9764895196317},
-                    IndoorFaceCase{"120", 1e9, 120, 96.06621611792663},
-                    IndoorFaceCase{"179", 1e9, 179, 36.19527300025998},
-                    IndoorFaceCase{"facing_down", 1e9, 179.5, 36.59552597985122},
-                    IndoorFaceCase{"180", 1e9, 180, 36.59552597985122}),
-    [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Ranges, IndoorFaceLaw,
+                         testing::ValuesIn(worked_figures::Table<IndoorFaceCase>(
+                             "indoor_face",
+                             [](const auto& row) {
+                                 return IndoorFaceCase{row.at("name"), row.at("rayleigh"),
+                                                       row.at("angle"), row.at("nusselt")};
+                             })),
+                         [](const auto& info) { return info.param.name; });
 
 TEST(IndoorFaceLaw, IsContinuousAtTheCriticalRayleighNumber) {
     const double sine = std::sin(20.0 * std::acos(-1.0) / 180.0);
@@ -147,13 +135,14 @@ TEST(IndoorFaceLaw, IsContinuousAtTheCriticalRayleighNumber) {
 }
 
 TEST(ComputedIndoorFilm, FromTheGlassAndTheRoomAir) {
-    // Glass at 285 K in a room at 293.15 K.
-    EXPECT_NEAR(ComputedIndoorConvectiveCoefficient(285.0, 293.15, 90.0), 2.4562796347381193,
-                1e-12);
-    EXPECT_NEAR(ComputedIndoorConvectiveCoefficient(285.0, 293.15, 20.0), 3.116221107427643, 1e-12);
-    // Warmer glass at 20° faces down onto cooler air: the law of 160°.
-    EXPECT_NEAR(ComputedIndoorConvectiveCoefficient(300.0, 293.15, 20.0), 1.7920737982722008,
-                1e-12);
+    // Glass at 285 K in a room at 293.15 K, upright and at 20°; warmer glass at 20° faces down
+    // onto cooler air: the law of 160°.
+    for (const nlohmann::json& row : worked_figures::Figures().at("computed_indoor_film")) {
+        EXPECT_NEAR(ComputedIndoorConvectiveCoefficient(row.at("glass_K"), row.at("room_K"),
+                                                        row.at("tilt")),
+                    row.at("coefficient").get<double>(), 1e-12)
+            << row.at("name");
+    }
     EXPECT_EQ(ComputedIndoorAngle(20.0, 300.0, 293.15), 160.0);
     EXPECT_EQ(ComputedIndoorAngle(20.0, 293.15, 293.15), 20.0);
     // Nothing drives the air when the glass is at the room's temperature (every solve starts so).
@@ -164,7 +153,7 @@ TEST(ComputedIndoorFilm, FromTheGlassAndTheRoomAir) {
 
 // Whole solves from zero radiosities against the independently worked sweeps.
 struct SlopedCase {
-    const char* name;
+    std::string name;
     UnitLayout unit;
     StandardId standard;  // Iso15099 etc.; ignored where `custom` is set
     double tilt;
@@ -177,9 +166,42 @@ struct SlopedCase {
 const UnitLayout kArgon16 = {{6, 6}, {16, Argon, 90}, {1}};
 const UnitLayout kTripleArgon12 = {{6, 6, 6}, {12, Argon, 90}, {1}};
 const CustomConditions kWinterSite = {20, -10, 3.6, IndoorFilm::Standard, 20, 0.9};
-const CustomConditions kWinterSiteComputed = {20, -10, 0, IndoorFilm::Computed, 20, 0.9};
-const CustomConditions kSummerSite = {24, 35, 3.6, IndoorFilm::Standard, 20, 0.9};
-const CustomConditions kSummerSiteComputed = {24, 35, 0, IndoorFilm::Computed, 20, 0.9};
+
+CustomConditions ConditionsOf(const nlohmann::json& row) {
+    const nlohmann::json& indoor = row.at("indoor_convective_W_m2K");
+    const bool computed = indoor.is_string();
+    return {row.at("indoor_C"),
+            row.at("outdoor_C"),
+            computed ? 0.0 : indoor.get<double>(),
+            computed ? IndoorFilm::Computed : IndoorFilm::Standard,
+            row.at("outdoor_convective_W_m2K"),
+            row.at("room_emissivity")};
+}
+
+std::vector<SlopedCase> SlopedCases() {
+    return worked_figures::Table<SlopedCase>("sloped", [](const nlohmann::json& row) {
+        SlopedCase c{row.at("name"),
+                     worked_figures::LayoutOf(row.at("unit")),
+                     Iso15099,
+                     row.at("tilt"),
+                     IndoorFilm::Standard,
+                     std::nullopt,
+                     row.at("u"),
+                     row.at("sweeps")};
+        if (row.contains("standard"))
+            c.standard = worked_figures::StandardNamed(row.at("standard"));
+        if (row.contains("indoor_film")) c.film = IndoorFilm::Computed;
+        if (row.contains("conditions")) c.custom = ConditionsOf(row.at("conditions"));
+        return c;
+    });
+}
+
+double SlopedU(const std::string& name) {
+    for (const SlopedCase& c : SlopedCases()) {
+        if (c.name == name) return c.u;
+    }
+    throw std::runtime_error("no sloped case " + name);
+}
 
 class SlopedUnits : public testing::TestWithParam<SlopedCase> {};
 
@@ -199,62 +221,11 @@ TEST_P(SlopedUnits, MatchTheWorkedSweeps) {
     EXPECT_NEAR(engine.LastIteration.Sweeps, c.sweeps, 1);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Cases, SlopedUnits,
-    testing::Values(
-        // The default unit under ISO 15099 through every range: U falls from the roof light
-        // (heat rising through the gap, Nu 1.54) to the floor light (still gas, Nu 1).
-        SlopedCase{"default_0", kDefaultUnit, Iso15099, 0, IndoorFilm::Standard, {}, 2.0979797, 83},
-        SlopedCase{
-            "default_20", kDefaultUnit, Iso15099, 20, IndoorFilm::Standard, {}, 1.9625847, 83},
-        SlopedCase{
-            "default_45", kDefaultUnit, Iso15099, 45, IndoorFilm::Standard, {}, 1.6768310, 83},
-        SlopedCase{
-            "default_60", kDefaultUnit, Iso15099, 60, IndoorFilm::Standard, {}, 1.6389548, 83},
-        SlopedCase{
-            "default_75", kDefaultUnit, Iso15099, 75, IndoorFilm::Standard, {}, 1.6326800, 84},
-        SlopedCase{
-            "default_120", kDefaultUnit, Iso15099, 120, IndoorFilm::Standard, {}, 1.6234852, 84},
-        SlopedCase{
-            "default_180", kDefaultUnit, Iso15099, 180, IndoorFilm::Standard, {}, 1.6068641, 84},
-        SlopedCase{
-            "argon16_jgj_20", kArgon16, JgjT151, 20, IndoorFilm::Standard, {}, 1.9095148, 102},
-        SlopedCase{"argon16_jgj_20_computed",
-                   kArgon16,
-                   JgjT151,
-                   20,
-                   IndoorFilm::Computed,
-                   {},
-                   1.8890007,
-                   98},
-        SlopedCase{"argon16_nfrc_upright_computed",
-                   kArgon16,
-                   Nfrc100,
-                   90,
-                   IndoorFilm::Computed,
-                   {},
-                   1.4474825,
-                   105},
-        SlopedCase{
-            "triple_nfrc_0", kTripleArgon12, Nfrc100, 0, IndoorFilm::Standard, {}, 1.4364721, 170},
-        SlopedCase{"custom_20", kArgon16, Iso15099, 20, IndoorFilm::Standard, kWinterSite,
-                   1.8697688, 94},
-        SlopedCase{"custom_20_computed", kArgon16, Iso15099, 20, IndoorFilm::Standard,
-                   kWinterSiteComputed, 1.8277495, 93},
-        // Indoors colder than outdoors: the roof light's gap is heated from above (Nu 1).
-        SlopedCase{"custom_summer_0", kArgon16, Iso15099, 0, IndoorFilm::Standard, kSummerSite,
-                   1.1384632, 94},
-        SlopedCase{"custom_summer_0_computed", kArgon16, Iso15099, 0, IndoorFilm::Standard,
-                   kSummerSiteComputed, 1.0589650, 126},
-        SlopedCase{"single_pane_custom_0_computed",
-                   {{6}, {12, Air, 100}, {}},
-                   Iso15099,
-                   0,
-                   IndoorFilm::Standard,
-                   kWinterSiteComputed,
-                   5.9313580,
-                   38}),
-    [](const auto& info) { return std::string(info.param.name); });
+// The default unit under ISO 15099 through every range: U falls from the roof light (heat
+// rising through the gap, Nu 1.54) to the floor light (still gas, Nu 1). Under own conditions
+// with indoors colder than outdoors, the roof light's gap is heated from above (Nu 1).
+INSTANTIATE_TEST_SUITE_P(Cases, SlopedUnits, testing::ValuesIn(SlopedCases()),
+                         [](const auto& info) { return info.param.name; });
 
 }  // namespace
 
@@ -272,7 +243,7 @@ GlazingUnit UnitOf(const UnitLayout& layout, double tilt) {
 // U = 1/(1/25 + 1/7.7 + 0.012 + 1/3.3724) = 2.0903; at 45° Nu = 0.10·3127.5^0.31 = 1.2120 and
 // U = 1.8220.
 struct SimplifiedTiltCase {
-    const char* name;
+    std::string name;
     UnitLayout unit;
     double tilt;
     double en673;  // NaN: no value
@@ -301,18 +272,19 @@ TEST_P(SimplifiedTilt, ValueOrReasonWithoutError) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Positions, SimplifiedTilt,
-    testing::Values(SimplifiedTiltCase{"default_horizontal", kDefaultUnit, 0, 2.0903293},
-                    SimplifiedTiltCase{"default_45", kDefaultUnit, 45, 1.8220320},
-                    SimplifiedTiltCase{"default_upright", kDefaultUnit, 90, 1.6137025},
-                    SimplifiedTiltCase{"default_20", kDefaultUnit, 20,
-                                       std::numeric_limits<double>::quiet_NaN()},
-                    SimplifiedTiltCase{"default_180", kDefaultUnit, 180,
-                                       std::numeric_limits<double>::quiet_NaN()},
-                    // No gas space, no convection to tabulate: the single pane keeps its value.
-                    SimplifiedTiltCase{"single_pane_20", {{6}, {12, Air, 100}, {}}, 20, 5.6860}),
-    [](const auto& info) { return std::string(info.param.name); });
+// No gas space, no convection to tabulate: the single pane keeps its value at any tilt.
+INSTANTIATE_TEST_SUITE_P(Positions, SimplifiedTilt,
+                         testing::ValuesIn(worked_figures::Table<SimplifiedTiltCase>(
+                             "simplified_tilt",
+                             [](const nlohmann::json& row) {
+                                 const nlohmann::json& en673 = row.at("en673");
+                                 return SimplifiedTiltCase{
+                                     row.at("name"), worked_figures::LayoutOf(row.at("unit")),
+                                     row.at("tilt"),
+                                     en673.is_null() ? std::numeric_limits<double>::quiet_NaN()
+                                                     : en673.get<double>()};
+                             })),
+                         [](const auto& info) { return info.param.name; });
 
 TEST(CustomConditions, ComeAfterTheSixWithoutChangingThem) {
     for (const double tilt : {90.0, 20.0}) {
@@ -338,7 +310,7 @@ TEST(CustomConditions, ComeAfterTheSixWithoutChangingThem) {
         EXPECT_NEAR(makeUp.temperatureFactor, (makeUp.IndoorGlass_C() + 10.0) / 30.0, 1e-12);
         // The NFRC 100 solve before it left its radiosities: close to a fresh start, not equal
         // in every bit.
-        EXPECT_NEAR(*with.custom, tilt == 20.0 ? 1.8697688 : 1.3605809, 2e-4);
+        EXPECT_NEAR(*with.custom, SlopedU(tilt == 20.0 ? "custom_20" : "custom_upright"), 2e-4);
     }
 }
 

@@ -21,15 +21,10 @@ double AreaWeightedU(const WindowGeometry& geometry, const WholeWindow& window, 
 }  // namespace
 
 WindowGeometry GeometryOf(const WholeWindow& window) {
-    const FrameFaceWidths& frame = window.frame;
-    const double columns = window.mullions + 1.0;
-    const double rows = window.transoms + 1.0;
     WindowGeometry geometry;
-    geometry.fieldWidthMm =
-        (window.widthMm - frame.leftMm - frame.rightMm - window.mullions * window.barMm) / columns;
-    geometry.fieldHeightMm =
-        (window.heightMm - frame.topMm - frame.bottomMm - window.transoms * window.barMm) / rows;
-    const double fields = columns * rows;
+    geometry.fieldWidthMm = GlassFieldWidthMm(window);
+    geometry.fieldHeightMm = GlassFieldHeightMm(window);
+    const double fields = (window.mullions + 1.0) * (window.transoms + 1.0);
     const double outer_mm2 = window.widthMm * window.heightMm;
     // Bars a hair wide can round the glass a hair beyond the outer size; the frame is never less
     // than none.

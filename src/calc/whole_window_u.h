@@ -45,7 +45,7 @@ struct WholeWindowResults {
     std::optional<WholeWindowSolar> solar;  // when the unit's solar figures were asked for
 };
 
-// Assumes a window that WholeWindowError accepts.
+// Assumes a window that WindowRefusal accepts.
 WindowGeometry GeometryOf(const WholeWindow& window);
 
 // `glazingU` indexed by StandardId, NaN where a standard has no value.

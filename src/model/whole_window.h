@@ -34,3 +34,16 @@ inline constexpr double kMostBars = 100.0;
 inline constexpr double kSmallestGlassFieldMm = 1.0;
 inline constexpr double kHighestFrameU_W_m2K = 20.0;  // above 0
 inline constexpr double kHighestEdgePsi_W_mK = 1.0;   // from 0
+
+// The visible glass of one of the equal fields that frame and bars leave, mm.
+inline double GlassFieldWidthMm(const WholeWindow& window) {
+    const FrameFaceWidths& frame = window.frame;
+    return (window.widthMm - frame.leftMm - frame.rightMm - window.mullions * window.barMm) /
+           (window.mullions + 1.0);
+}
+
+inline double GlassFieldHeightMm(const WholeWindow& window) {
+    const FrameFaceWidths& frame = window.frame;
+    return (window.heightMm - frame.topMm - frame.bottomMm - window.transoms * window.barMm) /
+           (window.transoms + 1.0);
+}

@@ -4,8 +4,8 @@
 #include <optional>
 
 #include "model/laminate.h"
+#include "model/unit_description.h"
 #include "model/vocabulary.h"
-#include "text/checks/unit_description.h"
 #include "text/notation/pane_notation.h"
 #include "web/reply_text.h"
 

@@ -165,6 +165,9 @@ TEST(DecimalCommaCsv, SemicolonsAndDecimalCommasForSpreadsheets) {
          "\"K = 1.65\nU = 1.61\";6/12A/6 --conditions 20,-10,3.6,20,0.9\n"},
         {"\"a;b\",\"say \"\"hi\"\"\"\n", "\"a;b\";\"say \"\"hi\"\"\"\n"},
         {"1.5", "1,5\n"},
+        // The clipboard's values, one to a line, as a spreadsheet set so pastes them.
+        {"\"1.654\n1.614\n1.626\n1.663\",x\n", "\"1,654\n1,614\n1,626\n1,663\";x\n"},
+        {"\"1.654\nK\",\"1.5\n\"\n", "\"1.654\nK\";\"1.5\n\"\n"},
         {"", ""},
     };
     for (const auto& c : cases) EXPECT_EQ(DecimalCommaCsv(c.csv), c.expected) << c.csv;

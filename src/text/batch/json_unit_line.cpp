@@ -521,7 +521,7 @@ private:
         return Window(*window, FieldPath(root, "window"), *position.window);
     }
 
-    // The solar keys; the ranges are checked by SolarRequestError, with the unit.
+    // The solar keys; the ranges are checked with the unit, by UnitFromDescription.
     bool Solar(const Document& line, const FieldPath& root, SolarRequest& request) {
         const Document* solar = Find(line, "solar");
         if (solar != nullptr) {

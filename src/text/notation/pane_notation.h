@@ -5,7 +5,7 @@
 #include <string_view>
 
 #include "model/glazing_unit.h"
-#include "text/checks/unit_description.h"
+#include "model/unit_description.h"
 
 // A pane as the notation and a batch line's string write it, from outdoors: glass as its
 // thickness in mm ("6", "8.76"), or a laminate of glass plies and interlayers joined by "+"

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "model/glazing_unit.h"
-#include "text/checks/unit_description.h"
+#include "model/unit_description.h"
 #include "text/notation/window_options.h"
 
 // The options after a unit's notation that place it and set its own conditions, as typed:

@@ -1,5 +1,6 @@
 #include "text/outputs/spreadsheet_csv.h"
 
+#include <algorithm>
 #include <string_view>
 #include <vector>
 
@@ -32,12 +33,18 @@ bool IsPlainNumber(std::string_view field) {
     return end == field.size();
 }
 
-std::string SemicolonField(std::string field) {
-    if (IsPlainNumber(field)) {
-        if (const std::size_t point = field.find('.'); point != std::string::npos)
-            field[point] = ',';
-        return field;
+// Plain numbers one to a line, as the clipboard's four values are.
+bool IsNumberLines(std::string_view field) {
+    for (std::size_t start = 0;;) {
+        const std::size_t end = field.find('\n', start);
+        if (!IsPlainNumber(field.substr(start, end - start))) return false;
+        if (end == std::string_view::npos) return true;
+        start = end + 1;
     }
+}
+
+std::string SemicolonField(std::string field) {
+    if (IsNumberLines(field)) std::replace(field.begin(), field.end(), '.', ',');
     if (field.find_first_of(";\"\n\r") == std::string::npos) return field;
     std::string quoted = "\"";
     for (const char c : field) quoted += c == '"' ? std::string("\"\"") : std::string(1, c);
