@@ -72,6 +72,7 @@ done
 scripts=(
     engine.js
     numbers.js
+    paper.js
     layers.js
     unit-state.js
     fragment.js

@@ -11,7 +11,8 @@ packages=(
     clang libclang-rt-14-dev
     locales
     xvfb xauth xclip xdotool imagemagick
-    fonts-wqy-microhei
+    # The CJK families a Linux desktop commonly has; the window's captions are tested in both.
+    fonts-wqy-microhei fonts-noto-cjk
     # The web calculator: the engine compiled to WebAssembly, and Node for its tests.
     clang-14 lld-14 wasi-libc libc++-14-dev-wasm32 libc++abi-14-dev-wasm32 libclang-rt-14-dev-wasm32
     nodejs

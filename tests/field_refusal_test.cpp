@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "case_name.h"
+#include "model/standard_id.h"
 #include "text/numbers/number_parse.h"
 
 namespace {
@@ -45,6 +46,13 @@ INSTANTIATE_TEST_SUITE_P(
                        "1e400",
                        "gas space 2: '1e400' is not a percentage; fraction must be 0 to 100 % "
                        "(第 2 个气体间隔层：'1e400' 不是百分比；气体比例必须在 0 到 100 % 之间)"},
+        NotANumberCase{
+            "krypton_fraction",
+            {UnitField::GasFraction, 0, Krypton},
+            "abc",
+            "gas space 1, krypton: 'abc' is not a percentage; fraction must be 0 to "
+            "100 % (第 1 个气体间隔层，氪气：'abc' 不是百分比；气体比例必须在 0 到 100 % "
+            "之间)"},
         NotANumberCase{
             "full_width_digit",
             {UnitField::Emissivity, 1},
@@ -140,6 +148,12 @@ INSTANTIATE_TEST_SUITE_P(
                        ".",
                        "gas space 1: fraction must be 0 to 100 %, got 100.5 % "
                        "(第 1 个气体间隔层：气体比例必须在 0 到 100 % 之间，输入为 100.5 %)"},
+        OutOfRangeCase{"argon_fraction_above_100",
+                       {UnitField::GasFraction, 2, Argon},
+                       120.0,
+                       ",",
+                       "gas space 3, argon: fraction must be 0 to 100 %, got 120 % "
+                       "(第 3 个气体间隔层，氩气：气体比例必须在 0 到 100 % 之间，输入为 120 %)"},
         OutOfRangeCase{"emissivity_zero",
                        {UnitField::Emissivity, 7},
                        0.0,

@@ -11,13 +11,13 @@
 #include <string>
 #include <vector>
 
-#include "calc/angle_functions.h"
 #include "calc/cavity_convection.h"
 #include "calc/computability.h"
 #include "calc/indoor_convection.h"
 #include "calc/result_make_up.h"
 #include "calc/unit_evaluation.h"
 #include "case_name.h"
+#include "gas/portable_math.h"
 #include "unit_builder.h"
 #include "worked_figures.h"
 

@@ -30,6 +30,8 @@ std::string Refusal(const std::string& standards, const std::string& value,
 
 const std::string kDetailed = "JGJ/T 151, ISO 15099 and NFRC 100";
 const std::string kDetailedChinese = "JGJ/T 151、ISO 15099 和 NFRC 100";
+// The widest gas space of the default unit that the detailed standards still compute.
+const std::string kWidestGap = "53500000000000000000000000";
 
 struct RefusalCase {
     const char* name;
@@ -87,12 +89,22 @@ INSTANTIATE_TEST_SUITE_P(
                             "of the unit as it is",
                             kDetailedChinese,
                             "第 1 个气体间隔层的厚度，其余不变时 0,123 mm 及以上可以计算")},
-        // Too wide to name a bound, and beyond every standard, the hidden two included.
-        RefusalCase{"gas_space_overflowing_every_standard", "6/1e300A/6", ".",
-                    Refusal("JGJ/T 151, EN 673, ISO 15099, NFRC 100, GB/T 22476 and ISO 10292",
-                            "the width of gas space 1",
-                            "JGJ/T 151、EN 673、ISO 15099、NFRC 100、GB/T 22476 和 ISO 10292",
-                            "第 1 个气体间隔层的厚度")},
+        // Far too wide, and beyond every standard, the hidden two included: the bound is
+        // named however large it is.
+        RefusalCase{
+            "gas_space_overflowing_every_standard", "6/1e300A/6", ".",
+            Refusal("JGJ/T 151, EN 673, ISO 15099, NFRC 100, GB/T 22476 and ISO 10292",
+                    "the width of gas space 1, which works up to " + kWidestGap +
+                        " mm with the rest of the unit as it is",
+                    "JGJ/T 151、EN 673、ISO 15099、NFRC 100、GB/T 22476 和 ISO 10292",
+                    "第 1 个气体间隔层的厚度，其余不变时 " + kWidestGap + " mm 及以下可以计算")},
+        RefusalCase{
+            "gas_space_of_1e50_mm", "6/1e50A/6", ",",
+            Refusal(kDetailed,
+                    "the width of gas space 1, which works up to " + kWidestGap +
+                        " mm with the rest of the unit as it is",
+                    kDetailedChinese,
+                    "第 1 个气体间隔层的厚度，其余不变时 " + kWidestGap + " mm 及以下可以计算")},
         // A thick pane and a thin gas space: setting either plainly is not enough.
         RefusalCase{
             "two_values_to_blame", "6/0.01A/200", ".",

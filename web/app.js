@@ -89,6 +89,7 @@
     web.windowPanel.show(state, unit, web.uUnit.shown(results), how === "linked");
     web.makeUpPanel.show(unit);
     web.sheetDetails.showUnit(unit, state.clearEmissivity);
+    web.sheetDetails.showWindow(unit.window, results.window);
     web.printSheet.showUnitConditions(unit);
     web.gapChart.follow(unit, results);
   }

@@ -17,21 +17,34 @@
   // makes the browser lay out the whole page there and then.
   const placeWidths = new WeakMap();
   const printing = matchMedia("print");
-  const drawingWidth = (host) => Math.round(Math.min(640, Math.max(320, placeWidths.get(host) ?? 640)));
+  // On paper a printed chart is as wide as the narrowest on screen, which the sheet prints 78 mm
+  // wide; a chart the sheet leaves out keeps its screen drawing.
+  const paperWidth = 320;
+  const printedHosts = new WeakSet();
+  const drawingWidth = (host) =>
+    web.paper.printing() && printedHosts.has(host)
+      ? paperWidth
+      : Math.round(Math.min(640, Math.max(320, placeWidths.get(host) ?? 640)));
 
   // Calls `redraw()` whenever the place of `host` is laid out at a width that gives another
-  // drawing than the one it holds.
-  function watch(host, redraw) {
+  // drawing than the one it holds, and, for a chart on the printed sheet (`printed`), when the
+  // page goes to paper and back.
+  function watch(host, redraw, { printed = false } = {}) {
     new ResizeObserver(([entry]) => {
-      // The sheet scales the screen's drawing to its own size: paper is no place to follow.
-      if (printing.matches) return;
+      // The sheet gives the chart a size of its own: paper is no place to follow.
+      if (printing.matches || web.paper.printing()) return;
       placeWidths.set(host, entry.contentRect.width);
       const drawn = host.firstElementChild?.getAttribute("width");
       if (drawn !== null && drawn !== undefined && Number(drawn) !== drawingWidth(host)) redraw();
     }).observe(host);
+    if (printed) {
+      printedHosts.add(host);
+      web.paper.follow(redraw);
+    }
   }
 
-  // A drawing `height` high and as wide as the place of `host`, between 320 and 640 px.
+  // A drawing `height` high and as wide as the place of `host`, between 320 and 640 px; a
+  // printed chart on paper, 320.
   function canvas(host, height, attributes) {
     const width = drawingWidth(host);
     const svg = element("svg", { viewBox: `0 0 ${width} ${height}`, width, height, ...attributes });

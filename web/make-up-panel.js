@@ -171,7 +171,7 @@
   function init(theEngine, changed) {
     engine = theEngine;
     humidityChanged = changed;
-    web.chartSvg.watch(byId("profile-chart"), refresh);
+    web.chartSvg.watch(byId("profile-chart"), refresh, { printed: true });
     const input = byId("indoor-humidity");
     input.value = web.numbers.short(defaultHumidity);
     input.addEventListener("input", () => readHumidity(input));

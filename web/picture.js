@@ -9,14 +9,21 @@
   // their size on a phone instead of shrinking with the whole picture.
   const widest = 640;
   const narrowest = 300;
-  const unitHeight = 150;
+  // The height of the unit on screen; on paper it is lower, but never so low that a blend
+  // along a narrow gas space prints smaller than 11.5 units (7.3 pt at the sheet's scale).
+  const unitHeight = { screen: 150, paper: 110 };
+  const smallestFillingOnPaper = 11.5;
   const rowHeight = 16; // one row of labels above or below the unit
   const labelGap = 5; // the least room between two labels in a row
 
+  // On paper the drawing has this width of its own, which the sheet prints 72 mm wide.
+  const paperWidth = 320;
+
   function viewFor(hostWidth) {
-    const width = Math.round(Math.min(widest, Math.max(narrowest, hostWidth || widest)));
+    const onPaper = web.paper.printing();
+    const width = onPaper ? paperWidth : Math.round(Math.min(widest, Math.max(narrowest, hostWidth || widest)));
     const narrow = width < 480;
-    return { width, narrow, left: narrow ? 60 : 84, right: narrow ? 28 : 84 };
+    return { width, narrow, onPaper, left: narrow ? 60 : 84, right: narrow ? 28 : 84 };
   }
 
   // Every pane and gas space has this much room whatever its thickness, so that its parts and
@@ -99,8 +106,8 @@
   }
 
   // On a narrow drawing the caption runs upwards along the edge, to leave room for the unit.
-  function sideCaption(outdoor, english, chinese, edge, top) {
-    const middle = top + unitHeight / 2;
+  function sideCaption(outdoor, english, chinese, edge, layout) {
+    const middle = layout.top + layout.unitHeight / 2;
     if (view.narrow) {
       const x = outdoor ? 14 : view.width - 8;
       return element("text", { x, y: middle, "text-anchor": "middle", class: "side", transform: `rotate(-90 ${x} ${middle})` }, `${english} ${chinese}`);
@@ -132,6 +139,10 @@
     const millimetres = [];
     layers.forEach((layer, i) => {
       const part = { ...layer, x, width: widths[i], coatings: [] };
+      if (layer.kind === "gap") {
+        part.filling = fillingText(unit.gaps[layer.index]);
+        part.across = textWidth(part.filling, 14) + 8 <= part.width;
+      }
       const middle = x + widths[i] / 2;
       part.millimetres = label(middle, "middle", web.numbers.short(layer.mm), 13, { class: layer.kind === "pane" ? "thickness" : "width" });
       millimetres.push(part.millimetres);
@@ -155,11 +166,15 @@
     const surfaceRows = arrange(surfaces);
     const millimetreRows = arrange(millimetres);
     const top = 8 + aboveRows * rowHeight + 6;
-    const bottom = top + unitHeight;
+    const fillingsAlong = parts.filter((part) => part.kind === "gap" && !part.across);
+    const height = view.onPaper
+      ? Math.max(unitHeight.paper, ...fillingsAlong.map((part) => 12 + (textWidth(part.filling, 14) * smallestFillingOnPaper) / 14))
+      : unitHeight.screen;
+    const bottom = top + height;
     const surfaceY = bottom + 16;
     const millimetreY = surfaceY + surfaceRows * rowHeight + 6;
     return {
-      parts, surfaces, top, bottom, surfaceY, millimetreY,
+      parts, surfaces, top, bottom, surfaceY, millimetreY, unitHeight: height,
       start: parts[0].x, end: x,
       // Rows above the unit count upwards from it.
       aboveY: (row) => top - 8 - row * rowHeight,
@@ -179,7 +194,7 @@
       const width = ply.thickness * perMm;
       if (ply.material !== "glass") {
         const shown = Math.min(part.width / 3, Math.max(width, thinnestInterlayer));
-        const strip = element("rect", { x: x + width / 2 - shown / 2, y: layout.top, width: shown, height: unitHeight, class: `interlayer interlayer-${ply.material.toLowerCase()}` });
+        const strip = element("rect", { x: x + width / 2 - shown / 2, y: layout.top, width: shown, height: layout.unitHeight, class: `interlayer interlayer-${ply.material.toLowerCase()}` });
         strip.append(element("title", {}, `${ply.material} ${web.numbers.short(ply.thickness)} mm`));
         strips.push(strip);
       }
@@ -193,7 +208,7 @@
     const mm = `${part.millimetres.text} mm`;
     const name = part.plies ? `Pane ${number}, laminated ${part.text} 夹层玻璃 ${number}` : `Pane ${number}, ${mm} 玻璃 ${number}`;
     const group = clickable(element("g", {}), `pane-${number}`, name);
-    group.append(element("rect", { x: part.x, y: layout.top, width: part.width, height: unitHeight, class: "glass" }));
+    group.append(element("rect", { x: part.x, y: layout.top, width: part.width, height: layout.unitHeight, class: "glass" }));
     if (part.plies) group.append(...interlayers(part, layout));
     group.append(labelText(part.millimetres, layout.millimetreY + part.millimetres.row * rowHeight));
     svg.append(group);
@@ -201,25 +216,30 @@
     for (const { side, surface, label: text } of part.coatings) {
       const coating = clickable(element("g", {}), `pane-${number}-coating-${side}`, `Coating on surface ${surface}, ${text.text} 第 ${surface} 面镀膜`);
       const stripX = side === 0 ? part.x + 1 : part.x + part.width - 4;
-      coating.append(element("rect", { x: stripX, y: layout.top, width: 3, height: unitHeight, class: "coating" }));
+      coating.append(element("rect", { x: stripX, y: layout.top, width: 3, height: layout.unitHeight, class: "coating" }));
       coating.append(labelText(text, layout.aboveY(text.row)));
       svg.append(coating);
     }
   }
 
+  // "Air", "Ar 90%", or a blend as "Ar 60% Kr 30%".
+  function fillingText(gap) {
+    const gases = web.layers.gases(gap);
+    return gases.length === 0 ? web.vocabulary.gas.air.label : gases.map(({ gas, percent }) => `${web.vocabulary.gas[gas].label} ${web.numbers.short(percent)}%`).join(" ");
+  }
+
   function drawGap(svg, part, gap, layout) {
     const number = part.index + 1;
     const gases = web.layers.gases(gap);
-    const filling = gases.length === 0 ? web.vocabulary.gas.air.label : gases.map(({ gas, percent }) => `${web.vocabulary.gas[gas].label} ${web.numbers.short(percent)}%`).join(" ");
+    const filling = part.filling;
     const group = clickable(element("g", {}), `gap-${number}`, `Gas space ${number}, ${part.millimetres.text} mm ${filling} 气体间隔层 ${number}`);
     const first = gases.length === 0 ? "air" : gases[0].gas;
-    group.append(element("rect", { x: part.x + 0.75, y: layout.top, width: part.width - 1.5, height: unitHeight, class: `gas gas-${first}` }));
+    group.append(element("rect", { x: part.x + 0.75, y: layout.top, width: part.width - 1.5, height: layout.unitHeight, class: `gas gas-${first}` }));
     const middle = part.x + part.width / 2;
-    const centre = layout.top + unitHeight / 2;
-    const across = textWidth(filling, 14) + 8 <= part.width;
+    const centre = layout.top + layout.unitHeight / 2;
     // A blend along a narrow space is made smaller until it fits the height of the unit.
-    const along = Math.min(14, (14 * (unitHeight - 12)) / textWidth(filling, 14));
-    group.append(element("text", across
+    const along = Math.min(14, (14 * (layout.unitHeight - 12)) / textWidth(filling, 14));
+    group.append(element("text", part.across
       ? { x: middle, y: centre + 5, "text-anchor": "middle", class: "filling", "aria-hidden": "true" }
       : { x: middle, y: centre, "text-anchor": "middle", "dominant-baseline": "central", class: "filling", "aria-hidden": "true", style: `font-size: ${along.toFixed(1)}px`, transform: `rotate(-90 ${middle} ${centre})` }, filling));
     group.append(labelText(part.millimetres, layout.millimetreY + part.millimetres.row * rowHeight));
@@ -256,14 +276,17 @@
   let watcher = null;
 
   // The first drawing takes the widest view; the observer reports the real width before the
-  // page is first painted, and the picture is drawn again if that needs another view.
+  // page is first painted, and the picture is drawn again if that needs another view. The width
+  // of its place on paper is no width for the screen.
   function watch(host) {
     if (watcher) return;
     watcher = new ResizeObserver(([entry]) => {
+      if (web.paper.printing()) return;
       hostWidth = entry.contentRect.width;
       if (lastDrawing && viewFor(hostWidth).width !== view.width) draw(...lastDrawing);
     });
     watcher.observe(host);
+    web.paper.follow(() => draw(...lastDrawing));
   }
 
   // Replaces the picture in `host` with the one of `unit`. Its parts come in the document, and
@@ -276,7 +299,7 @@
     const layout = plan(unit, clear);
     const svg = element("svg", { viewBox: `0 0 ${view.width} ${layout.height}`, class: "section", "aria-labelledby": "picture-svg-title" });
     svg.append(element("title", { id: "picture-svg-title" }, "Cross-section of the unit, outdoors on the left 中空玻璃截面，左侧为室外"));
-    svg.append(sideCaption(true, "Outdoor", "室外侧", layout.start, layout.top), sideCaption(false, "Indoor", "室内侧", layout.end, layout.top));
+    svg.append(sideCaption(true, "Outdoor", "室外侧", layout.start, layout), sideCaption(false, "Indoor", "室内侧", layout.end, layout));
     svg.append(element("text", { x: layout.start - 10, y: layout.surfaceY, "text-anchor": "end", class: "legend" }, view.narrow ? "面" : "Surface 面"));
     svg.append(element("text", { x: layout.start - 10, y: layout.millimetreY, "text-anchor": "end", class: "legend" }, "mm"));
     for (const surface of layout.surfaces) svg.append(labelText(surface, layout.surfaceY + surface.row * rowHeight));

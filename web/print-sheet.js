@@ -28,8 +28,10 @@
   function describeOwn(own) {
     // A computed coefficient is a word, not a figure: the unit goes with the figures only.
     const outdoor = `outdoor ${number(own.outdoor_convective_W_m2K)} ${filmUnit}`;
-    const indoor = own.indoor_convective_W_m2K === "computed"
-      ? "indoor computed 计算值" : `indoor ${number(own.indoor_convective_W_m2K)} ${filmUnit}`;
+    const indoor =
+      own.indoor_convective_W_m2K === "computed"
+        ? "indoor computed 计算值"
+        : `indoor ${number(own.indoor_convective_W_m2K)} ${filmUnit}`;
     return [
       `outdoor 室外 ${number(own.outdoor_C)} °C, indoor 室内 ${number(own.indoor_C)} °C`,
       `convection 对流换热系数 ${outdoor}, ${indoor}`,
@@ -70,8 +72,32 @@
     document.getElementById("print-date").textContent = `Printed 打印日期: ${date}`;
   }
 
+  // Puts `text`, a notation or a link that holds one, into `node` so that it wraps between its
+  // layers and between its options, never inside one: an option and its value ("--coat 2=0.04")
+  // stay on one line, and a line may end after each "/" of the layers. A browser would break
+  // "--coat" after its first hyphen, and the layers nowhere but anywhere.
+  function putWrapped(node, text) {
+    const parts = [];
+    const words = text.split(" ");
+    for (let i = 0; i < words.length; i++) {
+      if (parts.length > 0) parts.push(" ");
+      const word = words[i];
+      if (word.startsWith("--")) {
+        const hasValue = i + 1 < words.length && !words[i + 1].startsWith("--");
+        const option = hasValue ? `${word} ${words[++i]}` : word;
+        parts.push(Object.assign(document.createElement("span"), { className: "notation-part", textContent: option }));
+        continue;
+      }
+      word.split(/(?<=\/)/).forEach((piece, k) => {
+        if (k > 0) parts.push(document.createElement("wbr"));
+        parts.push(piece);
+      });
+    }
+    node.replaceChildren(...parts);
+  }
+
   function showNotation(notation) {
-    document.getElementById("print-notation").textContent = notation;
+    putWrapped(document.getElementById("print-notation"), notation);
   }
 
   function init(conditions) {
@@ -82,5 +108,5 @@
     document.getElementById("print").addEventListener("click", () => window.print());
   }
 
-  web.printSheet = { init, showNotation, showUnitConditions };
+  web.printSheet = { init, showNotation, showUnitConditions, putWrapped };
 })((window.TavriloWeb = window.TavriloWeb || {}));

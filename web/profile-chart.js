@@ -11,7 +11,8 @@
   // it; `texts` the same figures as the engine writes them, with the dew point and `mists`;
   // `humidityText` the indoor relative humidity as the reader typed it.
   function draw(host, { unit, record, texts, humidityText }) {
-    const { svg, width, narrow } = canvas(host, 300, {
+    // On paper the plot is lower, to leave room on the sheet for the rest of the unit.
+    const { svg, width, height, narrow } = canvas(host, web.paper.printing() ? 180 : 300, {
       "data-chart": "temperature-profile",
       "data-standard": texts.standard,
       role: "img",
@@ -19,7 +20,7 @@
       "aria-describedby": "profile-description",
     });
     // The dew point's legend has the strip above the plot to itself, clear of every surface's label.
-    const plot = { left: narrow ? 38 : 46, right: width - 10, top: 34, bottom: 252 };
+    const plot = { left: narrow ? 38 : 46, right: width - 10, top: 34, bottom: height - 48 };
     const airRoom = narrow ? 34 : 60;
 
     // Layers from outdoors: pane, gas space, pane, ...; each surface at a pane's face.
@@ -33,7 +34,8 @@
 
     const temperatures = record.surface_temperatures_C;
     const all = [record.outdoor_air_C, record.indoor_air_C, texts.dew_point_C, ...temperatures];
-    const axis = ticks(Math.min(...all), Math.max(...all), 6);
+    // About one mark for every 36 units of height: six on screen, fewer in the lower plot on paper.
+    const axis = ticks(Math.min(...all), Math.max(...all), Math.round((plot.bottom - plot.top) / 36));
     const low = Math.min(...all) - axis.step / 2;
     const high = Math.max(...all) + axis.step / 2;
     const y = scale(low, high, plot.bottom, plot.top);

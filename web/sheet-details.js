@@ -1,5 +1,6 @@
 // What the printed sheet adds to the screen: the project and reference line the reader types,
-// the layers with the unit's total thickness, the program's version and the unit's link.
+// the layers with the unit's total thickness, the window's own figures, the program's version
+// and the unit's link.
 (function (web) {
   "use strict";
 
@@ -24,7 +25,9 @@
     if (gases.length === 0) return caption("air");
     const named = gases.map(({ gas, percent }) => `${caption(gas)} ${web.numbers.short(percent)} %`);
     const air = web.layers.airPercent(gap);
-    return gases.length > 1 && air > 0 ? [...named, `${caption("air")} ${web.numbers.short(air)} %`].join(", ") : named.join(", ");
+    return gases.length > 1 && air > 0
+      ? [...named, `${caption("air")} ${web.numbers.short(air)} %`].join(", ")
+      : named.join(", ");
   }
 
   // One row per layer from outdoors, then the total; `clear` is the emissivity of uncoated
@@ -52,13 +55,42 @@
     table.dataset.totalMm = String(total);
   }
 
+  const count = (n, one, many) => `${n} ${n === 1 ? one : many}`;
+
+  // The figures the window was computed with, which the screen keeps in its fields: `opening`
+  // is the batch line's "window", `figures` the engine's reply for it (none without a window).
+  function showWindow(opening, figures) {
+    if (!opening || !figures) return;
+    const short = web.numbers.short;
+    const field = (value) => short(Math.round(value * 10) / 10);
+    const frame = opening.frame_mm;
+    const bars = (opening.mullions ?? 0) + (opening.transoms ?? 0);
+    const texts = {
+      "frame-u": `${short(opening.frame_u_W_m2K)} W/(m²·K)`,
+      psi: `${short(opening.psi_W_mK)} W/(m·K)`,
+      frame:
+        typeof frame === "number"
+          ? `${short(frame)} mm all round 四周`
+          : `left 左 ${short(frame.left)}, right 右 ${short(frame.right)}, top 上 ${short(frame.top)}, bottom 下 ${short(frame.bottom)} mm`,
+      bars:
+        bars === 0
+          ? "none 无"
+          : `${count(opening.mullions ?? 0, "mullion", "mullions")} 竖梃, ${count(opening.transoms ?? 0, "transom", "transoms")} 横档, ${short(opening.bar_mm)} mm wide 宽`,
+      fields: `${(opening.mullions ?? 0) + 1} × ${(opening.transoms ?? 0) + 1} of ${field(figures.field_width_mm)} × ${field(figures.field_height_mm)} mm`,
+    };
+    for (const [name, text] of Object.entries(texts)) {
+      const dd = document.querySelector(`#print-window dd[data-input="${name}"]`);
+      if (dd.textContent !== text) dd.textContent = text;
+    }
+  }
+
   // A page opened from disk would print a path on the reader's own machine, of no use to
   // anyone else: there the link is relative to the page, its notation readable as typed (a
   // browser takes it so in the address bar).
   function showLink() {
     const served = location.protocol === "http:" || location.protocol === "https:";
     if (served) {
-      byId("print-link").textContent = location.href;
+      web.printSheet.putWrapped(byId("print-link"), location.href);
       return;
     }
     let fragment = location.hash;
@@ -67,7 +99,7 @@
     } catch {
       // not valid URL encoding: printed as it stands
     }
-    byId("print-link").textContent = `${location.pathname.split("/").pop()}${fragment}`;
+    web.printSheet.putWrapped(byId("print-link"), `${location.pathname.split("/").pop()}${fragment}`);
   }
 
   function init(version) {
@@ -82,5 +114,5 @@
     showLink();
   }
 
-  web.sheetDetails = { init, showUnit, showLink };
+  web.sheetDetails = { init, showUnit, showWindow, showLink };
 })((window.TavriloWeb = window.TavriloWeb || {}));

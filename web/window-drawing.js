@@ -8,6 +8,8 @@
   const narrowest = 260;
   const tallest = 360; // the drawing of a tall window, in pixels
   const margin = { left: 8, top: 8, right: 80, bottom: 40 }; // room for the dimensions
+  // On paper, a size of its own, which the sheet prints 44 mm wide.
+  const paper = { width: 180, tallest: 110 };
 
   function element(name, attributes, text) {
     const node = document.createElementNS(svgNs, name);
@@ -35,11 +37,20 @@
     return group;
   }
 
-  // `opening` is the batch line's "window" of the unit, `figures` the engine's reply for it.
-  function draw(host, opening, figures) {
-    const width = Math.round(Math.min(widest, Math.max(narrowest, host.clientWidth || widest)));
+  // The last drawing, and the width it had on screen: back from paper, the place of the drawing
+  // may still be laid out for paper when it is drawn again.
+  let last = null;
+  web.paper.follow(() => last && draw(last.host, last.opening, last.figures, last.screenWidth));
+
+  // `opening` is the batch line's "window" of the unit, `figures` the engine's reply for it;
+  // `screenWidth` the drawing's width on screen, when not the width of its place.
+  function draw(host, opening, figures, screenWidth) {
+    const onPaper = web.paper.printing();
+    const onScreen = screenWidth ?? Math.round(Math.min(widest, Math.max(narrowest, host.clientWidth || widest)));
+    const width = onPaper ? paper.width : onScreen;
+    last = { host, opening, figures, screenWidth: onPaper ? last?.screenWidth : onScreen };
     const roomX = width - margin.left - margin.right;
-    const scale = Math.min(roomX / opening.width_mm, tallest / opening.height_mm);
+    const scale = Math.min(roomX / opening.width_mm, (onPaper ? paper.tallest : tallest) / opening.height_mm);
     const w = opening.width_mm * scale;
     const h = opening.height_mm * scale;
     const height = Math.ceil(margin.top + h + margin.bottom);

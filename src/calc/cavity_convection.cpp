@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "calc/angle_functions.h"
+#include "gas/portable_math.h"
 
 namespace {
 
@@ -21,18 +21,18 @@ double LowAngleNusselt(double rayleigh, double angleDegrees) {
         // sin 1.8θ stays in [0, 1] for θ in [0, 60), so its power is real.
         const double sine = SineOfDegrees(1.8 * angleDegrees);
         nusselt +=
-            kLowAngleFactor * onset * (1.0 - kCriticalRayleigh * std::pow(sine, 1.6) / raCos);
+            kLowAngleFactor * onset * (1.0 - kCriticalRayleigh * PortablePow(sine, 1.6) / raCos);
     }
-    nusselt += std::max(std::pow(raCos / kLowAngleTurbulentRayleigh, 1.0 / 3.0) - 1.0, 0.0);
+    nusselt += std::max(PortablePow(raCos / kLowAngleTurbulentRayleigh, 1.0 / 3.0) - 1.0, 0.0);
     return nusselt;
 }
 
 // ISO 15099, a layer inclined at 60°.
 double SixtyDegreeNusselt(double rayleigh, double heightOverWidth) {
-    const double g = 0.5 / std::pow(1.0 + std::pow(rayleigh / 3160.0, 20.6), 0.1);
+    const double g = 0.5 / PortablePow(1.0 + PortablePow(rayleigh / 3160.0, 20.6), 0.1);
     const double nu1 =
-        std::pow(1.0 + std::pow(0.0936 * std::pow(rayleigh, 0.314) / (1.0 + g), 7.0), 1.0 / 7.0);
-    const double nu2 = (0.104 + 0.175 / heightOverWidth) * std::pow(rayleigh, 0.283);
+        PortablePow(1.0 + PortablePow(0.0936 * PortablePow(rayleigh, 0.314) / (1.0 + g), 7.0), 1.0 / 7.0);
+    const double nu2 = (0.104 + 0.175 / heightOverWidth) * PortablePow(rayleigh, 0.283);
     return std::max(nu1, nu2);
 }
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include <cmath>
+#include "gas/portable_math.h"
 
 // Convection across a gas space: the detailed family's Nusselt laws by the cavity's angle, and
 // the simplified family's Grashof–Prandtl constants for the positions it tabulates.
@@ -13,17 +13,17 @@ inline constexpr double kSecondLawBelowOneUpTo = 180.0;
 inline double CavityNusselt(double rayleigh, double heightOverWidth) {
     double nu1;
     if (rayleigh > 50000.0) {
-        nu1 = 0.0673838 * std::pow(rayleigh, 1.0 / 3.0);
+        nu1 = 0.0673838 * PortablePow(rayleigh, 1.0 / 3.0);
     } else if (rayleigh > 10000.0) {
-        nu1 = 0.028154 * std::pow(rayleigh, 0.4134);
+        nu1 = 0.028154 * PortablePow(rayleigh, 0.4134);
     } else {
-        nu1 = 1.0 + 1.7596678e-10 * std::pow(rayleigh, 2.2984755);
+        nu1 = 1.0 + 1.7596678e-10 * PortablePow(rayleigh, 2.2984755);
     }
     // The second law stays below 1 while Ra/A is below about 184, and the first is never below
     // 1, so under that bound the second cannot win and its power is not worth taking.
     const double rayleighOverAspect = rayleigh / heightOverWidth;
     if (rayleighOverAspect < kSecondLawBelowOneUpTo) return nu1;
-    const double nu2 = 0.242 * std::pow(rayleighOverAspect, 0.272);
+    const double nu2 = 0.242 * PortablePow(rayleighOverAspect, 0.272);
     return nu1 > nu2 ? nu1 : nu2;
 }
 

@@ -1,7 +1,8 @@
 #include "calc/condensation.h"
 
 #include <algorithm>
-#include <cmath>
+
+#include "gas/portable_math.h"
 
 namespace {
 
@@ -24,9 +25,9 @@ double TemperatureFactor(double surface_C, double indoor_C, double outdoor_C) {
 double SaturationPressure_Pa(double temperature_C) {
     if (temperature_C >= 0.0) {
         return kSaturationAt0C_Pa *
-               std::exp(kOverWaterB * temperature_C / (kOverWaterC_C + temperature_C));
+               PortableExp(kOverWaterB * temperature_C / (kOverWaterC_C + temperature_C));
     }
-    return kSaturationAt0C_Pa * std::exp(kOverIceB * temperature_C / (kOverIceC_C + temperature_C));
+    return kSaturationAt0C_Pa * PortableExp(kOverIceB * temperature_C / (kOverIceC_C + temperature_C));
 }
 
 double CondensationFreeRelativeHumidity(double surface_C, double indoor_C) {
@@ -40,7 +41,7 @@ double DewPoint_C(double air_C, double relativeHumidity_percent) {
     if (relativeHumidity_percent >= kSaturatedPercent) return air_C;
     const double vapour_Pa =
         relativeHumidity_percent / kSaturatedPercent * SaturationPressure_Pa(air_C);
-    const double x = std::log(vapour_Pa / kSaturationAt0C_Pa);
+    const double x = PortableLog(vapour_Pa / kSaturationAt0C_Pa);
     // Solving ps = a·exp(b·θ / (c + θ)) for θ on the branch the pressure falls in.
     if (x >= 0.0) return kOverWaterC_C * x / (kOverWaterB - x);
     return kOverIceC_C * x / (kOverIceB - x);

@@ -2,8 +2,8 @@
 
 #include <cmath>
 
-#include "calc/angle_functions.h"
 #include "gas/mixture_gas.h"
+#include "gas/portable_math.h"
 #include "model/standard_id.h"
 
 namespace {
@@ -25,19 +25,19 @@ constexpr double kFacingDownAbove_deg = 179.0;
 
 double IndoorFaceNusselt(double rayleigh, double angleDegrees) {
     if (angleDegrees < kNearlyHorizontalBelow_deg) {
-        return kTurbulentFactor * std::pow(rayleigh, 1.0 / 3.0);
+        return kTurbulentFactor * PortablePow(rayleigh, 1.0 / 3.0);
     }
-    if (angleDegrees > kFacingDownAbove_deg) return kFacingDownFactor * std::pow(rayleigh, 0.2);
+    if (angleDegrees > kFacingDownAbove_deg) return kFacingDownFactor * PortablePow(rayleigh, 0.2);
     const double sine = SineOfDegrees(angleDegrees);
-    const double laminar = kLaminarFactor * std::pow(rayleigh * sine, 0.25);
+    const double laminar = kLaminarFactor * PortablePow(rayleigh * sine, 0.25);
     if (angleDegrees > 90.0) return laminar;
     // θ in degrees inside the exponential, as the law is written.
     const double critical =
         kCriticalRayleighFactor *
-        std::pow(std::exp(kCriticalRayleighGrowthPerDegree * angleDegrees) / sine, 0.2);
+        PortablePow(PortableExp(kCriticalRayleighGrowthPerDegree * angleDegrees) / sine, 0.2);
     if (rayleigh <= critical) return laminar;
-    return kTurbulentFactor * (std::pow(rayleigh, 1.0 / 3.0) - std::pow(critical, 1.0 / 3.0)) +
-           kLaminarFactor * std::pow(critical * sine, 0.25);
+    return kTurbulentFactor * (PortablePow(rayleigh, 1.0 / 3.0) - PortablePow(critical, 1.0 / 3.0)) +
+           kLaminarFactor * PortablePow(critical * sine, 0.25);
 }
 
 double ComputedIndoorAngle(double tiltDegrees, double surface_K, double indoorAir_K) {

@@ -9,6 +9,7 @@
 #include "calc/pane_resistance.h"
 #include "calc/simplified_conditions.h"
 #include "calc/uvalue_engine.h"
+#include "gas/portable_math.h"
 #include "gas/tabulated_gas.h"
 
 namespace {
@@ -87,7 +88,7 @@ void UValueEngine::SimplifiedPass() {
         const double grashof =
             s * s * s * kGravity_m_per_s2 * deltaT * (rho * rho) / (mu * mu * tm);
         const double grPr = grashof * prandtl;
-        double nusselt = law->coefficient * std::pow(grPr, law->exponent);
+        double nusselt = law->coefficient * PortablePow(grPr, law->exponent);
         if (nusselt < 1.0 && grPr < kConductionFloorGrPr) nusselt = 1.0;
 
         const double hg = nusselt * lambda / s;

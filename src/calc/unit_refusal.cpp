@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "calc/uvalue_engine.h"
+#include "gas/portable_math.h"
 #include "model/gas_filling.h"
 
 namespace {
@@ -13,9 +14,10 @@ constexpr double kPlainGapWidth_mm = 12.0;
 // The bound is searched to this ratio between a computable and a refused value.
 constexpr double kBoundRatio = 1.0001;
 constexpr int kMaxBoundTrials = 60;
-// Bounds outside this span, in the value's unit, are not worth naming (a width of 1e100 mm, say).
+// Bounds below this, in the value's unit, are not worth naming. However far above any real unit
+// an upper bound lies, it is named: it tells the user that the value typed is beyond every value
+// that computes.
 constexpr double kSmallestBound = 1e-3;
-constexpr double kLargestBound = 1e5;
 
 // Near a bound the trials' sweeps often neither settle nor fail until the sweep limit; those that
 // fall into a cycle skip its repeats.
@@ -117,11 +119,12 @@ std::optional<UnitValue> ValueToBlame(const GlazingUnit& unit,
 // a lower one, so that the rounded bound lies on the computable side.
 double RoundedBound(double figure, bool atMost) {
     const int exponent =
-        static_cast<int>(std::floor(std::log10(figure))) - (kWorkingBoundFigures - 1);
-    const double scaled =
-        exponent >= 0 ? figure / std::pow(10.0, exponent) : figure * std::pow(10.0, -exponent);
+        static_cast<int>(std::floor(PortableLog10(figure))) - (kWorkingBoundFigures - 1);
+    const double scaled = exponent >= 0 ? figure / PortablePow(10.0, exponent)
+                                        : figure * PortablePow(10.0, -exponent);
     const double digits = atMost ? std::floor(scaled) : std::ceil(scaled);
-    return exponent >= 0 ? digits * std::pow(10.0, exponent) : digits / std::pow(10.0, -exponent);
+    return exponent >= 0 ? digits * PortablePow(10.0, exponent)
+                         : digits / PortablePow(10.0, -exponent);
 }
 
 // Bisects, on a logarithmic scale, between the plain setting (computable) and the refused value.
@@ -147,8 +150,7 @@ std::optional<WorkingBound> BoundOf(const GlazingUnit& unit, const UnitValue& va
         (AllCompute(trial, standards) ? good : bad) = *figure;
     }
     *figure = RoundedBound(good, atMost);
-    if (*figure < kSmallestBound || *figure > kLargestBound || !AllCompute(trial, standards))
-        return std::nullopt;
+    if (*figure < kSmallestBound || !AllCompute(trial, standards)) return std::nullopt;
     return WorkingBound{*figure, atMost};
 }
 

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <limits>
 
+#include "gas/portable_math.h"
 #include "model/standard_id.h"
 
 namespace {
@@ -57,7 +58,7 @@ const PairTable& Pairs() {
                 const double ratio = mi / mj;
                 const double sumMass = mi + mj;
                 pairs[i][j] = {
-                    {std::pow(ratio, 0.25), 2.0 * std::sqrt(2.0) * std::sqrt(1.0 + ratio)},
+                    {PortablePow(ratio, 0.25), 2.0 * std::sqrt(2.0) * std::sqrt(1.0 + ratio)},
                     1.0 + 2.41 * (mi - mj) * (mi - 0.142 * mj) / (sumMass * sumMass)};
             }
         }

@@ -1,6 +1,5 @@
 #include "ui/click_label.h"
 
-#include <QFontInfo>
 #include <QFontMetrics>
 #include <QKeyEvent>
 #include <QMouseEvent>
@@ -46,37 +45,22 @@ void ClickLabel::keyPressEvent(QKeyEvent* event) {
 
 namespace {
 
-constexpr int kSmallestFontPixels = 8;
-
 // Measured by the ink, so that a caption whose advance reaches a pixel past the label while its
-// letters stay inside keeps its designed font.
+// letters stay inside is drawn whole.
 bool Fits(const QFont& font, const QString& text, int width) {
     return QFontMetrics(font).tightBoundingRect(text).width() <= width;
 }
 
 }  // namespace
 
-QFont ClickLabel::DrawnFont() const {
-    QFont drawn = font();
-    const int width = contentsRect().width();
-    if (!pixmap().isNull() || Fits(drawn, text(), width)) return drawn;
-    int pixels = QFontInfo(drawn).pixelSize();
-    while (pixels > kSmallestFontPixels && !Fits(drawn, text(), width)) {
-        drawn.setPixelSize(--pixels);
-    }
-    return drawn;
-}
-
 QString ClickLabel::DrawnText() const {
-    const QFont drawn = DrawnFont();
     const int width = contentsRect().width();
-    if (Fits(drawn, text(), width)) return text();
-    return QFontMetrics(drawn).elidedText(text(), Qt::ElideMiddle, width);
+    if (Fits(font(), text(), width)) return text();
+    return QFontMetrics(font()).elidedText(text(), Qt::ElideMiddle, width);
 }
 
 void ClickLabel::paintEvent(QPaintEvent* event) {
-    const QFont drawn = DrawnFont();
-    if (focusPolicy() == Qt::NoFocus && drawn == font()) {
+    if (focusPolicy() == Qt::NoFocus && DrawnText() == text()) {
         QLabel::paintEvent(event);
     } else {
         // Drawn here rather than by QLabel, which lays out the text of a label that takes the
@@ -84,7 +68,6 @@ void ClickLabel::paintEvent(QPaintEvent* event) {
         // (18 px text in 16 px labels) down out of it.
         QPainter painter(this);
         drawFrame(&painter);
-        painter.setFont(drawn);
         style()->drawItemText(&painter, contentsRect(),
                               QStyle::visualAlignment(layoutDirection(), alignment()), palette(),
                               isEnabled(), DrawnText(), foregroundRole());

@@ -4,6 +4,8 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QGuiApplication>
+#include <QProcess>
 #include <QSaveFile>
 
 #include "text/notation/notation_line.h"
@@ -48,11 +50,42 @@ QByteArray ForwardingPage(const QUrl& target) {
         .toUtf8();
 }
 
-bool OpenDesignPage(const QUrl& target, const QString& folder) {
-    if (!QDir().mkpath(folder)) return false;
+UrlOpener ProcessOpener(const QString& program) {
+    return [program](const QUrl& page, const std::function<void()>& failed) {
+        // Owned by the application: a browser that xdg-open runs in the foreground may outlive
+        // the window's wait, and the process object goes once the opener ends.
+        auto* process = new QProcess(QCoreApplication::instance());
+        process->setProcessChannelMode(QProcess::ForwardedChannels);
+        QObject::connect(process, &QProcess::finished, process,
+                         [process, failed](int exitCode, QProcess::ExitStatus status) {
+                             if (status != QProcess::NormalExit || exitCode != 0) failed();
+                             process->deleteLater();
+                         });
+        QObject::connect(process, &QProcess::errorOccurred, process,
+                         [process, failed](QProcess::ProcessError error) {
+                             if (error != QProcess::FailedToStart) return;
+                             failed();
+                             process->deleteLater();
+                         });
+        process->start(program, {page.toString(QUrl::FullyEncoded)});
+    };
+}
+
+UrlOpener DesktopOpener() {
+    const QString platform = QGuiApplication::platformName();
+    if (platform == QLatin1String("xcb") || platform.startsWith(QLatin1String("wayland"))) {
+        return ProcessOpener(QStringLiteral("xdg-open"));
+    }
+    return [](const QUrl& page, const std::function<void()>& failed) {
+        if (!QDesktopServices::openUrl(page)) failed();
+    };
+}
+
+void OpenDesignPage(const QUrl& target, const QString& folder, const UrlOpener& opener,
+                    const std::function<void()>& failed) {
     QSaveFile file(QDir(folder).filePath(QStringLiteral("design-tools.html")));
-    if (!file.open(QIODevice::WriteOnly)) return false;
+    if (!QDir().mkpath(folder) || !file.open(QIODevice::WriteOnly)) return failed();
     file.write(ForwardingPage(target));
-    if (!file.commit()) return false;
-    return QDesktopServices::openUrl(QUrl::fromLocalFile(file.fileName()));
+    if (!file.commit()) return failed();
+    opener(QUrl::fromLocalFile(file.fileName()), failed);
 }

@@ -2,6 +2,7 @@
 
 #include <QString>
 #include <QUrl>
+#include <functional>
 
 #include "model/glazing_unit.h"
 
@@ -21,6 +22,19 @@ QUrl DesignPageUrl(const QString& indexHtml, const GlazingUnit& unit);
 // instead; its own address has no fragment to lose.
 QByteArray ForwardingPage(const QUrl& target);
 
-// Writes the forwarding page into `folder` and opens it in the default browser. False when the
-// file cannot be written or no browser takes it.
-bool OpenDesignPage(const QUrl& target, const QString& folder);
+// Hands a page to the desktop's browser. `failed` is called, perhaps after the call has returned,
+// when the desktop reports that no browser took the page.
+using UrlOpener = std::function<void(const QUrl& page, const std::function<void()>& failed)>;
+
+// `program` (found on PATH) run with the page's address, as a process whose start and exit
+// status say whether a browser took it; its messages are not shown.
+UrlOpener ProcessOpener(const QString& program);
+
+// The desktop's opener: on X11 and Wayland xdg-open as a process, since Qt starts it detached
+// and never learns that it failed; elsewhere Qt's own.
+UrlOpener DesktopOpener();
+
+// Writes the forwarding page into `folder` and hands it to `opener`; `failed` is called when the
+// file cannot be written, at once, or when the opener reports failure.
+void OpenDesignPage(const QUrl& target, const QString& folder, const UrlOpener& opener,
+                    const std::function<void()>& failed);

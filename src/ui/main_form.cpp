@@ -16,6 +16,7 @@
 #include "text/notation/notation_line.h"
 #include "text/notation/notation_writer.h"
 #include "ui/artwork/artwork.h"
+#include "ui/caption_fit.h"
 #include "ui/design_page.h"
 #include "ui/double_click_guard.h"
 #include "ui/error_box.h"
@@ -41,7 +42,8 @@ TMainForm::TMainForm(const QLocale& locale, QWidget* parent)
       Form(std::make_unique<Ui::TMainForm>()),
       Timer1(new QTimer(this)),
       ClickGuard(new DoubleClickGuard([this] { return Form->Notebook1->currentWidget(); }, this)),
-      Separator(locale.decimalPoint().toStdString()) {
+      Separator(locale.decimalPoint().toStdString()),
+      PageOpener(DesktopOpener()) {
     Form->setupUi(this);
     // A fixed dialog frame: a close button, no minimise or maximise.
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
@@ -49,6 +51,7 @@ TMainForm::TMainForm(const QLocale& locale, QWidget* parent)
     Timer1->setObjectName("Timer1");
     Timer1->setProperty("Tag", 0);
     SetUpEditPages();
+    FitCaptions(this);
     // Qt hands the default flag to a focused autoDefault button; the designed one is kept here.
     for (QPushButton* button : findChildren<QPushButton*>()) {
         button->setProperty(kEnterButton, button->isDefault());
@@ -154,11 +157,17 @@ void TMainForm::ButtonDesignToolsClick(QObject* /*sender*/) {
     if (DesignPageFile.isEmpty()) return;
     // The forwarding page goes to the user's own cache folder, rewritten at every opening.
     const QString folder = QStandardPaths::writableLocation(QStandardPaths::CacheLocation);
-    if (!OpenDesignPage(DesignPageUrl(DesignPageFile, Engine.Unit), folder)) {
-        throw std::runtime_error(
-            "The design tools could not be opened: no web browser took the page " +
-            DesignPageFile.toStdString() + " (无法在浏览器中打开设计工具页面)");
-    }
+    const QUrl page = DesignPageUrl(DesignPageFile, Engine.Unit);
+    // The address with the unit, for the user to open by hand; the box comes when the opener
+    // reports, which may be after this handler has returned.
+    const QPointer<TMainForm> form(this);
+    OpenDesignPage(page, folder, PageOpener, [form, page] {
+        if (form == nullptr) return;
+        ShowErrorBox(form,
+                     "The design tools could not be opened: no web browser took the page " +
+                         page.toString(QUrl::FullyEncoded) +
+                         QString::fromUtf8(" (无法在浏览器中打开设计工具页面，请手动打开此地址)"));
+    });
 }
 
 void TMainForm::ConnectClicks(std::initializer_list<ClickLabel*> controls, Handler handler) {

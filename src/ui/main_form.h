@@ -53,11 +53,13 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <utility>
 
 #include "calc/unit_refusal.h"
 #include "calc/uvalue_engine.h"
 #include "model/vocabulary.h"
 #include "text/outputs/result_texts.h"
+#include "ui/design_page.h"
 
 class ClickLabel;
 class DoubleClickGuard;
@@ -121,6 +123,8 @@ public:
     // The browser page's index.html that ButtonDesignTools opens, or empty for none, which hides
     // the button. The program's own is found beside it (FindDesignPage) when the form is made.
     void UseDesignPage(const QString& indexHtml);
+    // What hands the page to a browser: the desktop's (DesktopOpener) unless replaced.
+    void UseUrlOpener(UrlOpener opener) { PageOpener = std::move(opener); }
 
     // Pages are selected by name, never by index. An unknown name is a programming error and
     // throws std::logic_error.
@@ -161,6 +165,7 @@ public:
     void LabelE1Click(QObject* sender);
     void RadioButton25Click(QObject* sender);  // enable and visibility rules of "Emissivity"
     void RadioButton31Click(QObject* sender);  // typed emissivity shown or hidden
+    void CheckBox1Click(QObject* sender);      // names the surface the coating goes on
     void BitBtn9Click(QObject* sender);        // OK of "Emissivity"
     // The last step of every opening: each radio group of the page is entered by Tab at its
     // checked button, and the focus goes to `choice`, the page's checked choice or edit field.
@@ -192,6 +197,7 @@ private:
     std::string Separator;
     QString ShownValues;  // the clipboard text of the results shown; empty when one is missing
     QString DesignPageFile;
+    UrlOpener PageOpener;
     qreal PicturesRatio = 0.0;  // the device pixel ratio the pictures were drawn for
 
     // The edit pages' controls (src/ui/pages/edit_page_forms.h), deleted where they are known.

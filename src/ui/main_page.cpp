@@ -1,5 +1,6 @@
 // The "Main" page's picture of the unit and its four results.
 #include <QClipboard>
+#include <QFontInfo>
 #include <QFontMetrics>
 #include <QGuiApplication>
 #include <algorithm>
@@ -28,6 +29,9 @@ constexpr int kShownPanes = 4;
 constexpr int kShownGasSpaces = kShownPanes - 1;
 // Label5 "Indoor" sits this far below the top of the last pane's bar.
 constexpr int kIndoorLabelOffset = 34;
+// The plausibility note's text is never drawn smaller than this.
+constexpr int kSmallestNotePixels = 9;
+constexpr char kDesignedStyle[] = "DesignedStyle";
 // What a tooltip's frame and padding add to its text's width, generously, so that a tooltip is
 // never wider than the window.
 constexpr int kTooltipFrame = 24;
@@ -188,14 +192,26 @@ void TMainForm::RefreshStructureView() {
 }
 
 void TMainForm::ShowPlausibilityNotes() {
-    // Over the top of the banners, as tall as its lines: the unit stays in view above it.
+    // In the banners' place, covering the whole banner, so that no part of a banner's text peeks
+    // out below it; the unit and its results stay in view above. The most notes a unit can have
+    // fit in the designed font; a font whose lines are taller is drawn smaller until all fit.
     QStringList notes;
     for (const std::string& note : PlausibilityNotes(Engine.Unit, Separator)) notes << Text(note);
     QLabel* box = Form->LabelPlausibility;
     box->setText(notes.join(u'\n'));
     box->setVisible(!notes.isEmpty());
     box->setAccessibleName(box->text());
-    box->resize(box->width(), box->heightForWidth(box->width()));
+    box->setGeometry(Form->Image11->geometry());
+    // The size goes into the box's style sheet, which the window's own font rule would override.
+    if (!box->property(kDesignedStyle).isValid())
+        box->setProperty(kDesignedStyle, box->styleSheet());
+    const QString designed = box->property(kDesignedStyle).toString();
+    box->setStyleSheet(designed);
+    for (int pixels = QFontInfo(box->font()).pixelSize();
+         pixels > kSmallestNotePixels && box->heightForWidth(box->width()) > box->height();) {
+        box->setStyleSheet(designed + QStringLiteral(" font-size: %1px;").arg(--pixels));
+    }
+    box->raise();
 }
 
 namespace {

@@ -130,6 +130,22 @@ INSTANTIATE_TEST_SUITE_P(
                   {"abc/12A/6"},
                   "pane 1: 'abc' is not a thickness in mm; thickness must be above 0 mm "
                   "(第 1 片玻璃：'abc' 不是以 mm 为单位的厚度；玻璃厚度必须大于 0 mm)\n"},
+        // The window's words for the same values, Chinese line included.
+        UsageCase{"letters_after_argon",
+                  {"6/12Arabc/6"},
+                  "tavrilo-calc: gas space 1, argon: 'abc' is not a percentage; fraction must be "
+                  "0 to 100 % (第 1 个气体间隔层，氩气：'abc' 不是百分比；气体比例必须在 0 到 "
+                  "100 % 之间)\n"},
+        UsageCase{"width_not_a_number",
+                  {"6/12,5A/6"},
+                  "tavrilo-calc: gas space 1: '12,5' is not a width in mm; width must be above "
+                  "0 mm (第 1 个气体间隔层：'12,5' 不是以 mm 为单位的厚度；气体间隔层厚度必须大于 "
+                  "0 mm)\n"},
+        UsageCase{"emissivity_not_a_number",
+                  {"6/12A/6", "--coat", "2=low"},
+                  "tavrilo-calc: surface 2: 'low' is not an emissivity; emissivity must be above "
+                  "0 and at most 1 (第 2 面：'low' 不是校正辐射率；校正辐射率必须大于 0 且不大于 "
+                  "1)\n"},
         UsageCase{"bad_coating", {"6/12A/6", "--coat", "9=0.04"}, "has surfaces 1 to 4"},
         UsageCase{
             "missing_locale", {"--locale", "xx_XX.UTF-8"}, "locale 'xx_XX.UTF-8' is not installed"},
@@ -238,8 +254,10 @@ TEST(CalcApp, BatchShortensLongReasonsAtACharacter) {
 TEST(CalcApp, RefusalIsTheSameInEveryForm) {
     const std::string refusal =
         "JGJ/T 151, EN 673, ISO 15099, NFRC 100, GB/T 22476 and ISO 10292 cannot compute this "
-        "unit: change the width of gas space 1 (JGJ/T 151、EN 673、ISO 15099、NFRC 100、"
-        "GB/T 22476 和 ISO 10292 无法计算此中空玻璃，请修改第 1 个气体间隔层的厚度)";
+        "unit: change the width of gas space 1, which works up to 76600000000000000000000000 mm "
+        "with the rest of the unit as it is (JGJ/T 151、EN 673、ISO 15099、NFRC 100、"
+        "GB/T 22476 和 ISO 10292 无法计算此中空玻璃，请修改第 1 个气体间隔层的厚度，其余不变时 "
+        "76600000000000000000000000 mm 及以下可以计算)";
     const std::string narrow =
         "JGJ/T 151, ISO 15099 and NFRC 100 cannot compute this unit: change the width of gas "
         "space 1, which works from 0,123 mm with the rest of the unit as it is (JGJ/T 151、"
@@ -265,7 +283,7 @@ TEST(CalcApp, RefusalIsTheSameInEveryForm) {
     const std::string line =
         R"({"panes":[6,6],"gaps":[{"width":0.01,"gas":"air"}],"emissivity":[0.837,0.04,0.837,0.837]})";
     const std::string wide =
-        R"({"panes":[6,6],"gaps":[{"width":1e300,"gas":"air"}],"emissivity":[0.837,0.04,0.837,0.837]})";
+        R"({"panes":[6,6],"gaps":[{"width":1e300,"gas":"air"}],"emissivity":[0.837,0.837,0.837,0.837]})";
     const std::string input = line + "\n" + wide + "\n";
     const CalcRun json = RunWith({"--batch", "-", "--locale", kCommaLocale}, input);
     EXPECT_EQ(json.status, 1);

@@ -57,8 +57,10 @@ TEST(UnitEvaluation, NamesEveryStandardThatCannotComputeTheUnit) {
     const UnitResults results = EvaluateUnit(unit);
     EXPECT_EQ(ResultsErrorText(results, "."),
               "JGJ/T 151, EN 673, ISO 15099, NFRC 100, GB/T 22476 and ISO 10292 cannot compute "
-              "this unit: change the width of gas space 1 (JGJ/T 151、EN 673、ISO 15099、NFRC 100、"
-              "GB/T 22476 和 ISO 10292 无法计算此中空玻璃，请修改第 1 个气体间隔层的厚度)");
+              "this unit: change the width of gas space 1, which works up to "
+              "53500000000000000000000000 mm with the rest of the unit as it is (JGJ/T 151、"
+              "EN 673、ISO 15099、NFRC 100、GB/T 22476 和 ISO 10292 无法计算此中空玻璃，请修改第 1 "
+              "个气体间隔层的厚度，其余不变时 53500000000000000000000000 mm 及以下可以计算)");
 }
 
 TEST(ResultOutput, TableOfTheDefaultUnit) {

@@ -165,11 +165,32 @@ INSTANTIATE_TEST_SUITE_P(
         RefusedCase{"gas_missing", "6/12/6", {}, "gas space 1: '12' is not a width"},
         RefusedCase{"unknown_gas", "6/12Ne/6", {}, "'12Ne' is not a width in mm followed by"},
         RefusedCase{"width_missing", "6/Ar/6", {}, "'Ar' is not a width"},
-        RefusedCase{"junk_after_percentage", "6/16Ar9x/6", {}, "'16Ar9x' is not a width"},
+        RefusedCase{"junk_after_percentage",
+                    "6/16Ar9x/6",
+                    {},
+                    "gas space 1, argon: '9x' is not a percentage; fraction must be 0 to 100 % "
+                    "(第 1 个气体间隔层，氩气：'9x' 不是百分比；气体比例必须在 0 到 100 % 之间)"},
+        // Letters that only start like a gas symbol are the percentage of the gas before them.
+        RefusedCase{"letters_after_argon",
+                    "6/12Arabc/6",
+                    {},
+                    "gas space 1, argon: 'abc' is not a percentage; fraction must be 0 to 100 %"},
+        RefusedCase{
+            "width_not_a_number_in_chinese",
+            "6/1x2Ar/6",
+            {},
+            "gas space 1: '1x2' is not a width in mm; width must be above 0 mm "
+            "(第 1 个气体间隔层：'1x2' 不是以 mm 为单位的厚度；气体间隔层厚度必须大于 0 mm)"},
+        RefusedCase{"emissivity_not_a_number_in_chinese",
+                    "6/12A/6",
+                    {"2=abc"},
+                    "surface 2: 'abc' is not an emissivity; emissivity must be above 0 and at most "
+                    "1 (第 2 面：'abc' 不是校正辐射率；校正辐射率必须大于 0 且不大于 1)"},
+        RefusedCase{"form_in_chinese", "6/12/6", {}, "(第 1 个气体间隔层：'12' 不是以 mm"},
         RefusedCase{"air_with_percentage", "6/12A90/6", {}, "air takes no percentage"},
         RefusedCase{"pane_not_a_number", "6x/12A/6", {}, "pane 1: '6x' is not a thickness"},
         RefusedCase{"comma_in_number", "6,5/12A/6", {}, "pane 1: '6,5' is not a thickness"},
-        RefusedCase{"overflowing_width", "6/1e999A/6", {}, "'1e999A' is not a width"},
+        RefusedCase{"overflowing_width", "6/1e999A/6", {}, "'1e999' is not a width in mm"},
         RefusedCase{"zero_thickness", "6/12A/0", {}, "pane 2: thickness must be above 0 mm"},
         // The same words as the window's, with their Chinese line.
         RefusedCase{"zero_thickness_in_chinese",
@@ -184,7 +205,7 @@ INSTANTIATE_TEST_SUITE_P(
         RefusedCase{"fraction_in_chinese",
                     "6/12Kr120/6",
                     {},
-                    "(第 1 个气体间隔层：气体比例必须在 0 到 100 % 之间，输入为 120 %)"},
+                    "(第 1 个气体间隔层，氪气：气体比例必须在 0 到 100 % 之间，输入为 120 %)"},
         RefusedCase{"emissivity_in_chinese",
                     "6/12A/6",
                     {"3=0"},
@@ -256,7 +277,7 @@ INSTANTIATE_TEST_SUITE_P(
             "long_coating_shortened",
             "6/12A/6",
             {"2=" + std::string(60, 'x')},
-            "coating '2=" + std::string(18, 'x') + "\u2026" + std::string(20, 'x') + "' is not"}),
+            "surface 2: '" + std::string(20, 'x') + "\u2026" + std::string(20, 'x') + "' is not"}),
     [](const testing::TestParamInfo<RefusedCase>& info) { return info.param.name; });
 
 }  // namespace

@@ -178,6 +178,13 @@ void MainPageTest::plausibilityNote_data() {
     QTest::newRow("two notes in decimal commas")
         << QLocale(QLocale::German, QLocale::Germany) << "GlassThickness[1]=0.5; GapWidth[0]=2.5"
         << QStringList{"Pane 2 is 0,5 mm thick;", "Gas space 1 is 2,5 mm wide;"};
+    // The most a double unit can have, each line longer than the window is wide.
+    QTest::newRow("four notes in decimal commas")
+        << QLocale(QLocale::German, QLocale::Germany)
+        << "GlassThickness[0]=1.5; GlassThickness[1]=0.5; GapWidth[0]=2.5; "
+           "SurfaceEmissivity[1]=0.005"
+        << QStringList{"Pane 1 is 1,5 mm thick;", "Pane 2 is 0,5 mm thick;",
+                       "Gas space 1 is 2,5 mm wide;", "Surface 2 has an emissivity of 0,005;"};
 }
 
 void MainPageTest::plausibilityNote() {
@@ -199,8 +206,20 @@ void MainPageTest::plausibilityNote() {
     for (int i = 0; i < starts.size(); ++i)
         QVERIFY2(lines[i].startsWith(starts[i]), qPrintable(lines[i]));
     if (!starts.isEmpty()) {
+        // Every line readable, inside the window, and the banner wholly covered or wholly shown.
         QVERIFY(note->height() >= note->heightForWidth(note->width()));
-        QVERIFY(note->geometry().bottom() < form.height());
+        QVERIFY(note->mapTo(&form, note->rect().bottomRight()).y() < form.height());
+        const QRect banner = Control(form, "Image11")->geometry();
+        QVERIFY2(note->geometry().contains(banner) || !note->geometry().intersects(banner),
+                 qPrintable(QStringLiteral("note %1,%2 %3x%4 over banner %5,%6 %7x%8")
+                                .arg(note->x())
+                                .arg(note->y())
+                                .arg(note->width())
+                                .arg(note->height())
+                                .arg(banner.x())
+                                .arg(banner.y())
+                                .arg(banner.width())
+                                .arg(banner.height())));
     }
     QCOMPARE(ClipboardText().count('\n'), 3);
 }
@@ -367,47 +386,55 @@ void MainPageTest::filmStrips() {
 void MainPageTest::longThicknessFitsItsLabel_data() {
     QTest::addColumn<QString>("settings");
     QTest::addColumn<QString>("label");
-    QTest::addColumn<QString>("text");  // all of it shown, in a smaller font where needed
+    QTest::addColumn<QString>("text");  // the value as set
+    QTest::addColumn<bool>("whole");    // shown whole, else with its middle left out
 
     QTest::newRow("designed size") << "GapWidth[0]=12"
                                    << "LabelThickA1"
-                                   << "12.0mm";
+                                   << "12.0mm" << true;
     QTest::newRow("gas space of 1000 mm") << "GapWidth[0]=1000"
                                           << "LabelThickA1"
-                                          << "1000.0mm";
-    QTest::newRow("gas space of 12345.6 mm") << "GapWidth[0]=12345.6"
-                                             << "LabelThickA1"
-                                             << "12345.6mm";
+                                          << "1000.0mm" << false;
+    QTest::newRow("gas space of 1,000,000 mm") << "GapWidth[0]=1000000"
+                                               << "LabelThickA1"
+                                               << "1000000.0mm" << false;
     QTest::newRow("pane of 1000 mm") << "GlassThickness[1]=1000"
                                      << "LabelThickG2"
-                                     << "1000.0mm";
+                                     << "1000.0mm" << false;
     QTest::newRow("back to 6 mm after 1000 mm") << "GlassThickness[1]=1000; GlassThickness[1]=6"
                                                 << "LabelThickG2"
-                                                << "6.0mm";
+                                                << "6.0mm" << true;
 }
 
+// A value too long for its label keeps the label's place and font and loses its middle: the
+// plausibility note names every such value in full.
 void MainPageTest::longThicknessFitsItsLabel() {
     QFETCH(QString, settings);
     QFETCH(QString, label);
     QFETCH(QString, text);
+    QFETCH(bool, whole);
     TMainForm form(QLocale::c());
     FinishStart(form);
     form.show();
     QVERIFY(QTest::qWaitForWindowExposed(&form));
     auto* shown = Control<ClickLabel>(form, label);
     const QRect place = shown->geometry();
+    const QFont font = shown->font();
     for (const QString& setting : settings.split(';')) {
         Apply(form.Engine.Unit, setting);
         form.RefreshStructureView();
     }
-    QCOMPARE(shown->DrawnText(), text);
+    QCOMPARE(shown->text(), text);
     QCOMPARE(shown->geometry(), place);
-    const QFont drawn = shown->DrawnFont();
-    QVERIFY(QFontMetrics(drawn).tightBoundingRect(text).width() <= shown->contentsRect().width());
-    // The designed font as long as the text fits in it.
-    const bool designedFits = shown->fontMetrics().tightBoundingRect(text).width() <= place.width();
-    QCOMPARE(drawn == shown->font(), designedFits);
-    QCOMPARE(designedFits, text.size() < 8);
+    QCOMPARE(shown->font(), font);
+    const QString drawn = shown->DrawnText();
+    QCOMPARE(drawn == text, whole);
+    QVERIFY(shown->fontMetrics().horizontalAdvance(drawn) <= shown->contentsRect().width() + 1);
+    if (!whole) {
+        QVERIFY2(drawn.startsWith(text.left(1)) && drawn.endsWith("mm"), qPrintable(drawn));
+        QVERIFY2(!form.findChild<QLabel*>("LabelPlausibility")->text().isEmpty(),
+                 "no note names the value");
+    }
 }
 
 void MainPageTest::screenReaderTexts_data() {

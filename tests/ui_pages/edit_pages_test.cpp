@@ -15,6 +15,7 @@ class EditPagesTest : public QObject {
     Q_OBJECT
 
 private slots:
+    void editFieldsHaveAccessibleNames();
     void reopeningShowsStoredChoice_data();
     void reopeningShowsStoredChoice();
     void typedPresetValueSelectsPreset_data();
@@ -153,11 +154,12 @@ void EditPagesTest::refusedTextChangesNothing_data() {
 
     // The command line's texts for the same value: which pane, gas space or surface, the
     // quantity and its range (their wording is pinned in the core's tests).
-    const auto notANumber = [](UnitField field, int index, const QString& text) {
-        return QString::fromStdString(NotANumberText({field, index}, text.toStdString(), "."));
+    const auto notANumber = [](UnitField field, int index, const QString& text,
+                               int gas = kNoGasNamed) {
+        return QString::fromStdString(NotANumberText({field, index, gas}, text.toStdString(), "."));
     };
-    const auto outOfRange = [](UnitField field, int index, double value) {
-        return QString::fromStdString(OutOfRangeText({field, index}, value, "."));
+    const auto outOfRange = [](UnitField field, int index, double value, int gas = kNoGasNamed) {
+        return QString::fromStdString(OutOfRangeText({field, index, gas}, value, "."));
     };
     const auto glass = UnitField::GlassThickness;
     const auto gap = UnitField::GapWidth;
@@ -219,19 +221,19 @@ void EditPagesTest::refusedTextChangesNothing_data() {
     // The gas space holds air: a refused percentage must not leave it argon behind an "Air" bar.
     QTest::newRow("argon letters on air")
         << QStringList{} << (argonTyped + QStringList{"Edit3=abc"}) << "BitBtn7"
-        << notANumber(gas, 0, "abc");
+        << notANumber(gas, 0, "abc", Argon);
     QTest::newRow("argon above 100 on air")
         << QStringList{} << (argonTyped + QStringList{"Edit3=100.5"}) << "BitBtn7"
-        << outOfRange(gas, 0, 100.5);
+        << outOfRange(gas, 0, 100.5, Argon);
     QTest::newRow("argon below 0") << QStringList{"PanelA1", "RadioButton22", "BitBtn7"}
                                    << QStringList{"PanelA1", "RadioButton24", "Edit3=-1"}
-                                   << "BitBtn7" << outOfRange(gas, 0, -1);
+                                   << "BitBtn7" << outOfRange(gas, 0, -1, Argon);
     QTest::newRow("krypton above 100, gas space 3")
         << fourPanes << (kryptonTyped + QStringList{"EditKr=101"}) << "BitBtn7"
-        << outOfRange(gas, 2, 101);
+        << outOfRange(gas, 2, 101, Krypton);
     QTest::newRow("krypton empty, gas space 3")
         << fourPanes << (kryptonTyped + QStringList{"EditKr="}) << "BitBtn7"
-        << notANumber(gas, 2, "");
+        << notANumber(gas, 2, "", Krypton);
     // The coating lies outdoors; OK without Flip would clear that surface before reading.
     const QStringList coatingOutdoors = {"LabelE1", "CheckBox1", "BitBtn9"};
     QTest::newRow("emissivity letters, coating moving indoors")
@@ -502,6 +504,18 @@ void EditPagesTest::enterPressesFocusedButtonElseOk() {
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
     QCOMPARE(form.CurrentPageName(), QString("Main"));
     QCOMPARE(Exact(form.Engine.Unit.GlassThickness[1]), Exact(stored));
+}
+
+// A screen reader announces an edit field by its accessible name; without one it says "edit".
+void EditPagesTest::editFieldsHaveAccessibleNames() {
+    TMainForm form(QLocale::c());
+    QStringList unnamed;
+    const QList<QLineEdit*> edits = form.findChildren<QLineEdit*>();
+    QVERIFY(edits.size() >= 5);
+    for (const QLineEdit* edit : edits) {
+        if (edit->accessibleName().trimmed().isEmpty()) unnamed << edit->objectName();
+    }
+    QVERIFY2(unnamed.isEmpty(), qPrintable(unnamed.join(", ")));
 }
 
 QTEST_MAIN(EditPagesTest)

@@ -89,11 +89,18 @@ void EditRefusalTest::uncomputableEditIsRefused_data() {
             << "BitBtn5"
             << Refusal(detailed, BoundedValue(gap1, narrow, false), detailedChinese,
                        BoundedValueChinese(gap1Chinese, narrow, false));
-        // Beyond EN 673 too, and too wide for a bound worth naming.
+        // Beyond EN 673 too, however wide: the bound is named as for a thick pane.
+        const QString widest = QStringLiteral("53500000000000000000000000");
         row("gas space of 1e300 mm")
             << QStringList{"LabelThickA1", "RadioButton18", "Edit2=1e300"} << "BitBtn5"
-            << Refusal("JGJ/T 151, EN 673, ISO 15099 and NFRC 100", gap1,
-                       QString::fromUtf8("JGJ/T 151、EN 673、ISO 15099 和 NFRC 100"), gap1Chinese);
+            << Refusal("JGJ/T 151, EN 673, ISO 15099 and NFRC 100",
+                       BoundedValue(gap1, widest, true),
+                       QString::fromUtf8("JGJ/T 151、EN 673、ISO 15099 和 NFRC 100"),
+                       BoundedValueChinese(gap1Chinese, widest, true));
+        row("gas space of 1e50 mm")
+            << QStringList{"LabelThickA1", "RadioButton18", "Edit2=1e50"} << "BitBtn5"
+            << Refusal(detailed, BoundedValue(gap1, widest, true), detailedChinese,
+                       BoundedValueChinese(gap1Chinese, widest, true));
     }
 }
 

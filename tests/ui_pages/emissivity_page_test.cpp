@@ -19,7 +19,9 @@ private slots:
     void openingShowsStoredCoating_data();
     void openingShowsStoredCoating();
     void flipMovesCoating();
-    void lowEWithoutCoatingStoresNothing();
+    void lowEWithoutCoatingIsRefused();
+    void surfaceIsNamed_data();
+    void surfaceIsNamed();
     void groupsAreIndependent();
 };
 
@@ -152,25 +154,55 @@ void EmissivityPageTest::flipMovesCoating() {
     QVERIFY(Shown(form, "PanelFilm1_2"));
 }
 
-void EmissivityPageTest::lowEWithoutCoatingStoresNothing() {
+void EmissivityPageTest::lowEWithoutCoatingIsRefused() {
     // No coating has been chosen or shown since the start, so group B has no checked button.
     ShownForm shown;
     QVERIFY(shown.exposed);
     TMainForm& form = shown.form;
     const QString unit = Describe(form.Engine.Unit);
-    const QStringList results = ResultCaptions(form);
-    const QString clipboard = ClipboardText();
     SetClipboardText("before");
 
     QVERIFY(Perform(form, {"LabelE2", "RadioButton26"}));
     QCOMPARE(CheckedAmong(form, kGroupB), QStringList{});
-    QVERIFY(Perform(form, {"BitBtn9"}));
-    QCOMPARE(form.CurrentPageName(), QString("Main"));
+    const ErrorBoxSeen seen = Press(form, "BitBtn9");
+    QVERIFY(seen.shown);
+    QCOMPARE(seen.text,
+             QString::fromUtf8("Low-E Film: pick a coating for surface 4, or choose "
+                               "Clear (低辐射镀膜：请为第 4 面选择一种镀膜，或选择未镀膜)"));
+    // The page stays for the choice, and nothing is stored or recalculated.
+    QCOMPARE(form.CurrentPageName(), QString("Emissivity"));
     QCOMPARE(Describe(form.Engine.Unit), unit);
-    QCOMPARE(Caption(form, "LabelE2"), QString("Clear"));
-    // Recalculated all the same, to the same results.
-    QCOMPARE(ResultCaptions(form), results);
-    QCOMPARE(ClipboardText(), clipboard);
+    QCOMPARE(ClipboardText(), QString("before"));
+}
+
+void EmissivityPageTest::surfaceIsNamed_data() {
+    QTest::addColumn<QStringList>("actions");
+    QTest::addColumn<QString>("named");  // the page's words for where the coating goes
+    QTest::newRow("pane 1, as it opens")
+        << QStringList{"LabelE1"} << "Coating on surface 2, facing the gas space";
+    QTest::newRow("pane 1 flipped")
+        << QStringList{"LabelE1", "CheckBox1"} << "Coating on surface 1, facing outdoors";
+    QTest::newRow("pane 2") << QStringList{"LabelE2", "RadioButton26"}
+                            << "Coating on surface 4, facing indoors";
+    QTest::newRow("pane 2 flipped") << QStringList{"LabelE2", "RadioButton26", "CheckBox1"}
+                                    << "Coating on surface 3, facing the gas space";
+    QTest::newRow("pane 2 clear") << QStringList{"LabelE2"}
+                                  << "Surfaces 3 and 4 of pane 2 clear glass";
+}
+
+// Which surface Flip means is said on the page, the captions kept as they are.
+void EmissivityPageTest::surfaceIsNamed() {
+    QFETCH(QStringList, actions);
+    QFETCH(QString, named);
+    ShownForm shown;
+    QVERIFY(shown.exposed);
+    TMainForm& form = shown.form;
+    QVERIFY(Perform(form, actions));
+    const QString text = Caption(form, "LabelSurface");
+    QVERIFY2(text.startsWith(named + "\n"), qPrintable(text));
+    QVERIFY(Shown(form, "LabelSurface"));
+    QCOMPARE(Control<QAbstractButton>(form, "CheckBox1")->text(), QString("Flip"));
+    QCOMPARE(Control<QAbstractButton>(form, "RadioButton26")->text(), QString("Low-E Film"));
 }
 
 void EmissivityPageTest::groupsAreIndependent() {

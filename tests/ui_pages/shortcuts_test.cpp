@@ -76,6 +76,8 @@ private slots:
     void designToolsOpenWithUnit_data();
     void designToolsOpenWithUnit();
     void designToolsHiddenWithoutPage();
+    void designToolsSayWhenNoBrowserTakesThem_data();
+    void designToolsSayWhenNoBrowserTakesThem();
 };
 
 void ShortcutsTest::keySkipsStartPicture_data() {
@@ -266,6 +268,66 @@ void ShortcutsTest::designToolsHiddenWithoutPage() {
     QVERIFY(!Shown(form, "ButtonDesignTools"));
     QTest::keyClick(&form, Qt::Key_D, Qt::ControlModifier);
     QVERIFY(catcher.caught.isEmpty());
+}
+
+void ShortcutsTest::designToolsSayWhenNoBrowserTakesThem_data() {
+    QTest::addColumn<QString>("opener");  // the stand-in xdg-open's script; empty for none
+    QTest::addColumn<bool>("byKey");
+    QTest::newRow("opener without a browser, button")
+        << "#!/bin/sh\necho 'no method available for opening' >&2\nexit 3\n"
+        << false;
+    QTest::newRow("opener without a browser, Ctrl+D") << "#!/bin/sh\nexit 4\n" << true;
+    QTest::newRow("no opener on PATH") << "" << false;
+}
+
+// The desktop's opener exists but no browser shows the page: the error box gives the page's
+// address, unit included, for the user to open by hand.
+void ShortcutsTest::designToolsSayWhenNoBrowserTakesThem() {
+    QFETCH(QString, opener);
+    QFETCH(bool, byKey);
+    QTemporaryDir site;
+    QVERIFY(site.isValid());
+    const QString index = site.filePath("index.html");
+    WriteFile(index);
+    qputenv("XDG_CACHE_HOME", QFile::encodeName(site.filePath("cache")));
+    const QString bin = site.filePath("bin");
+    QVERIFY(QDir().mkpath(bin));
+    if (!opener.isEmpty()) {
+        QFile script(bin + "/xdg-open");
+        QVERIFY(script.open(QIODevice::WriteOnly));
+        script.write(opener.toUtf8());
+        script.close();
+        QVERIFY(script.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));
+    }
+    const QByteArray path = qgetenv("PATH");
+    qputenv("PATH", QFile::encodeName(bin));
+    ActiveForm shown;
+    QVERIFY(shown.active);
+    TMainForm& form = shown.form;
+    form.UseDesignPage(index);
+    form.UseUrlOpener(ProcessOpener("xdg-open"));
+
+    ErrorBoxSeen seen;
+    QTimer watcher;
+    watcher.setInterval(20);
+    QObject::connect(&watcher, &QTimer::timeout, [&seen] {
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        if (box == nullptr) return;
+        seen = {true, box->windowTitle(), box->text(), box->icon()};
+        box->button(QMessageBox::Ok)->click();
+    });
+    watcher.start();
+    if (byKey) {
+        QTest::keyClick(&form, Qt::Key_D, Qt::ControlModifier);
+    } else {
+        QVERIFY(Perform(form, {"ButtonDesignTools"}));
+    }
+    QTRY_VERIFY_WITH_TIMEOUT(seen.shown, 10000);
+    qputenv("PATH", path);
+    QCOMPARE(seen.icon, QMessageBox::Critical);
+    const QString address = DesignPageUrl(index, form.Engine.Unit).toString(QUrl::FullyEncoded);
+    QVERIFY2(seen.text.contains(address), qPrintable(seen.text));
+    QVERIFY2(seen.text.contains(QString::fromUtf8("无法在浏览器中打开")), qPrintable(seen.text));
 }
 
 QTEST_MAIN(ShortcutsTest)

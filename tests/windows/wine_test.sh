@@ -1,11 +1,13 @@
 #!/usr/bin/env bash
 # Runs the Windows build of tavrilo-calc under wine and compares what it writes, byte for byte,
-# with the Linux build: the default unit, a table of units, a batch file with CR LF line ends
-# in a folder with spaces, standard input, and the decimal comma of a Windows locale name and
-# of the user's regional settings.
+# with the Linux build: the default unit, a table of units, a refused unit's message, the
+# varied batch sets as JSON and with --detail, a batch file with CR LF line ends in a folder
+# with spaces, standard input, and the decimal comma of a Windows locale name and of the
+# user's regional settings.
 #     tests/windows/wine_test.sh build/src/cli/tavrilo-calc dist/tavrilo-calc.exe
 set -euo pipefail
 
+varied_batch=$(realpath "$(dirname "$0")/../../bench/varied_batch.py")
 linux_calc=$(realpath "$1")
 windows_calc=$(realpath "$2")
 work=$(mktemp -d)
@@ -59,12 +61,41 @@ units=(
     "3/6A/3/6A/3/6A/3/6A/3"
     "6/1A/6"
     "6/400A/6 --coat 2=0.04"
+    # Tilted, under own conditions: a last bit of a power apart while each C library had its own.
+    "5/13Ar/2.29 --coat 2=0.03 --coat 4=0.04 --tilt 60 --conditions 24.3,-31.2,9.84,3.2,0.837"
 )
 for unit in "${units[@]}"; do
     # shellcheck disable=SC2086 # the unit's words are separate arguments
     same "JSON of $unit" $unit --json
 done
 same "a refused unit" "6/12Q/6"
+
+# The message of a refused unit, whose bound is searched through the laws. Line ends aside:
+# standard error is compared with its carriage returns taken out.
+same_message() {
+    local name=$1
+    shift
+    linux "$@" < /dev/null 2> linux.err > /dev/null || true
+    windows "$@" < /dev/null 2> windows.err > /dev/null || true
+    if [ -s linux.err ] && cmp -s linux.err <(tr -d '\r' < windows.err); then
+        echo "ok   $name"
+    else
+        echo "FAIL $name" >&2
+        diff linux.err <(tr -d '\r' < windows.err) | head -n 4 >&2 || true
+        failures=$((failures + 1))
+    fi
+}
+same_message "message of a refused unit with a bound" \
+    12/0.01Ar2Xe30.1/5/10Ar47Xe5/10 --coat 2=0.01 --coat 3=0.16
+
+echo "== the varied batch sets, 20,000 lines each"
+python3 "$varied_batch" --units 20000 > plain.jsonl
+python3 "$varied_batch" --units 20000 --mixed > mixed.jsonl
+for set in plain mixed; do
+    cp "$set.jsonl" stdin
+    same "$set set as JSON" --batch - --json
+    same "$set set with --detail" --batch - --json --detail
+done
 
 echo "== batch file with CR LF line ends, in a folder with spaces"
 mkdir "units folder"

@@ -1,5 +1,8 @@
 #include "text/checks/field_refusal.h"
 
+#include <utility>
+
+#include "model/vocabulary.h"
 #include "text/checks/quoted_text.h"
 #include "text/numbers/shortest_number.h"
 
@@ -34,14 +37,21 @@ FieldWords WordsOf(FieldOfUnit field) {
                     "第 " + number + " 个气体间隔层",
                     "不是以 mm 为单位的厚度",
                     "气体间隔层厚度必须大于 0 mm"};
-        case UnitField::GasFraction:
-            return {"gas space " + number,
+        case UnitField::GasFraction: {
+            std::string subject = "gas space " + number;
+            std::string chineseSubject = "第 " + number + " 个气体间隔层";
+            if (IsGasKind(field.gas)) {
+                subject += ", " + std::string(GasName(field.gas));
+                chineseSubject += "，" + std::string(WordsOfGas(field.gas).chinese);
+            }
+            return {std::move(subject),
                     "is not a percentage",
                     "fraction must be 0 to 100 %",
                     " %",
-                    "第 " + number + " 个气体间隔层",
+                    std::move(chineseSubject),
                     "不是百分比",
                     "气体比例必须在 0 到 100 % 之间"};
+        }
         case UnitField::Emissivity:
             break;
     }

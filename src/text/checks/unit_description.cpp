@@ -151,8 +151,8 @@ std::string InputRefusalText(const InputRefusal& refusal, const UnitDescription&
             return OutOfRangeText({UnitField::GapWidth, refusal.index}, refusal.value,
                                   kDescriptionSeparator);
         case InputRefusalKind::GasFraction:
-            return OutOfRangeText({UnitField::GasFraction, refusal.index}, refusal.value,
-                                  kDescriptionSeparator);
+            return OutOfRangeText({UnitField::GasFraction, refusal.index, refusal.gas},
+                                  refusal.value, kDescriptionSeparator);
         case InputRefusalKind::NoGas:
         case InputRefusalKind::UnknownGas:
         case InputRefusalKind::TooManyBlendGases:

@@ -69,25 +69,53 @@ std::optional<double> ReadNumber(std::string_view text) {
 }
 
 std::string GasSpaceFormError(std::size_t index, std::string_view text) {
-    return "gas space " + std::to_string(index + 1) + ": " + QuotedText(text) +
-           " is not a width in mm followed by " + GasSymbolList() +
-           " with their percentages (e.g. 12A, 16Ar90, 16Ar60Kr30) (第 " +
-           std::to_string(index + 1) + " 个气体间隔层：" + QuotedText(text) +
-           " 不是以 mm 为单位的厚度加气体符号及其比例，例如 12A、16Ar90、16Ar60Kr30)";
+    const std::string number = std::to_string(index + 1);
+    const std::string quoted = QuotedText(text);
+    return "gas space " + number + ": " + quoted + " is not a width in mm followed by " +
+           GasSymbolList() + " with their percentages (e.g. 12A, 16Ar90, 16Ar60Kr30) (第 " +
+           number + " 个气体间隔层：" + quoted + " 不是以 mm 为单位的厚度加上 " + GasSymbolList() +
+           " 及其百分比，例如 12A、16Ar90、16Ar60Kr30)";
 }
 
-// "16Ar60Kr30": the width runs up to the first letter that can start a gas symbol ("e" cannot,
-// so an exponent stays with the number), each symbol's percentage up to the next symbol.
+// Where the percentage after a gas symbol ends: at the next gas symbol that follows a number, or
+// that follows the symbol at once and is itself followed by nothing, a number or a symbol
+// ("ArKr30"). Anything else, letters that merely start like a symbol ("Arabc"), is the
+// percentage, so that the message names the gas it was written for.
+std::size_t PercentageEnd(std::string_view filling, const std::string& symbolStarts) {
+    for (std::size_t at = filling.find_first_of(symbolStarts); at != std::string_view::npos;
+         at = filling.find_first_of(symbolStarts, at + 1)) {
+        const auto symbol = LeadingGas(filling.substr(at));
+        if (!symbol) continue;
+        if (at > 0 && !std::isalpha(static_cast<unsigned char>(filling[at - 1]))) return at;
+        if (at == 0) {
+            const std::string_view after = filling.substr(symbol->second);
+            const bool followedByNumber =
+                !after.empty() && std::isdigit(static_cast<unsigned char>(after.front()));
+            if (after.empty() || followedByNumber || LeadingGas(after)) return 0;
+        }
+    }
+    return filling.size();
+}
+
+// "16Ar60Kr30": the width runs up to the first gas symbol ("e" starts none, so an exponent stays
+// with the number), each symbol's percentage up to the next symbol (PercentageEnd).
 std::optional<GasSpaceDescription> ReadGasSpace(std::string_view text, std::string& error,
                                                 std::size_t index) {
     text = Trimmed(text);
     static const std::string symbolStarts = SymbolStarts();
-    const std::size_t symbolStart = text.find_first_of(symbolStarts);
-    const std::optional<double> width = symbolStart == std::string_view::npos
-                                            ? std::nullopt
-                                            : ReadNumber(text.substr(0, symbolStart));
-    if (!width) {
+    const int gasSpace = static_cast<int>(index);
+    std::size_t symbolStart = text.find_first_of(symbolStarts);
+    while (symbolStart != std::string_view::npos && !LeadingGas(text.substr(symbolStart))) {
+        symbolStart = text.find_first_of(symbolStarts, symbolStart + 1);
+    }
+    if (symbolStart == std::string_view::npos || symbolStart == 0) {
         error = GasSpaceFormError(index, text);
+        return std::nullopt;
+    }
+    const std::string_view widthText = Trimmed(text.substr(0, symbolStart));
+    const std::optional<double> width = ReadNumber(widthText);
+    if (!width) {
+        error = NotANumberText({UnitField::GapWidth, gasSpace}, widthText);
         return std::nullopt;
     }
     const std::string name = "gas space " + std::to_string(index + 1);
@@ -100,7 +128,7 @@ std::optional<GasSpaceDescription> ReadGasSpace(std::string_view text, std::stri
             return std::nullopt;
         }
         filling.remove_prefix(symbol->second);
-        const std::size_t next = std::min(filling.find_first_of(symbolStarts), filling.size());
+        const std::size_t next = PercentageEnd(filling, symbolStarts);
         std::string_view percentage = filling.substr(0, next);
         filling.remove_prefix(next);
         GasShare share{symbol->first, 100.0};
@@ -108,14 +136,15 @@ std::optional<GasSpaceDescription> ReadGasSpace(std::string_view text, std::stri
             everyPercentage = false;
         } else if (symbol->first == Air) {
             error = name + ": air takes no percentage, got " + QuotedText(text) + " (第 " +
-                    std::to_string(index + 1) + " 个气体间隔层：空气不带比例，输入为 " +
+                    std::to_string(index + 1) + " 个气体间隔层：空气不带百分比，输入为 " +
                     QuotedText(text) + ")";
             return std::nullopt;
         } else {
             if (percentage.back() == '%') percentage.remove_suffix(1);
             const std::optional<double> fraction = ReadNumber(percentage);
             if (!fraction) {
-                error = GasSpaceFormError(index, text);
+                error =
+                    NotANumberText({UnitField::GasFraction, gasSpace, symbol->first}, percentage);
                 return std::nullopt;
             }
             share.percent = *fraction;
@@ -142,15 +171,19 @@ std::string ApplyCoating(std::string_view coating, std::vector<double>& emissivi
     const bool surfaceIsNumber = !surfaceText.empty() && surfaceText.size() <= 3 &&
                                  std::all_of(surfaceText.begin(), surfaceText.end(),
                                              [](char c) { return c >= '0' && c <= '9'; });
-    const std::optional<double> value =
-        equals == std::string_view::npos ? std::nullopt : ReadNumber(coating.substr(equals + 1));
-    if (!surfaceIsNumber || !value) {
+    const std::string_view valueText =
+        equals == std::string_view::npos ? std::string_view{} : coating.substr(equals + 1);
+    if (!surfaceIsNumber || valueText.empty()) {
         return "coating " + QuotedText(coating) +
                " is not SURFACE=EMISSIVITY (e.g. 2=0.04) (镀膜 " + QuotedText(coating) +
-               " 不是“表面=校正辐射率”，例如 2=0.04)";
+               " 不是 面=校正辐射率 的形式，例如 2=0.04)";
     }
     const std::size_t surface = static_cast<std::size_t>(std::stoi(std::string(surfaceText)));
-    if (surface < 1 || surface > emissivity.size()) {
+    const std::optional<double> value = ReadNumber(valueText);
+    if (!value && surface >= 1 && surface <= emissivity.size()) {
+        return NotANumberText({UnitField::Emissivity, static_cast<int>(surface - 1)}, valueText);
+    }
+    if (!value || surface < 1 || surface > emissivity.size()) {
         return "coating " + QuotedText(coating) + ": a unit of " +
                std::to_string(emissivity.size() / 2) + " panes has surfaces 1 to " +
                std::to_string(emissivity.size()) + " (镀膜 " + QuotedText(coating) + "：" +

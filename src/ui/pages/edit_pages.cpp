@@ -2,6 +2,7 @@
 // and the pages' buttons and radio groups are connected to their handlers. The Main page's
 // labels and bars that open the pages are connected with the rest of the Main page.
 #include <QButtonGroup>
+#include <QCheckBox>
 #include <QPushButton>
 #include <QRadioButton>
 #include <initializer_list>
@@ -85,6 +86,7 @@ void TMainForm::SetUpEditPages() {
                    &TMainForm::RadioButton24Click);
     const Ui::EmissivityPage& coating = forms.Emissivity;
     connectToggles({coating.RadioButton25, coating.RadioButton26}, &TMainForm::RadioButton25Click);
+    ConnectHandler(coating.CheckBox1, &QCheckBox::toggled, &TMainForm::CheckBox1Click);
     connectToggles({coating.RadioButton27, coating.RadioButton28, coating.RadioButton29,
                     coating.RadioButton30, coating.RadioButton31},
                    &TMainForm::RadioButton31Click);

@@ -16,14 +16,14 @@ PresetGroup ArgonChoices(const Ui::GasTypePage& page) {
     const std::array buttons = {page.RadioButton20, page.RadioButton21, page.RadioButton22,
                                 page.RadioButton23};
     return {PresetsOf(buttons, kGasFractionPresets_percent), page.RadioButton24, page.Edit3,
-            UnitField::GasFraction};
+            UnitField::GasFraction, Argon};
 }
 
 PresetGroup KryptonChoices(const Ui::GasTypePage& page) {
     const std::array buttons = {page.RadioButtonKr100, page.RadioButtonKr90, page.RadioButtonKr80,
                                 page.RadioButtonKr70};
     return {PresetsOf(buttons, kGasFractionPresets_percent), page.RadioButtonKrOther, page.EditKr,
-            UnitField::GasFraction};
+            UnitField::GasFraction, Krypton};
 }
 
 bool AnyChecked(const PresetGroup& group) {

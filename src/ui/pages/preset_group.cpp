@@ -44,5 +44,5 @@ std::optional<double> ChosenValue(const PresetGroup& group, int index,
     }
     if (!group.other->isChecked()) return std::nullopt;
     return ReadTypedNumber(group.edit->text().toStdString(), decimalSeparator,
-                           {group.field, index});
+                           {group.field, index, group.gas});
 }

@@ -43,7 +43,8 @@ struct PresetGroup {
     std::vector<Preset> presets;  // in the order that preselection and "OK" try them
     QRadioButton* other;
     QLineEdit* edit;
-    UnitField field;  // what the typed number is
+    UnitField field;        // what the typed number is
+    int gas = kNoGasNamed;  // of which gas, for a percentage
 };
 
 // Ends each preset's caption, after its last blank, with the preset's value in the given

@@ -221,9 +221,15 @@ describe("a German browser", () => {
     assert.equal(await page.$eval("#export-csv-comma", (b) => b.getClientRects().length > 0 && !b.disabled), true);
     const [plain, comma] = await page.evaluate(() => [window.tavrilo.comparisonCsv(false), window.tavrilo.comparisonCsv(true)]);
     const quote = (field) => (/[;"\n]/.test(field) ? `"${field.replaceAll('"', '""')}"` : field);
-    // Numbers and the labels' figures ("K = 1,65") with a decimal comma, every other text as it is.
-    const expected = csvRecords(plain).map((fields) => fields.map((field) =>
-      (/^-?\d+(\.\d+)?(e[-+]?\d+)?$/i.test(field) || /^(K|U|Uw) = \d+\.\d+$/.test(field) ? field.replace(".", ",") : quote(field))).join(";") + "\n").join("");
+    // Numbers, the clipboard's numbers one to a line and the labels' figures ("K = 1,65") with a
+    // decimal comma, every other text as it is.
+    const number = /^-?\d+(\.\d+)?(e[-+]?\d+)?$/i;
+    const withCommas = (field) => {
+      if (number.test(field) || /^(K|U|Uw) = \d+\.\d+$/.test(field)) return field.replace(".", ",");
+      if (field.split("\n").every((line) => number.test(line))) return quote(field.replaceAll(".", ","));
+      return quote(field);
+    };
+    const expected = csvRecords(plain).map((fields) => fields.map(withCommas).join(";") + "\n").join("");
     assert.equal(comma, expected);
     assert.match(comma, /;1,\d{4,}/);
     assert.match(comma, /;K = \d,\d\d;/);

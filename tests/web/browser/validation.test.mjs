@@ -1,7 +1,7 @@
 // The validation report beside the page: reached from the page's footer, in the page's look, a
 // table per source with its citation, and the engine's own figures in it.
 import assert from "node:assert/strict";
-import { mkdirSync } from "node:fs";
+import { mkdirSync, readdirSync } from "node:fs";
 import path from "node:path";
 import { after, before, describe, it } from "node:test";
 import { launch, openPage, repository } from "./browser.mjs";
@@ -50,7 +50,8 @@ describe("the validation report", () => {
         failing: s.querySelectorAll("tr.verdict-outside, tr.verdict-no-value").length,
       })),
     );
-    assert.equal(sources.length, 6);
+    const sourceFiles = readdirSync(path.join(repository, "validation")).filter((name) => name.endsWith(".jsonl"));
+    assert.equal(sources.length, sourceFiles.length);
     for (const source of sources) {
       assert.ok(source.citation.length > 10, source.title);
       assert.ok(source.rows > 0, source.title);

@@ -101,6 +101,25 @@ describe("evaluate", () => {
     });
   });
 
+  // Powers in the convection laws whose last bit each C library rounded its own way: a tilted
+  // unit under own conditions, and a refused unit whose bound the search finds through them.
+  test("a tilted unit under own conditions and a refused unit's bound equal the command line's", () => {
+    const lines = [
+      '{"panes":[5,2.29],"gaps":[{"width":13,"gas":"argon","fraction":100}],' +
+        '"emissivity":[0.837,0.03,0.837,0.04],"tilt":60,"conditions":{"indoor_C":24.3,' +
+        '"outdoor_C":-31.2,"indoor_convective_W_m2K":9.84,"outdoor_convective_W_m2K":3.2,' +
+        '"room_emissivity":0.837}}',
+      '{"panes":[12,5,10],"gaps":[{"width":0.01,"gas":{"argon":2,"xenon":30.1}},' +
+        '{"width":10,"gas":{"argon":47,"xenon":5}}],"emissivity":[0.837,0.01,0.16,0.837,0.837,0.837]}',
+    ];
+    const native = nativeBatch(lines);
+    assert.equal(JSON.parse(native[0])["NFRC 100"], 1.1116885214376406);
+    assert.match(native[1], /which works from 0\.0886 mm/);
+    assert.deepEqual(engine.evaluate(lines[0]), JSON.parse(native[0]));
+    // The batch numbers its lines; the module has one.
+    assert.deepEqual(engine.evaluate(lines[1]), { ...JSON.parse(native[1]), line: 1 });
+  });
+
   test("every unit is computed on a fresh engine, whatever came before", () => {
     const lines = unitTable();
     const forwards = lines.map((line) => engine.evaluate(line));
