@@ -15,15 +15,6 @@ constexpr double kFullPercent = 100.0;
 
 using Refused = std::optional<InputRefusal>;
 
-InputRefusal Refusal(InputRefusalKind kind, int index = 0, double value = 0.0, double bound = 0.0) {
-    InputRefusal refusal;
-    refusal.kind = kind;
-    refusal.index = index;
-    refusal.value = value;
-    refusal.bound = bound;
-    return refusal;
-}
-
 InputRefusal GasRefusal(InputRefusalKind kind, int index, int gas, double value = 0.0) {
     InputRefusal refusal = Refusal(kind, index, value);
     refusal.gas = gas;

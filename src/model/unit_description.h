@@ -114,6 +114,17 @@ struct InputRefusal {
     double bound = 0.0;
 };
 
+// The refusal of `kind` at place `index`, with the value given and the bound it breaks.
+inline InputRefusal Refusal(InputRefusalKind kind, int index = 0, double value = 0.0,
+                            double bound = 0.0) {
+    InputRefusal refusal;
+    refusal.kind = kind;
+    refusal.index = index;
+    refusal.value = value;
+    refusal.bound = bound;
+    return refusal;
+}
+
 // The engine's record of a description, or the rule it breaks.
 struct DescribedUnit {
     GlazingUnit unit;

@@ -12,15 +12,6 @@ bool IsUsableBarCount(double count) {
     return count >= 0.0 && count <= kMostBars && std::trunc(count) == count;
 }
 
-InputRefusal Refusal(InputRefusalKind kind, int index, double value, double bound) {
-    InputRefusal refusal;
-    refusal.kind = kind;
-    refusal.index = index;
-    refusal.value = value;
-    refusal.bound = bound;
-    return refusal;
-}
-
 }  // namespace
 
 std::optional<InputRefusal> WindowRefusal(const WholeWindow& window) {
