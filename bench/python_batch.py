@@ -2,15 +2,18 @@
 """The Python module's figures, measured side by side in one run; not a test: run it by hand.
 
     PYTHONPATH=build/python python3 bench/python_batch.py rate [--units 20000] [--jobs 1 2]
-        [--repeat 3]
+        [--repeat 3] [--iter] [--refused EVERY]
     PYTHONPATH=build/python python3 bench/python_batch.py memory [--units 1000000]
-    PYTHONPATH=build/python python3 bench/python_batch.py interrupt
+    PYTHONPATH=build/python python3 bench/python_batch.py interrupt [--refused EVERY]
     PYTHONPATH=build/python python3 bench/python_batch.py dask [--units 20000]
 
 rate: units per second of evaluate_many against tavrilo-calc --batch (--calc, default
 build/src/cli/tavrilo-calc) on the same varied units with the same number of threads, wall and
-processor time. memory: the peak resident memory of a stream of units through evaluate_iter.
-interrupt: how long evaluate_many(jobs=2) takes to raise KeyboardInterrupt after SIGINT.
+processor time; evaluate_iter instead with --iter. --refused EVERY makes every EVERY-th unit a
+refused one whose bound search is slow (about 75 ms), in rate and interrupt (1: all of them).
+memory: the peak resident memory of a stream of units through evaluate_iter.
+interrupt: how long evaluate_many(jobs=2) takes to raise KeyboardInterrupt after SIGINT, and
+evaluate_iter(jobs=1) and (jobs=2).
 dask: evaluate_many alone against a LocalCluster of 1 and 2 worker processes.
 """
 
@@ -56,8 +59,25 @@ class CollectorClock:
             self.seconds += time.perf_counter() - self._started
 
 
+# Refused for its thick outer pane; the bound that the refusal names takes a search of a few dozen
+# trials, each a full evaluation: about 75 ms.
+SLOW_REFUSED = "365.34/18.95Kr90/155.44/11.181Ar90/5.41 --coat 2=0.069"
+
+
+def units_of(arguments, count):
+    """count units, varied ones but for every arguments.refused-th, a slow refused one."""
+    units = varied_units(count)
+    if arguments.refused:
+        slow = tavrilo.parse_notation(SLOW_REFUSED)
+        units[arguments.refused - 1::arguments.refused] = [slow] * (count // arguments.refused)
+    return units
+
+
 def rate(arguments):
-    units = varied_units(arguments.units)
+    units = units_of(arguments, arguments.units)
+    call = ((lambda jobs: list(tavrilo.evaluate_iter(units, jobs=jobs))) if arguments.iter
+            else (lambda jobs: tavrilo.evaluate_many(units, jobs=jobs)))
+    name = "tavrilo.evaluate_iter" if arguments.iter else "tavrilo.evaluate_many"
     with tempfile.NamedTemporaryFile("w", suffix=".jsonl", delete=False) as batch:
         batch.writelines(json.dumps(unit) + "\n" for unit in units)
 
@@ -83,7 +103,7 @@ def rate(arguments):
             # Each run's results are compared with the first and dropped, so that every call
             # starts from the same heap, as a study's first call does: results kept from
             # earlier runs would make each collection longer than the one before.
-            runs = {"tavrilo-calc --batch": [], "tavrilo.evaluate_many": []}
+            runs = {"tavrilo-calc --batch": [], name: []}
             collected = []
             reference = None
             same = True
@@ -93,9 +113,9 @@ def rate(arguments):
                 runs["tavrilo-calc --batch"].append((wall, cpu))
                 del results
                 before = collector.seconds
-                wall, cpu, results = timed(lambda: tavrilo.evaluate_many(units, jobs=jobs))
+                wall, cpu, results = timed(lambda: call(jobs))
                 collected.append(collector.seconds - before)
-                runs["tavrilo.evaluate_many"].append((wall, cpu))
+                runs[name].append((wall, cpu))
                 same = same and results == reference
                 del results
             print(f"{len(units)} units, {jobs} jobs, best of {arguments.repeat}, "
@@ -112,7 +132,7 @@ def rate(arguments):
             print(f"  module: {100 * calc_wall / module_wall:.1f} % of the command line's rate, "
                   f"{100 * calc_cpu / module_cpu:.1f} % per processor second; "
                   f"load average {os.getloadavg()[0]:.1f}")
-            print("  garbage collection in each evaluate_many: "
+            print(f"  garbage collection in each {name[len('tavrilo.'):]}: "
                   + " ".join(f"{seconds:.3f}" for seconds in collected) + " s")
     finally:
         os.unlink(batch.name)
@@ -132,24 +152,28 @@ def memory(arguments):
           f"MB ({start / 1024:.1f} MB before)")
 
 
-def interrupt(_arguments):
-    units = varied_units(1000) * 500
-    started = threading.Event()
+def interrupt(arguments):
+    units = units_of(arguments, 1000) * 500
+    calls = {"evaluate_many(jobs=2)": lambda: tavrilo.evaluate_many(units, jobs=2),
+             "evaluate_iter(jobs=1)": lambda: list(tavrilo.evaluate_iter(units, jobs=1)),
+             "evaluate_iter(jobs=2)": lambda: list(tavrilo.evaluate_iter(units, jobs=2))}
+    for name, call in calls.items():
+        started = threading.Event()
+        sent = []
 
-    def send():
-        started.wait()
-        time.sleep(5)
-        sent.append(time.perf_counter())
-        os.kill(os.getpid(), signal.SIGINT)
-    sent = []
-    threading.Thread(target=send, daemon=True).start()
-    try:
-        started.set()
-        tavrilo.evaluate_many(units, jobs=2)
-        print("not interrupted")
-    except KeyboardInterrupt:
-        print(f"KeyboardInterrupt {1000 * (time.perf_counter() - sent[0]):.0f} ms after SIGINT, "
-              f"5 s into evaluate_many(jobs=2) of {len(units)} units")
+        def send():
+            started.wait()
+            time.sleep(5)
+            sent.append(time.perf_counter())
+            os.kill(os.getpid(), signal.SIGINT)
+        threading.Thread(target=send, daemon=True).start()
+        try:
+            started.set()
+            call()
+            print(f"{name}: not interrupted")
+        except KeyboardInterrupt:
+            print(f"{name}: KeyboardInterrupt {1000 * (time.perf_counter() - sent[0]):.0f} ms "
+                  f"after SIGINT, 5 s into {len(units)} units")
 
 
 def dask(arguments):
@@ -180,6 +204,8 @@ def main():
     parser.add_argument("--jobs", type=int, nargs="+", default=[1, 2])
     parser.add_argument("--repeat", type=int, default=3)
     parser.add_argument("--calc", default="build/src/cli/tavrilo-calc")
+    parser.add_argument("--iter", action="store_true")
+    parser.add_argument("--refused", type=int, metavar="EVERY")
     arguments = parser.parse_args()
     if arguments.units is None:
         arguments.units = 1000000 if arguments.figure == "memory" else 20000

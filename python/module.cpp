@@ -22,8 +22,10 @@ namespace py = pybind11;
 
 namespace {
 
-// How long a wait for the engine lasts before Python's signal handlers get their turn, so that
-// Ctrl-C stops a long call at once.
+// How long the engine runs, waited for or evaluated on the caller's thread, before Python's
+// signal handlers get their turn, so that Ctrl-C stops a long call at once. While the caller
+// evaluates, each turn takes the interpreter's lock, which another Python thread may hold for
+// up to its switch interval (5 ms): rarely enough that this costs little even then.
 constexpr std::chrono::milliseconds kSignalPollInterval{50};
 
 // tavrilo.UnitError; a strong reference kept for the life of the process, never released, so
@@ -127,8 +129,8 @@ public:
           keywords_(keywords),
           keys_(KeysOf(keywords)),
           pipeline_(std::make_unique<UnitPipeline>(
-              jobs, (window + UnitPipeline::kBlockUnits - 1) / UnitPipeline::kBlockUnits, detail)) {
-    }
+              jobs, (window + UnitPipeline::kBlockUnits - 1) / UnitPipeline::kBlockUnits, detail,
+              [this] { return Interrupted(); })) {}
 
     py::object Next() {
         if (!pipeline_) throw py::stop_iteration();
@@ -203,6 +205,11 @@ private:
                 py::gil_scoped_release unlocked;
                 answers = pipeline_->Take(kSignalPollInterval);
             }
+            if (interruption_) {
+                PyErr_Restore(interruption_.release().ptr(), interruptionValue_.release().ptr(),
+                              interruptionTrace_.release().ptr());
+                throw py::error_already_set();
+            }
             // Also between blocks: the caller may have evaluated many units itself.
             if (PyErr_CheckSignals() != 0) throw py::error_already_set();
             if (answers) {
@@ -211,6 +218,25 @@ private:
                 return;
             }
         }
+    }
+
+    // Asked by the core, on the caller's thread without the interpreter's lock, while the caller
+    // evaluates a block itself: the signal handlers run every kSignalPollInterval, and what one
+    // raises is kept for TakeBlock to raise.
+    bool Interrupted() {
+        const auto now = std::chrono::steady_clock::now();
+        if (now < nextSignalPoll_) return false;
+        nextSignalPoll_ = now + kSignalPollInterval;
+        const py::gil_scoped_acquire locked;
+        if (PyErr_CheckSignals() == 0) return false;
+        PyObject* type = nullptr;
+        PyObject* value = nullptr;
+        PyObject* trace = nullptr;
+        PyErr_Fetch(&type, &value, &trace);
+        interruption_ = py::reinterpret_steal<py::object>(type);
+        interruptionValue_ = py::reinterpret_steal<py::object>(value);
+        interruptionTrace_ = py::reinterpret_steal<py::object>(trace);
+        return true;
     }
 
     static py::object ResultOrError(const UnitAnswer& answer) {
@@ -224,7 +250,10 @@ private:
     py::iterator units_;
     const py::dict keywords_;
     const nlohmann::json keys_;
-    PlainJsonDocument document_;              // each unit's in turn
+    PlainJsonDocument document_;  // each unit's in turn
+    std::chrono::steady_clock::time_point nextSignalPoll_;
+    // What a signal handler raised while the caller evaluated; none before.
+    py::object interruption_, interruptionValue_, interruptionTrace_;
     std::unique_ptr<UnitPipeline> pipeline_;  // none once closed
     std::vector<UnitAnswer> answers_;         // the block taken last, given up to given_
     std::size_t given_ = 0;

@@ -3,10 +3,22 @@
 #include <algorithm>
 #include <utility>
 
-UnitPipeline::UnitPipeline(unsigned jobs, std::size_t windowBlocks, bool detail)
-    : jobs_(std::max(jobs, 1u)), detail_(detail), slots_(std::max<std::size_t>(windowBlocks, 1)) {}
+UnitPipeline::UnitPipeline(unsigned jobs, std::size_t windowBlocks, bool detail,
+                           StopRequest callerInterrupted)
+    : jobs_(std::max(jobs, 1u)),
+      detail_(detail),
+      callerInterrupted_(std::move(callerInterrupted)),
+      helperStop_([this] { return stopped_.load(std::memory_order_relaxed); }),
+      callerStop_([this] {
+          if (stopped_.load(std::memory_order_relaxed)) return true;
+          if (!IsStopRequested(callerInterrupted_)) return false;
+          stopped_ = true;
+          return true;
+      }),
+      slots_(std::max<std::size_t>(windowBlocks, 1)) {}
 
 UnitPipeline::~UnitPipeline() {
+    stopped_ = true;
     {
         const std::lock_guard lock(mutex_);
         stopping_ = true;
@@ -37,8 +49,9 @@ std::optional<std::vector<UnitAnswer>> UnitPipeline::Take(std::chrono::milliseco
     // Rather than wait, the caller evaluates blocks no helper has taken yet: on one job it
     // evaluates every block itself, and no thread hands units to another. One block at a
     // time, so that the caller looks at its signals between them.
+    if (stopped_) return std::nullopt;
     if (!slot.ready && next_ < put_) {
-        EvaluateBlock(lock);
+        EvaluateBlock(lock, callerStop_);
         if (!slot.ready) return std::nullopt;
     }
     if (!slot.ready) {
@@ -53,7 +66,7 @@ std::optional<std::vector<UnitAnswer>> UnitPipeline::Take(std::chrono::milliseco
     return std::move(slot.answers);
 }
 
-void UnitPipeline::EvaluateBlock(std::unique_lock<std::mutex>& lock) {
+void UnitPipeline::EvaluateBlock(std::unique_lock<std::mutex>& lock, const StopRequest& stop) {
     Slot& slot = slots_[next_ % slots_.size()];
     ++next_;
     // A slot's units are written before put_ counts them and read by the one thread that took
@@ -61,8 +74,9 @@ void UnitPipeline::EvaluateBlock(std::unique_lock<std::mutex>& lock) {
     // `ready` says so.
     const std::vector<ReadRequest> units = std::move(slot.units);
     lock.unlock();
-    std::vector<UnitAnswer> answers = EvaluateReadRequests(units, detail_);
+    std::vector<UnitAnswer> answers = EvaluateReadRequests(units, detail_, stop);
     lock.lock();
+    if (stopped_) return;
     slot.answers = std::move(answers);
     slot.ready = true;
     if (wakeAt_ != 0 && ReadyUpTo(wakeAt_)) answersReady_.notify_one();
@@ -80,6 +94,6 @@ void UnitPipeline::Work() {
     for (;;) {
         blockPut_.wait(lock, [&] { return stopping_ || next_ < put_; });
         if (stopping_) return;
-        EvaluateBlock(lock);
+        EvaluateBlock(lock, helperStop_);
     }
 }

@@ -64,7 +64,8 @@ ReadRequest ReadUnitRequest(UnitRequest request, const json& keys) {
     return {std::move(reading), {}};
 }
 
-std::vector<UnitAnswer> EvaluateReadRequests(std::span<const ReadRequest> units, bool detail) {
+std::vector<UnitAnswer> EvaluateReadRequests(std::span<const ReadRequest> units, bool detail,
+                                             const StopRequest& stop) {
     std::vector<UnitAnswer> answers(units.size());
     std::vector<UnitReading> readings;
     std::vector<std::size_t> readFrom;  // the unit of each reading
@@ -80,7 +81,8 @@ std::vector<UnitAnswer> EvaluateReadRequests(std::span<const ReadRequest> units,
     }
     BatchLineSettings settings;
     settings.detail = detail;
-    std::vector<LineOutcome> outcomes = EvaluateReadUnits(readings, 1, settings);
+    std::vector<LineOutcome> outcomes = EvaluateReadUnits(readings, 1, settings, stop);
+    if (IsStopRequested(stop)) return answers;
     for (std::size_t k = 0; k < outcomes.size(); ++k) {
         UnitAnswer& answer = answers[readFrom[k]];
         if (outcomes[k].failed) {

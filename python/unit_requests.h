@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "calc/stop_request.h"
 #include "text/checks/unit_description.h"
 
 // What the module hands to the core for one unit, already free of Python objects so that it can
@@ -39,8 +40,10 @@ struct ReadRequest {
 ReadRequest ReadUnitRequest(UnitRequest request, const nlohmann::json& keys);
 
 // Evaluates units read as the batch evaluates a block of lines, together, which takes far
-// less time than one by one; the answers in the units' order.
-std::vector<UnitAnswer> EvaluateReadRequests(std::span<const ReadRequest> units, bool detail);
+// less time than one by one; the answers in the units' order. Once `stop` says so the answers
+// mean nothing.
+std::vector<UnitAnswer> EvaluateReadRequests(std::span<const ReadRequest> units, bool detail,
+                                             const StopRequest& stop = {});
 
 // Reads and evaluates one unit.
 UnitAnswer EvaluateRequest(UnitRequest request, const nlohmann::json& keys, bool detail);

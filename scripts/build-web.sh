@@ -24,7 +24,7 @@ version=$(sed -n 's/^project(Tavrilo VERSION \([0-9.]*\).*/\1/p' CMakeLists.txt)
 mapfile -t sources < <(sed -n '/^add_library(tavrilo_core/,/^)/p' src/CMakeLists.txt |
     grep -o '[a-z_/]*\.cpp' | sed 's|^|src/|')
 sources+=(src/web/web_replies.cpp src/web/design_replies.cpp src/web/laminate_replies.cpp
-    src/web/window_reply.cpp src/web/vocabulary_reply.cpp src/web/module_exports.cpp)
+    src/web/window_reply.cpp src/web/solar_reply.cpp src/web/vocabulary_reply.cpp src/web/module_exports.cpp)
 
 # The native build's -O2 and floating-point rules, so that the module's results equal the
 # command line's bit for bit; nothing is contracted into fused multiply-adds.

@@ -20,8 +20,8 @@ packages=(
     # into pictures to look at.
     chromium poppler-utils
     # The Python module, its tests and the README's study; python3 also writes the validation
-    # report.
-    python3-dev python3-pybind11 python3-pytest python3-pandas
+    # report, and mypy checks the module's stub in its test.
+    python3-dev python3-pybind11 python3-pytest python3-pandas mypy
     # Running the module on a cluster, and its test.
     python3-dask python3-distributed
 )

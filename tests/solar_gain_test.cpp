@@ -134,7 +134,8 @@ TEST(SolarGain, WithoutOpticalDataEveryRatingSaysWhichPaneLacksThem) {
     const SolarResults solar = *EvaluateUnit(unit).solar;
     for (int rating = 0; rating < kSolarRatingCount; ++rating) {
         EXPECT_EQ(solar.noValueReason[rating],
-                  "pane 1 is coated: give its optical data from the maker's data sheet");
+                  "pane 1 is coated: give its optical data from the maker's data sheet"
+                  "; 第 1 片玻璃有镀膜：请按厂家数据表给出其光学数据");
         EXPECT_TRUE(std::isnan(solar.value[rating]));
     }
     EXPECT_FALSE(solar.HasShadingCoefficient());

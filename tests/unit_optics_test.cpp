@@ -62,7 +62,8 @@ TEST(PaneOpticalData, NamesThePaneThatHasNone) {
     };
     const Case cases[] = {
         {"coated face 2", [](GlazingUnit&) {},
-         "pane 1 is coated: give its optical data from the maker's data sheet"},
+         "pane 1 is coated: give its optical data from the maker's data sheet"
+         "; 第 1 片玻璃有镀膜：请按厂家数据表给出其光学数据"},
         {"laminated",
          [](GlazingUnit& unit) {
              unit.SurfaceEmissivity[1] = kClearGlassEmissivity;
@@ -72,14 +73,17 @@ TEST(PaneOpticalData, NamesThePaneThatHasNone) {
              laminate.InterlayerThickness[0] = 0.76;
              SetLaminatedPane(unit, 1, laminate);
          },
-         "pane 2 is laminated: give its optical data from the maker's data sheet"},
+         "pane 2 is laminated: give its optical data from the maker's data sheet"
+         "; 第 2 片玻璃为夹层玻璃：请按厂家数据表给出其光学数据"},
         {"too thick",
          [](GlazingUnit& unit) {
              unit.SurfaceEmissivity[1] = kClearGlassEmissivity;
              unit.GlassThickness[1] = 30.0;
          },
          "pane 2 is clear glass outside the built-in 2 to 25 mm: give its optical data from "
-         "the maker's data sheet"},
+         "the maker's data sheet; 第 2 片玻璃为透明玻璃，厚度超出内置数据的 2 至 25 "
+         "mm：请按厂家数据表给出其"
+         "光学数据"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

@@ -309,4 +309,30 @@ TEST(UnitRefusal, NamesTheEditedValueAsGiven) {
     }
 }
 
+// The search asks its stop request before every trial and stops at the first yes; a request that
+// never says yes leaves the refusal as it is without one.
+TEST(UnitRefusal, BoundSearchAsksToStopBeforeEachTrial) {
+    const GlazingUnit unit = UnitOf("6/0.01A/6", {"2=0.04"});
+    const std::vector<StandardId> standards = {JgjT151, Iso15099, Nfrc100};
+    const UnitRefusal alone = ExplainRefusal(unit, standards);
+    ASSERT_TRUE(alone.bound.has_value());
+
+    int asked = 0;
+    const UnitRefusal asking = ExplainRefusal(unit, standards, std::nullopt, [&] {
+        ++asked;
+        return false;
+    });
+    EXPECT_EQ(RefusalText(asking, "."), RefusalText(alone, "."));
+    EXPECT_EQ(asking.bound->value, alone.bound->value);
+    EXPECT_GT(asked, 10);  // each standard of each trial
+
+    int askedAfterStop = 0;
+    ExplainRefusal(unit, standards, std::nullopt, [&] {
+        ++askedAfterStop;
+        return askedAfterStop >= 3;
+    });
+    // After the yes, only the search's way out asks again, with no trial between.
+    EXPECT_LE(askedAfterStop, 6);
+}
+
 }  // namespace

@@ -127,7 +127,8 @@ TEST(WholeWindow, LightTransmittanceAndSolarFactorByArea) {
     EXPECT_TRUE(std::isnan(opaque.lightTransmittance));
     EXPECT_EQ(opaque.lightReason, "pane 1 is coated");
     EXPECT_TRUE(std::isnan(opaque.solarFactor));
-    EXPECT_EQ(opaque.solarFactorReason, "the frame's solar absorptance is not given");
+    EXPECT_EQ(opaque.solarFactorReason,
+              "the frame's solar absorptance is not given; 未给出窗框的太阳能吸收率");
 }
 
 }  // namespace

@@ -75,6 +75,7 @@
     web.copy.forget();
     web.picture.draw(document.getElementById("picture"), web.unitState.unitOf(state), state.clearEmissivity, web.form.focusTarget);
     web.form.render(state, how === "linked");
+    web.form.showOpticsSources(state, results.solar);
     web.form.showNotation(results.notation, how === "linked");
     web.printSheet.showNotation(results.notation);
     web.results.showUnusualValues(web.unitState.unitOf(state));
@@ -88,7 +89,7 @@
     const unit = web.unitState.unitOf(state);
     web.windowPanel.show(state, unit, web.uUnit.shown(results), how === "linked");
     web.makeUpPanel.show(unit);
-    web.sheetDetails.showUnit(unit, state.clearEmissivity);
+    web.sheetDetails.showUnit(unit, state.clearEmissivity, results.solar);
     web.sheetDetails.showWindow(unit.window, results.window);
     web.printSheet.showUnitConditions(unit);
     web.gapChart.follow(unit, results);

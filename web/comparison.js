@@ -84,7 +84,7 @@
     name.append(link);
     tr.append(name);
     const shown = found ? web.uUnit.shown(found.results) : { fixed4: {} };
-    const fixed4 = { ...shown.fixed4, ...(shown.custom ? { Custom: shown.custom.fixed4 } : {}), ...shown.window?.fixed4 };
+    const fixed4 = { ...shown.fixed4, ...(shown.custom ? { Custom: shown.custom.fixed4 } : {}), ...shown.window?.fixed4, ...solarTexts(shown.solar) };
     for (const standard of columns.values) tr.append(cell("td", fixed4[standard] ?? "–", { standard }));
     tr.append(cell("td", `${web.numbers.short(humidity)} %`, { humidity: "" }));
     const limits = found ? found.makeUp.standards : [];
@@ -106,6 +106,18 @@
   // The whole window's results, named by their methods as the engine names them.
   const windowMethods = ["Uw EN ISO 10077-1", "K JGJ/T 151"];
 
+  // The unit's light transmittance and solar results, by the names of the engine's outputs.
+  function solarNames() {
+    const { ratings, shading_coefficient: shading, optics } = web.vocabulary.solar;
+    return [optics[0], ...ratings, shading];
+  }
+
+  function solarTexts(solar) {
+    if (!solar) return {};
+    const light = web.vocabulary.solar.optics[0];
+    return { ...solar.fixed4, [light]: solar.optics_fixed4[light] };
+  }
+
   // Every column that some kept unit has a figure for, in the engine's order: the Custom ones
   // only where a unit has its own conditions, the whole window's where a unit has a window.
   function columnsOf(entries) {
@@ -118,6 +130,7 @@
       Object.keys(found.results.values).forEach((name) => add(values, name));
       if (found.results.custom) add(values, "Custom");
       if (found.results.window) windowMethods.forEach((name) => add(values, name));
+      solarNames().forEach((name) => add(values, name));
       found.makeUp.standards.forEach((s) => add(limits, s.standard));
     }
     return { values, limits };

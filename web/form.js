@@ -229,6 +229,35 @@
     handlers.edit(change, { fieldId: null, finished: true });
   }
 
+  // The pane's six optical values while they are on; an empty field is a value not yet given.
+  function showPaneOptics(pane, p, fromAddress) {
+    const prefix = `pane-${p + 1}`;
+    put(byId(`${prefix}-optics-on`), "checked", pane.opticsOn);
+    put(byId(prefix).querySelector('[data-part="optics"]'), "hidden", !pane.opticsOn);
+    for (const key of web.vocabulary.keys.pane_optics) {
+      const id = `${prefix}-optics-${key}`;
+      const value = pane.optics?.[key] ?? null;
+      const field = byId(id);
+      if ((field === document.activeElement && !fromAddress) || field.getAttribute("aria-invalid") === "true") continue;
+      if (value === null) put(field, "value", "");
+      else if (web.numbers.readTyped(field.value) !== value) put(field, "value", web.numbers.short(value));
+    }
+  }
+
+  // Where each shown pane's optical data come from, as the engine took them: the reader's,
+  // the built-in clear float, or none (the reason is beside the solar results).
+  function showOpticsSources(state, solar) {
+    for (let p = 0; p < state.paneCount; p++) {
+      const pane = state.panes[p];
+      const given = web.unitState.paneOpticsOf(pane) !== null;
+      const text = given ? "From the maker's data sheet. 取自厂家数据表。"
+        : pane.opticsOn ? "Give all six values; until then the pane has no data of its own. 请填写全部六个值。"
+          : solar.built_in_clear_float[p] ? "Built-in clear float (generic, fairly green float glass). 内置普通透明浮法玻璃数据。"
+            : "No optical data: the solar and light figures are n/a. 无光学数据。";
+      put(byId(`pane-${p + 1}-optics-source`), "textContent", text);
+    }
+  }
+
   function showPane(pane, p, fromAddress) {
     const prefix = `pane-${p + 1}`;
     put(byId(`${prefix}-build`), "value", pane.laminated ? "laminated" : "glass");
@@ -241,6 +270,7 @@
     if (!fits[surfaceChoice[p]]) surfaceChoice[p] = coated[0] && coated[1] ? "both" : coated[0] ? "outdoor" : "indoor";
     put(byId(`${prefix}-surface`), "value", surfaceChoice[p]);
     const rows = rowSurfaces(surfaceChoice[p]);
+    showPaneOptics(pane, p, fromAddress);
     [0, 1].forEach((row) => {
       const part = byId(prefix).querySelector(`[data-part="coating-${row}"]`);
       put(part, "hidden", row >= rows.length);
@@ -390,6 +420,12 @@
         },
       };
     }
+    match = /^pane-(\d)-optics-(\w+)$/.exec(id);
+    if (match) {
+      const key = match[2];
+      // An empty field is a value not yet given.
+      return { emptyIsDefault: true, apply: (s, v) => { s.panes[match[1] - 1].optics[key] = v; } };
+    }
     if (id === "tilt") return { apply: (s, v) => { s.tilt = v; } };
     const condition = conditionFields[id];
     if (condition) return { apply: (s, v) => { s.conditions[condition] = v; } };
@@ -476,6 +512,16 @@
       return undefined;
     }
     if (target.matches("input.typed")) return onTyped(target, finished);
+    const opticsOn = /^pane-(\d)-optics-on$/.exec(target.id);
+    if (opticsOn) {
+      if (!finished) return undefined;
+      handlers.edit((s) => {
+        const pane = s.panes[opticsOn[1] - 1];
+        pane.opticsOn = target.checked;
+        pane.optics ??= Object.fromEntries(web.vocabulary.keys.pane_optics.map((key) => [key, null]));
+      }, { fieldId: null, finished: true });
+      return undefined;
+    }
     if (!finished) return undefined; // a select reports both events; act once
     if (target.id.endsWith("-choice")) return onChoice(target);
     if (target.id.endsWith("-surface")) return onSurface(target);
@@ -523,5 +569,5 @@
     });
   }
 
-  web.form = { init, render, showNotation, setError, clearError, clearAllErrors, notANumber, focusTarget };
+  web.form = { init, render, showNotation, showOpticsSources, setError, clearError, clearAllErrors, notANumber, focusTarget };
 })((window.TavriloWeb = window.TavriloWeb || {}));

@@ -42,6 +42,41 @@
       if (valueCells[i].textContent !== text) valueCells[i].textContent = text;
     });
     showNoValueNotes(results.notes ?? {});
+    showSolar(results.solar);
+  }
+
+  // The solar and light figures beside U: the unit's light transmittance, then g by each
+  // standard and the shading coefficient, as the command line's table writes them, each n/a
+  // with the engine's reason (English, then Chinese) where there is none.
+  let solarShown = "";
+
+  function showSolar(solar) {
+    const { ratings, shading_coefficient: shading, optics } = web.vocabulary.solar;
+    const lightName = optics[0];
+    const rows = [[lightName, solar.optics_fixed4[lightName]], ...[...ratings, shading].map((name) => [name, solar.fixed4[name]])];
+    const reasons = Object.entries(solar.notes);
+    const text = JSON.stringify([rows, reasons, solar.source]);
+    if (text === solarShown) return;
+    solarShown = text;
+    // On paper a table of nothing but n/a gives way to its one line of reasons.
+    document.getElementById("solar-values").toggleAttribute("data-none", rows.every(([, value]) => value === "n/a"));
+    document.querySelector("#solar-values tbody").replaceChildren(...rows.map(([name, value]) => {
+      const row = document.createElement("tr");
+      row.append(Object.assign(document.createElement("th"), { scope: "row", textContent: name }),
+        Object.assign(document.createElement("td"), { textContent: value }));
+      row.lastElementChild.dataset.solar = name;
+      return row;
+    }));
+    // One line for each reason, however many results it stands for.
+    const byReason = new Map();
+    for (const [name, reason] of reasons) byReason.set(reason, [...(byReason.get(reason) ?? []), name]);
+    const list = document.getElementById("solar-notes");
+    list.hidden = byReason.size === 0;
+    // A reason that all of them share is said once for all ("optics" standing for tau_v).
+    const all = rows.length;
+    list.replaceChildren(...[...byReason].map(([reason, names]) =>
+      Object.assign(document.createElement("li"), { textContent: `${names.length === all ? "Solar and light" : names.join(", ")}: n/a, ${reason}` })));
+    document.getElementById("solar-source").textContent = solar.source;
   }
 
   // Why a standard has no value for the unit ("n/a"), one line each, as the engine says it.

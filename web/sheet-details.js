@@ -30,9 +30,17 @@
       : named.join(", ");
   }
 
+  // Where the pane's optical data come from: the maker's (τv of the six values), the built-in
+  // clear float, or nothing.
+  function opticsOf(unit, p, solar) {
+    const given = unit.optics?.[p];
+    if (given) return `data sheet τv ${web.numbers.short(given.tau_v)}`;
+    return solar?.built_in_clear_float[p] ? "built-in clear float" : null;
+  }
+
   // One row per layer from outdoors, then the total; `clear` is the emissivity of uncoated
-  // glass, as the engine gives it.
-  function showUnit(unit, clear) {
+  // glass, as the engine gives it, `solar` the engine's solar figures of the unit.
+  function showUnit(unit, clear, solar) {
     const rows = [];
     let total = 0;
     unit.panes.forEach((value, p) => {
@@ -40,7 +48,8 @@
       total += thickness;
       const coated = [2 * p, 2 * p + 1].filter((s) => unit.emissivity[s] !== clear);
       const coatings = coated.map((s) => `surface ${s + 1}: ε ${web.numbers.emissivity(unit.emissivity[s])}`);
-      const described = plies ? [`laminated ${value}`, ...coatings] : coatings;
+      const optics = opticsOf(unit, p, solar);
+      const described = [...(plies ? [`laminated ${value}`] : []), ...coatings, ...(optics ? [optics] : [])];
       rows.push(row([`Pane ${p + 1}`, mm(thickness), described.join(", ") || "–"]));
       const gap = unit.gaps[p];
       if (!gap) return;

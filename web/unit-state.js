@@ -47,7 +47,9 @@
       clearEmissivity: clear,
       // A pane is glass of `thickness`, or when `laminated` the laminate of `plies` (null
       // until it is first made one); each keeps its values while the other is shown.
-      panes: Array.from({ length: maxPanes }, () => ({ thickness, emissivity: [clear, clear], laminated: false, plies: null })),
+      // `optics`: the pane's six values from the maker's data sheet (each null until typed),
+      // used while `opticsOn` and all six are given; otherwise the built-in data or none.
+      panes: Array.from({ length: maxPanes }, () => ({ thickness, emissivity: [clear, clear], laminated: false, plies: null, opticsOn: false, optics: null })),
       // A gas space's `gas` with its `fraction`, and the further gases of a blend, each
       // {gas, fraction}; the rest air.
       gaps: Array.from({ length: maxPanes - 1 }, () => ({ width: 12, gas: "air", fraction: 100, blend: [] })),
@@ -64,6 +66,8 @@
       // The window the unit is glazed into, kept while it is switched off.
       hasWindow: false,
       window: structuredClone(startingWindow),
+      // The frame's solar absorptance for the window's g; null while not given.
+      frameAbsorptance: null,
     };
   }
 
@@ -91,6 +95,13 @@
     return mullions + transoms > 0 ? { ...opening, mullions, transoms, bar_mm } : opening;
   }
 
+  // The pane's data when they are on and complete, in the batch line's form; else null.
+  function paneOpticsOf(pane) {
+    if (!pane.opticsOn || pane.optics === null) return null;
+    const values = web.vocabulary.keys.pane_optics.map((key) => pane.optics[key]);
+    return values.every((value) => typeof value === "number") ? { ...pane.optics } : null;
+  }
+
   // The batch-line form of the unit that the state shows.
   // Position and conditions only where they differ from an upright unit under the standards'
   // own conditions, as the engine writes a unit.
@@ -110,7 +121,10 @@
       unit.conditions = { ...state.conditions };
       if (state.indoorFilmComputed) unit.conditions.indoor_convective_W_m2K = "computed";
     }
+    const optics = panes.map(paneOpticsOf);
+    if (optics.some((entry) => entry !== null)) unit.optics = optics;
     if (state.hasWindow) unit.window = windowOf(state);
+    if (state.hasWindow && state.frameAbsorptance !== null) unit.frame_absorptance = state.frameAbsorptance;
     return unit;
   }
 
@@ -136,6 +150,12 @@
         blend: others.map(({ gas, percent }) => ({ gas, fraction: percent })),
       };
     });
+    unit.panes.forEach((_, p) => {
+      const given = unit.optics?.[p] ?? null;
+      // A pane's typed data stay while a unit without them is shown, switched off.
+      next.panes[p].opticsOn = given !== null;
+      if (given !== null) next.panes[p].optics = { ...given };
+    });
     next.interlayerConductivity = { ...(unit.interlayer_conductivity ?? {}) };
     next.tilt = unit.tilt ?? verticalTilt;
     next.indoorFilm = unit.indoor_film ?? "standard";
@@ -146,6 +166,7 @@
       next.indoorFilmComputed = computed;
     }
     next.hasWindow = unit.window !== undefined;
+    next.frameAbsorptance = unit.frame_absorptance ?? (next.hasWindow ? null : state.frameAbsorptance);
     if (next.hasWindow) {
       const { frame_mm, ...rest } = unit.window;
       const frame = typeof frame_mm === "number" ? Object.fromEntries(frameSides.map((side) => [side, frame_mm])) : frame_mm;
@@ -161,5 +182,5 @@
     return next;
   }
 
-  web.unitState = { maxPanes, defaultNotation, create, unitOf, withUnit, edited, startingPlies, gasSpaceOf };
+  web.unitState = { maxPanes, defaultNotation, create, unitOf, withUnit, edited, startingPlies, gasSpaceOf, paneOpticsOf };
 })((window.TavriloWeb = window.TavriloWeb || {}));

@@ -55,9 +55,13 @@
       const [owner, key] = place(state.window);
       showTyped(id, owner[key], fromAddress);
     }
+    const absorptance = byId("window-frame-absorptance");
+    if (state.frameAbsorptance === null && absorptance !== document.activeElement && absorptance.getAttribute("aria-invalid") !== "true") put(absorptance, "value", "");
+    else if (state.frameAbsorptance !== null) showTyped("window-frame-absorptance", state.frameAbsorptance, fromAddress);
   }
 
-  function showFigures(opening, figures) {
+  // `unitSolarNotes`: why the unit's own solar figures have no value, by result.
+  function showFigures(opening, figures, unitSolarNotes) {
     web.windowDrawing.draw(byId("window-drawing"), opening, figures);
     for (const dd of document.querySelectorAll("#whole-window dd[data-field]")) {
       const unit = dd.dataset.unit ? ` ${dd.dataset.unit}` : "";
@@ -67,10 +71,22 @@
     for (const dd of document.querySelectorAll("#whole-window dd[data-method]")) {
       put(dd, "textContent", figures.fixed4[dd.dataset.method]);
     }
-    const notes = Object.entries(figures.notes ?? {}).map(([method, reason]) => `${method}: n/a, ${reason}`);
+    // The window's light transmittance and g, as the command line gives them.
+    const unitReasons = Object.values(unitSolarNotes ?? {});
+    for (const dd of document.querySelectorAll("#whole-window dd[data-solar]")) {
+      put(dd, "textContent", figures.solar?.fixed4[dd.dataset.solar] ?? "n/a");
+      dd.parentElement.toggleAttribute("data-unit-reason", unitReasons.includes(figures.solar?.notes[dd.dataset.solar]));
+    }
+    // One line for each reason, however many results it stands for.
+    const byReason = new Map();
+    for (const [method, reason] of Object.entries({ ...figures.notes, ...figures.solar?.notes })) byReason.set(reason, [...(byReason.get(reason) ?? []), method]);
     const list = byId("window-notes");
-    put(list, "hidden", notes.length === 0);
-    list.replaceChildren(...notes.map((line) => Object.assign(document.createElement("li"), { textContent: line })));
+    put(list, "hidden", byReason.size === 0);
+    list.replaceChildren(...[...byReason].map(([reason, methods]) => {
+      const item = Object.assign(document.createElement("li"), { textContent: `${methods.join(", ")}: n/a, ${reason}` });
+      if (unitReasons.includes(reason)) item.dataset.unitReason = "";
+      return item;
+    }));
   }
 
   // `unit` is the batch line of the state, `results` the engine's, in the chosen U unit.
@@ -80,13 +96,24 @@
     const on = results.window !== undefined;
     section.dataset.window = on ? "on" : "off";
     put(byId("window-body"), "hidden", !on);
-    if (on) showFigures(unit.window, results.window);
+    if (on) showFigures(unit.window, results.window, results.solar?.notes);
   }
 
   function onEvent(event, finished) {
     const target = event.target;
     if (target.id === "window-on") {
       if (finished) handlers.edit((s) => { s.hasWindow = target.checked; }, { fieldId: null, finished: true });
+      return;
+    }
+    if (target.id === "window-frame-absorptance") {
+      // An empty field takes the frame's absorptance away, and with it the window's g.
+      const value = target.value.trim() === "" ? null : web.numbers.readTyped(target.value);
+      if (value === null && target.value.trim() !== "") {
+        web.form.notANumber(target.id, target.value);
+        handlers.refused(target.id);
+        return;
+      }
+      handlers.edit((s) => { s.frameAbsorptance = value; }, { fieldId: target.id, finished });
       return;
     }
     const place = fields[target.id];

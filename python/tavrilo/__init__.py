@@ -24,10 +24,19 @@ import time
 
 # Absolute, so that python3 -m doctest can run this file on its own.
 from tavrilo import _core
+from tavrilo._shapes import (Conditions, FrameWidths, IndoorFilm, InterlayerConductivity,
+                             PaneOptics, UnitOptics, Window)
 
 __all__ = [
     "STANDARDS",
+    "Conditions",
+    "FrameWidths",
+    "IndoorFilm",
+    "InterlayerConductivity",
+    "PaneOptics",
     "UnitError",
+    "UnitOptics",
+    "Window",
     "evaluate",
     "evaluate_iter",
     "evaluate_many",
@@ -42,12 +51,11 @@ UnitError.__doc__ = "A unit that cannot be read or computed; the message is tavr
 
 # The command line's bound on --jobs.
 _MAX_JOBS = 1024
-# Units in flight per thread in evaluate_iter: enough that no thread waits for one slow unit,
-# few enough that memory stays small.
-_UNITS_PER_JOB = 64
-# In evaluate_many, which holds every result anyway: enough that the other threads go on while
-# the interpreter collects garbage in the caller's, for tens of milliseconds on a large heap.
-_UNITS_PER_JOB_MANY = 1024
+# Units in flight per thread: enough that the other threads go on while one is on a slow unit (a
+# refusal whose bound search takes as long as thousands of units) or while the interpreter
+# collects garbage in the caller's, for tens of milliseconds on a large heap; few enough that a
+# stream's memory stays a few megabytes.
+_UNITS_PER_JOB = 1024
 # How often evaluate_iter's progress callback is called at most.
 _PROGRESS_INTERVAL_S = 0.5
 
@@ -215,18 +223,18 @@ def evaluate_iter(units, *, jobs=None, tilt=None, indoor_film=None, conditions=N
     U = 2.8
     U = 2.6
     """
-    return _stream(units, jobs, locals(), detail, progress, _UNITS_PER_JOB)
+    return _stream(units, jobs, locals(), detail, progress)
 
 
-def _stream(units, jobs, arguments, detail, progress, units_per_job):
-    """evaluate_iter with `units_per_job` in flight per thread; arguments as _keys takes them."""
+def _stream(units, jobs, arguments, detail, progress):
+    """evaluate_iter; arguments as _keys takes them."""
     if isinstance(units, (str, bytes, dict)) or not hasattr(units, "__iter__"):
         raise _type_error("units", "an iterable of units (str or dict)", units)
     if progress is not None and not callable(progress):
         raise _type_error("progress", "callable or None", progress)
     count = _jobs(jobs)
     keys = _keys(arguments)
-    results = _core.Stream(iter(units), count, count * units_per_job, keys,
+    results = _core.Stream(iter(units), count, count * _UNITS_PER_JOB, keys,
                            _flag("detail", detail))
     return results if progress is None else _reported(results, progress)
 
@@ -269,7 +277,7 @@ def evaluate_many(units, *, jobs=None, tilt=None, indoor_film=None, conditions=N
     >>> ["error" in r for r in tavrilo.evaluate_many(["6/12A/6", "6/12Q/6"], jobs=2)]
     [False, True]
     """
-    return list(_stream(units, jobs, locals(), detail, progress, _UNITS_PER_JOB_MANY))
+    return list(_stream(units, jobs, locals(), detail, progress))
 
 
 def parse_notation(text):

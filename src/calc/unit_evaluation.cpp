@@ -19,6 +19,9 @@ namespace {
 // with the chains of several units in flight at once, the processor works on one while others
 // wait.
 constexpr std::size_t kLanes = 4;
+// Rounds of sweeps between two questions to a stop request: a round takes well under a
+// microsecond, and asking can cost a tenth of one.
+constexpr unsigned kRoundsPerStopQuestion = 64;
 
 // A caller's mistake, never the user's: where the build has no exceptions (WebAssembly) it
 // stops rather than write past the results.
@@ -34,20 +37,21 @@ void CheckSameSize(std::size_t units, std::size_t results) {
 
 // A unit that settles leaves its lane to the next.
 void Evaluate(std::span<const GlazingUnit> units, std::span<UnitResults> results,
-              ResultDetail detail, StandardId last) {
+              ResultDetail detail, StandardId last, const StopRequest& stop = {}) {
     std::array<std::optional<UnitSteps>, kLanes> lanes;
     std::size_t next = 0;
     // The next units into the lane until one waits for its sweeps; empty when none is left.
     const auto fill = [&](std::optional<UnitSteps>& lane) {
         while (next < units.size()) {
-            lane.emplace(units[next], detail, last, results[next]);
+            lane.emplace(units[next], detail, last, results[next], stop);
             ++next;
             if (lane->Advance()) return;
         }
         lane.reset();
     };
     for (std::optional<UnitSteps>& lane : lanes) fill(lane);
-    for (;;) {
+    for (unsigned round = 1;; ++round) {
+        if (round % kRoundsPerStopQuestion == 0 && IsStopRequested(stop)) return;
         bool sweeping = false;
         for (std::optional<UnitSteps>& lane : lanes) {
             if (!lane) continue;
@@ -89,9 +93,9 @@ std::optional<double> EvaluateStandard(const GlazingUnit& unit, StandardId stand
 }
 
 void EvaluateUnits(std::span<const GlazingUnit> units, std::span<UnitResults> results,
-                   ResultDetail detail) {
+                   ResultDetail detail, const StopRequest& stop) {
     CheckSameSize(units.size(), results.size());
-    Evaluate(units, results, detail, kEvaluationOrder.back());
+    Evaluate(units, results, detail, kEvaluationOrder.back(), stop);
 }
 
 void EvaluateStandardOfUnits(std::span<const GlazingUnit> units, StandardId standard,

@@ -13,6 +13,7 @@
 #include <string>
 
 #include "calc/result_make_up.h"
+#include "calc/stop_request.h"
 #include "calc/unit_refusal.h"
 #include "calc/unit_solar_optics.h"
 #include "calc/whole_window_u.h"
@@ -111,9 +112,11 @@ std::optional<double> EvaluateStandard(const GlazingUnit& unit, StandardId stand
 // EvaluateUnit of each unit into the entry of `results` at the same place, equal to it bit for
 // bit. Several units' detailed sweeps run interleaved on this thread (each unit's long chain of
 // dependent sweeps overlaps the others'), so many units take far less time this way than one by
-// one. `results` must hold as many entries as `units` (std::invalid_argument otherwise).
+// one. `results` must hold as many entries as `units` (std::invalid_argument otherwise). `stop`
+// is asked between rounds of sweeps and within refusals' bound searches; once stopped, the
+// results mean nothing.
 void EvaluateUnits(std::span<const GlazingUnit> units, std::span<UnitResults> results,
-                   ResultDetail detail = ResultDetail::ValuesOnly);
+                   ResultDetail detail = ResultDetail::ValuesOnly, const StopRequest& stop = {});
 
 // EvaluateStandard of each unit, interleaved as EvaluateUnits; `uValues` as many as `units`.
 void EvaluateStandardOfUnits(std::span<const GlazingUnit> units, StandardId standard,

@@ -20,12 +20,14 @@ constexpr int kMaxBoundTrials = 60;
 constexpr double kSmallestBound = 1e-3;
 
 // Near a bound the trials' sweeps often neither settle nor fail until the sweep limit; those that
-// fall into a cycle skip its repeats.
-bool AllCompute(const GlazingUnit& unit, const std::vector<StandardId>& standards) {
+// fall into a cycle skip its repeats. A stopped trial counts as refused.
+bool AllCompute(const GlazingUnit& unit, const std::vector<StandardId>& standards,
+                const StopRequest& stop) {
     UValueEngine engine;
     engine.Unit = unit;
     engine.SkipRepeatedSweeps = true;
     for (const StandardId id : standards) {
+        if (IsStopRequested(stop)) return false;
         engine.Calculate(id);
         if (!engine.HasValidResult()) return false;
     }
@@ -94,7 +96,8 @@ bool SetPlainly(GlazingUnit& unit, const UnitValue& value) {
 }
 
 std::optional<UnitValue> ValueToBlame(const GlazingUnit& unit,
-                                      const std::vector<StandardId>& standards) {
+                                      const std::vector<StandardId>& standards,
+                                      const StopRequest& stop) {
     const int panes = unit.PaneCount;
     const int gasSpaces = panes - 1;
     const struct {
@@ -109,7 +112,7 @@ std::optional<UnitValue> ValueToBlame(const GlazingUnit& unit,
         for (int i = 0; i < candidate.count; ++i) {
             const UnitValue value{candidate.kind, i};
             GlazingUnit trial = unit;
-            if (SetPlainly(trial, value) && AllCompute(trial, standards)) return value;
+            if (SetPlainly(trial, value) && AllCompute(trial, standards, stop)) return value;
         }
     }
     return std::nullopt;
@@ -132,12 +135,13 @@ double RoundedBound(double figure, bool atMost) {
 // bound is the computable end rounded, so once both ends round alike no further trial can change
 // the bound: the search stops there, well before the ratio it would otherwise go down to.
 std::optional<WorkingBound> BoundOf(const GlazingUnit& unit, const UnitValue& value,
-                                    const std::vector<StandardId>& standards) {
+                                    const std::vector<StandardId>& standards,
+                                    const StopRequest& stop) {
     GlazingUnit trial = unit;
     double* figure = BoundedFigure(trial, value);
     if (figure == nullptr) return std::nullopt;
     const double refused = *figure;
-    if (!SetPlainly(trial, value) || !AllCompute(trial, standards)) return std::nullopt;
+    if (!SetPlainly(trial, value) || !AllCompute(trial, standards, stop)) return std::nullopt;
     if (!std::isfinite(refused) || refused <= 0.0) return std::nullopt;
     const bool atMost = refused > *figure;
     double good = *figure;
@@ -147,20 +151,21 @@ std::optional<WorkingBound> BoundOf(const GlazingUnit& unit, const UnitValue& va
          RoundedBound(good, atMost) != RoundedBound(bad, atMost);
          ++i) {
         *figure = std::sqrt(good) * std::sqrt(bad);
-        (AllCompute(trial, standards) ? good : bad) = *figure;
+        (AllCompute(trial, standards, stop) ? good : bad) = *figure;
     }
+    if (IsStopRequested(stop)) return std::nullopt;
     *figure = RoundedBound(good, atMost);
-    if (*figure < kSmallestBound || !AllCompute(trial, standards)) return std::nullopt;
+    if (*figure < kSmallestBound || !AllCompute(trial, standards, stop)) return std::nullopt;
     return WorkingBound{*figure, atMost};
 }
 
 }  // namespace
 
 UnitRefusal ExplainRefusal(const GlazingUnit& unit, std::vector<StandardId> standards,
-                           std::optional<UnitValue> edited) {
+                           std::optional<UnitValue> edited, const StopRequest& stop) {
     UnitRefusal refusal;
-    refusal.value = edited ? edited : ValueToBlame(unit, standards);
-    if (refusal.value) refusal.bound = BoundOf(unit, *refusal.value, standards);
+    refusal.value = edited ? edited : ValueToBlame(unit, standards, stop);
+    if (refusal.value) refusal.bound = BoundOf(unit, *refusal.value, standards, stop);
     if (refusal.value && refusal.value->kind == UnitValueKind::GlassThickness &&
         IsLaminated(unit, refusal.value->index)) {
         refusal.laminate = unit.PaneLaminate[refusal.value->index];

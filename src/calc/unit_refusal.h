@@ -3,6 +3,7 @@
 #include <optional>
 #include <vector>
 
+#include "calc/stop_request.h"
 #include "model/glazing_unit.h"
 #include "model/standard_id.h"
 
@@ -53,5 +54,7 @@ struct UnitRefusal {
 // user gave comes first, since a laminate that computes with the typical one is not to blame.
 // The bound is looked for between that plain setting and the refused value, each trial on a
 // freshly zeroed engine.
+// `stop` is asked before each trial.
 UnitRefusal ExplainRefusal(const GlazingUnit& unit, std::vector<StandardId> standards,
-                           std::optional<UnitValue> edited = std::nullopt);
+                           std::optional<UnitValue> edited = std::nullopt,
+                           const StopRequest& stop = {});

@@ -7,10 +7,12 @@
 
 namespace {
 
-constexpr const char* kAskForData = ": give its optical data from the maker's data sheet";
-
-std::string PaneName(int pane) {
-    return "pane " + std::to_string(pane + 1);
+// Why pane p (from 0) has no data of its own to take, in English and then Chinese on one line, as
+// every reason for no value is worded.
+std::string MissingDataReason(int pane, const char* english, const char* chinese) {
+    const std::string number = std::to_string(pane + 1);
+    return "pane " + number + english + ": give its optical data from the maker's data sheet; 第 " +
+           number + " 片玻璃" + chinese + "：请按厂家数据表给出其光学数据";
 }
 
 }  // namespace
@@ -18,13 +20,14 @@ std::string PaneName(int pane) {
 std::optional<PaneOptics> PaneOpticsOf(const GlazingUnit& unit, int pane, std::string& reason) {
     if (unit.PaneOpticalData[pane]) return unit.PaneOpticalData[pane];
     if (IsCoated(unit, OutdoorSurface(pane)) || IsCoated(unit, IndoorSurface(pane))) {
-        reason = PaneName(pane) + " is coated" + kAskForData;
+        reason = MissingDataReason(pane, " is coated", "有镀膜");
     } else if (IsLaminated(unit, pane)) {
-        reason = PaneName(pane) + " is laminated" + kAskForData;
+        reason = MissingDataReason(pane, " is laminated", "为夹层玻璃");
     } else if (std::optional<PaneOptics> clear = ClearFloatOptics(unit.GlassThickness[pane])) {
         return clear;
     } else {
-        reason = PaneName(pane) + " is clear glass outside the built-in 2 to 25 mm" + kAskForData;
+        reason = MissingDataReason(pane, " is clear glass outside the built-in 2 to 25 mm",
+                                   "为透明玻璃，厚度超出内置数据的 2 至 25 mm");
     }
     return std::nullopt;
 }

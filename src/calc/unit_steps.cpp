@@ -12,13 +12,13 @@ namespace {
 constexpr int kDetailedSolarSolves = 2 * (kSolarRatingCount - GJgjT151);
 constexpr double kKelvinAtZeroCelsius = 273.15;
 constexpr const char* kUnsettledUnderSunReason =
-    "the surface temperatures do not settle under the sun";
+    "the surface temperatures do not settle under the sun; 日照下表面温度不收敛";
 
 }  // namespace
 
 UnitSteps::UnitSteps(const GlazingUnit& unit, ResultDetail detail, StandardId last,
-                     UnitResults& results)
-    : unit_(unit), results_(results), last_(last) {
+                     UnitResults& results, const StopRequest& stop)
+    : unit_(unit), results_(results), last_(last), stop_(stop) {
     engine_.Unit = unit;
     results_ = {};
     if (detail == ResultDetail::WithMakeUp) results_.makeUp.emplace();
@@ -68,7 +68,7 @@ bool UnitSteps::StartNextStandard() {
     }
     stage_ = Stage::Custom;
     if (!refusing_.empty()) {
-        results_.refusal = ExplainRefusal(unit_, std::move(refusing_));
+        results_.refusal = ExplainRefusal(unit_, std::move(refusing_), std::nullopt, stop_);
         results_.solar.reset();
         Finish();
     }

@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "calc/stop_request.h"
 #include "calc/unit_evaluation.h"
 #include "calc/uvalue_engine.h"
 
@@ -10,10 +11,11 @@
 // order, and last the whole window's U when the unit has a window. It pauses wherever a detailed
 // solve waits for its sweeps, so that the sweeps of several units can run interleaved; each unit's
 // order, and the radiosities each of its detailed solves leaves to the next, stay exactly as in an
-// evaluation alone.
+// evaluation alone. `stop` (kept by reference) is handed to a refusal's bound search.
 class UnitSteps {
 public:
-    UnitSteps(const GlazingUnit& unit, ResultDetail detail, StandardId last, UnitResults& results);
+    UnitSteps(const GlazingUnit& unit, ResultDetail detail, StandardId last, UnitResults& results,
+              const StopRequest& stop);
     UnitSteps(const UnitSteps&) = delete;
     UnitSteps& operator=(const UnitSteps&) = delete;
 
@@ -40,6 +42,7 @@ private:
     UValueEngine engine_;
     UnitResults& results_;
     const StandardId last_;
+    const StopRequest& stop_;
     Stage stage_ = Stage::Standards;
     std::size_t next_ = 0;  // index into the evaluation order
     bool sweeping_ = false;

@@ -9,7 +9,8 @@ namespace {
 
 constexpr double kSquareMmPerSquareMetre = 1e6;
 constexpr double kMmPerMetre = 1e3;
-constexpr const char* kNoFrameAbsorptanceReason = "the frame's solar absorptance is not given";
+constexpr const char* kNoFrameAbsorptanceReason =
+    "the frame's solar absorptance is not given; 未给出窗框的太阳能吸收率";
 
 // EN ISO 10077-1, equation (1): Uw = (Ag·Ug + Af·Uf + lg·ψg) / (Ag + Af).
 double AreaWeightedU(const WindowGeometry& geometry, const WholeWindow& window, double glazingU) {

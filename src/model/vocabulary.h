@@ -88,6 +88,20 @@ inline constexpr std::array<const char*, kSolarRatingCount> kSolarRatingNames = 
 // JGJ/T 151's shading coefficient, g JGJ/T 151 / 0.87.
 inline constexpr const char* kShadingCoefficientName = "SC JGJ/T 151";
 
+// The members of an output's "optics", in their order: light, then solar, each transmittance
+// and reflectance from outdoors and from the room, then each pane's absorptance from outdoors.
+enum UnitOpticsMember : int {
+    LightTransmittanceMember,
+    LightReflectanceMember,
+    LightReflectanceIndoorMember,
+    SolarTransmittanceMember,
+    SolarReflectanceMember,
+    SolarReflectanceIndoorMember,
+    AbsorptanceMember,
+};
+inline constexpr std::array<const char*, 7> kUnitOpticsMemberNames = {
+    "tau_v", "rho_v", "rho_v_indoor", "tau_e", "rho_e", "rho_e_indoor", "absorptance"};
+
 // --- Interlayers -----------------------------------------------------------------------------
 
 // Names as the notation, the batch line and every output write them, indexed by InterlayerKind.

@@ -239,20 +239,20 @@ std::string ComparisonCsv(const std::vector<KeptRow>& rows,
                           const std::vector<UnitReading>& readings, BatchLineSettings settings,
                           std::string_view decimalSeparator) {
     settings.decimalSeparator = std::string(decimalSeparator);
-    std::string csv =
-        "notation,indoor_rh_percent," +
-        CsvHeader(true, DetailPanes(settings), settings.customColumns, settings.windowColumns) +
-        "\n";
+    std::string csv = "notation,indoor_rh_percent," +
+                      CsvHeader(true, DetailPanes(settings), settings.customColumns,
+                                settings.windowColumns, settings.solarColumns) +
+                      "\n";
     for (std::size_t i = 0; i < rows.size(); ++i) {
         const std::uint64_t lineNumber = i + 1;
         InputLine line;
         if (readings[i].ok()) line.text = WriteJsonUnit(readings[i].unit);
-        csv +=
-            CsvField(rows[i].notation) + "," + CsvField(rows[i].humidity) + "," +
-            (readings[i].ok() ? EvaluateBatchLine(line, lineNumber, settings).text
-                              : BatchErrorCsv(lineNumber, readings[i].error, DetailPanes(settings),
-                                              settings.customColumns, settings.windowColumns)) +
-            "\n";
+        csv += CsvField(rows[i].notation) + "," + CsvField(rows[i].humidity) + "," +
+               (readings[i].ok() ? EvaluateBatchLine(line, lineNumber, settings).text
+                                 : BatchErrorCsv(lineNumber, readings[i].error,
+                                                 DetailPanes(settings), settings.customColumns,
+                                                 settings.windowColumns, settings.solarColumns)) +
+               "\n";
     }
     return csv;
 }
@@ -275,8 +275,11 @@ std::string ComparisonCsvReply(std::string_view keptLines) {
     settings.format = OutputFormat::Csv;
     settings.maxLineBytes = kMaxBatchLineBytes;
     settings.detail = true;
+    // The page computes the solar figures of every unit, as the command line with --solar.
+    settings.solarColumns = true;
     for (const KeptRow& row : rows) {
         readings.push_back(ReadNotationLine(row.notation));
+        readings.back().unit.SolarWanted = true;
         // As the command line with --conditions: the Custom columns once any unit has its own.
         if (readings.back().ok() && readings.back().unit.Custom) settings.customColumns = true;
         if (readings.back().ok() && readings.back().unit.Window) settings.windowColumns = true;

@@ -102,6 +102,12 @@ std::string VocabularyReply() {
                              {"gap", List(kGapKeys)},
                              {"conditions", List(kConditionsKeys)},
                              {"window", List(kWindowKeys)},
-                             {"frame", List(kFrameKeys)}}},
+                             {"frame", List(kFrameKeys)},
+                             {"pane_optics", List(kPaneOpticsKeys)},
+                             {"unit_optics", List(kUnitOpticsKeys)}}},
+                           {"solar",
+                            {{"ratings", List(kSolarRatingNames)},
+                             {"shading_coefficient", kShadingCoefficientName},
+                             {"optics", List(kUnitOpticsMemberNames)}}},
                            {"indoor_films", List(kIndoorFilmNames)}});
 }

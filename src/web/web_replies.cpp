@@ -15,6 +15,7 @@
 #include "text/outputs/result_texts.h"
 #include "text/outputs/u_value_unit.h"
 #include "web/reply_text.h"
+#include "web/solar_reply.h"
 #include "web/window_reply.h"
 
 namespace {
@@ -114,7 +115,11 @@ std::string WriteNotationReply(std::string_view unitLine) {
 std::string ComputeReply(std::string_view unitLine, std::string_view decimalSeparator) {
     const UnitReading reading = ReadJsonUnit(unitLine);
     if (!reading.ok()) return ErrorReply(reading.error);
-    const UnitResults results = EvaluateUnit(reading.unit, ResultDetail::ValuesOnly);
+    // The page shows the solar figures of every unit; the notation asks for them only where
+    // the unit itself does.
+    GlazingUnit unit = reading.unit;
+    unit.SolarWanted = true;
+    const UnitResults results = EvaluateUnit(unit, ResultDetail::ValuesOnly);
     if (!results.ok()) return ErrorReply(ResultsErrorText(results, decimalSeparator));
     Reply values = Reply::object();
     Reply fixed = Reply::object();
@@ -148,6 +153,7 @@ std::string ComputeReply(std::string_view unitLine, std::string_view decimalSepa
                            {"fixed4", kNotComputableText},
                            {"note", results.customNoValueReason}};
     }
+    reply["solar"] = SolarReply(*results.solar, decimalSeparator);
     if (results.window) reply["window"] = WholeWindowReply(results, decimalSeparator);
     return ReplyText(reply);
 }

@@ -5,6 +5,7 @@
 #include "text/outputs/result_output.h"
 #include "text/outputs/result_texts.h"
 #include "text/outputs/whole_window_output.h"
+#include "web/solar_reply.h"
 
 Reply WholeWindowReply(const UnitResults& results, std::string_view decimalSeparator,
                        double perWattPerSquareMetreKelvin) {
@@ -35,5 +36,6 @@ Reply WholeWindowReply(const UnitResults& results, std::string_view decimalSepar
                 {"fixed4", fixed},
                 {"labels", WholeWindowLabels(window, decimalSeparator)}};
     if (!notes.empty()) reply["notes"] = notes;
+    if (window.solar) reply["solar"] = WholeWindowSolarReply(*window.solar, decimalSeparator);
     return reply;
 }

@@ -37,7 +37,8 @@ TEST(SolarForms, PublishedNfrc200DoubleThroughTheMakersFigures) {
     EXPECT_EQ(line["optics"]["tau_e"].get<double>(), 0.703296);
     EXPECT_TRUE(line["optics"]["tau_v"].is_null());
     EXPECT_EQ(line["notes"]["optics"],
-              "pane 1 is coated: give its optical data from the maker's data sheet");
+              "pane 1 is coated: give its optical data from the maker's data sheet"
+              "; 第 1 片玻璃有镀膜：请按厂家数据表给出其光学数据");
 }
 
 TEST(SolarForms, CommandLineAndBatchLineGiveTheSameBytes) {
@@ -63,7 +64,8 @@ TEST(SolarForms, NoDataNamesThePaneAndLeavesEveryResultNull) {
          {"g EN 410", "g JGJ/T 151", "g ISO 15099", "SHGC NFRC 200", "SC JGJ/T 151"}) {
         EXPECT_TRUE(line[name].is_null()) << name;
         EXPECT_EQ(line["notes"][name],
-                  "pane 2 is coated: give its optical data from the maker's data sheet");
+                  "pane 2 is coated: give its optical data from the maker's data sheet"
+                  "; 第 2 片玻璃有镀膜：请按厂家数据表给出其光学数据");
     }
     EXPECT_TRUE(line["optics"].is_null());
 }

@@ -107,7 +107,7 @@ assert tavrilo.evaluate(unit) == json.loads(line)
 ' "$version") || fail "the installed module does not answer as tavrilo-calc"
 [ -n "$(find /usr/lib/python3/dist-packages/tavrilo -name '*.pyc')" ] ||
     fail "the module was not byte-compiled on installation"
-for package_file in __init__.py __init__.pyi py.typed; do
+for package_file in __init__.py __init__.pyi _shapes.py py.typed; do
     [ -f "/usr/lib/python3/dist-packages/tavrilo/$package_file" ] || fail "$package_file is missing"
 done
 

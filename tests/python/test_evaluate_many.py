@@ -71,7 +71,8 @@ def test_evaluate_iter_reads_only_a_little_ahead():
     results = tavrilo.evaluate_iter(endless(), jobs=2)
     for _ in range(100):
         next(results)
-    assert read < 1000  # of an endless stream
+    # Of an endless stream, the results taken and up to 1,024 units a thread ahead of them.
+    assert read <= 100 + 2 * 1024
     results.close()
 
 

@@ -50,3 +50,50 @@ def test_ctrl_c_raises_keyboard_interrupt_and_the_module_goes_on(call):
     finally:
         session.kill()
         session.wait()
+
+
+# Refused for its thick outer pane; each refusal's bound takes a search of dozens of full trials,
+# about 75 ms, so that a block of these runs for over a second.
+SLOW_REFUSED = "365.34/18.95Kr90/155.44/11.181Ar90/5.41 --coat 2=0.069"
+
+REFUSED_SESSION = """
+import sys, time, tavrilo
+units = [{unit!r}] * 100000
+try:
+    print("started", flush=True)
+    tavrilo.{call}
+    print("finished", flush=True)
+except KeyboardInterrupt:
+    print("interrupted", time.monotonic(), flush=True)
+"""
+
+REFUSED_CALLS = {
+    "evaluate_many_one_job": "evaluate_many(units, jobs=1)",
+    "evaluate_many": "evaluate_many(units, jobs=2)",
+    "evaluate_iter": "evaluate_iter(units, jobs=2).__next__() and "
+                     "list(tavrilo.evaluate_iter(units, jobs=2))",
+}
+
+
+@pytest.mark.parametrize("call", REFUSED_CALLS.values(), ids=REFUSED_CALLS.keys())
+def test_ctrl_c_stops_refused_units_bound_searches_within_a_trial(call):
+    session = subprocess.Popen(
+        [sys.executable, "-c", REFUSED_SESSION.format(unit=SLOW_REFUSED, call=call)],
+        stdout=subprocess.PIPE, text=True, env={**os.environ, "PYTHONPATH": os.pathsep.join(sys.path)})
+    try:
+        assert session.stdout.readline() == "started\n"
+        # Well inside the first blocks, which heeding Ctrl-C only between blocks would finish:
+        # each holds 16 of these units.
+        time.sleep(0.3)
+        interrupted_at = time.monotonic()
+        session.send_signal(signal.SIGINT)
+        answer, raised_at = session.stdout.readline().split()
+        assert answer == "interrupted"
+        latency = float(raised_at) - interrupted_at
+        print(f"KeyboardInterrupt {1000 * latency:.0f} ms after SIGINT")
+        # Far above what a trial takes, far below a block of these units.
+        assert latency < 0.5, f"KeyboardInterrupt {1000 * latency:.0f} ms after SIGINT"
+        assert session.wait(timeout=30) == 0
+    finally:
+        session.kill()
+        session.wait()

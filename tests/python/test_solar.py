@@ -46,7 +46,8 @@ def test_a_coated_pane_without_data_names_itself():
     for name in SOLAR_NAMES:
         assert result[name] is None
         assert result["notes"][name] == (
-            "pane 1 is coated: give its optical data from the maker's data sheet")
+            "pane 1 is coated: give its optical data from the maker's data sheet"
+            "; 第 1 片玻璃有镀膜：请按厂家数据表给出其光学数据")
     assert result["optics"] is None
 
 

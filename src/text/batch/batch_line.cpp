@@ -102,7 +102,8 @@ std::vector<LineOutcome> EvaluateBatchLines(std::span<const InputLine> lines,
 
 std::vector<LineOutcome> EvaluateReadUnits(std::span<const UnitReading> readings,
                                            std::uint64_t firstLineNumber,
-                                           const BatchLineSettings& settings) {
+                                           const BatchLineSettings& settings,
+                                           const StopRequest& stop) {
     std::vector<LineOutcome> outcomes(readings.size());
     std::vector<GlazingUnit> units;
     std::vector<std::size_t> unitLines;  // where each unit's outcome goes
@@ -119,7 +120,8 @@ std::vector<LineOutcome> EvaluateReadUnits(std::span<const UnitReading> readings
     }
     std::vector<UnitResults> results(units.size());
     EvaluateUnits(units, results,
-                  settings.detail ? ResultDetail::WithMakeUp : ResultDetail::ValuesOnly);
+                  settings.detail ? ResultDetail::WithMakeUp : ResultDetail::ValuesOnly, stop);
+    if (IsStopRequested(stop)) return outcomes;
     for (std::size_t u = 0; u < units.size(); ++u) {
         const std::size_t i = unitLines[u];
         outcomes[i] = ResultsOutcome(results[u], firstLineNumber + i, settings);

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "calc/stop_request.h"
 #include "text/checks/unit_description.h"
 #include "text/outputs/result_output.h"
 
@@ -58,6 +59,8 @@ LineOutcome EvaluateBatchLine(const InputLine& line, std::uint64_t lineNumber,
 std::vector<LineOutcome> EvaluateBatchLines(std::span<const InputLine> lines,
                                             std::uint64_t firstLineNumber,
                                             const BatchLineSettings& settings);
+// `stop` as EvaluateUnits asks it; once stopped, the outcomes mean nothing.
 std::vector<LineOutcome> EvaluateReadUnits(std::span<const UnitReading> readings,
                                            std::uint64_t firstLineNumber,
-                                           const BatchLineSettings& settings);
+                                           const BatchLineSettings& settings,
+                                           const StopRequest& stop = {});

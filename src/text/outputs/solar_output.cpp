@@ -1,6 +1,7 @@
 #include "text/outputs/solar_output.h"
 
 #include <cmath>
+#include <iterator>
 #include <optional>
 
 #include "model/vocabulary.h"
@@ -19,18 +20,13 @@ constexpr const char* kIntegratedNote =
 constexpr const char* kMakerNote =
     "Solar transmittance and absorptances from the maker's unit figures.\n";
 
-struct OpticsMember {
-    const char* key;
-    std::optional<double> UnitOpticsFigures::*value;
+// The single figures in the order of kUnitOpticsMemberNames, before the absorptances.
+constexpr std::optional<double> UnitOpticsFigures::*kOpticsMembers[] = {
+    &UnitOpticsFigures::lightTransmittance,     &UnitOpticsFigures::lightReflectance,
+    &UnitOpticsFigures::lightReflectanceIndoor, &UnitOpticsFigures::solarTransmittance,
+    &UnitOpticsFigures::solarReflectance,       &UnitOpticsFigures::solarReflectanceIndoor,
 };
-constexpr OpticsMember kOpticsMembers[] = {
-    {"tau_v", &UnitOpticsFigures::lightTransmittance},
-    {"rho_v", &UnitOpticsFigures::lightReflectance},
-    {"rho_v_indoor", &UnitOpticsFigures::lightReflectanceIndoor},
-    {"tau_e", &UnitOpticsFigures::solarTransmittance},
-    {"rho_e", &UnitOpticsFigures::solarReflectance},
-    {"rho_e_indoor", &UnitOpticsFigures::solarReflectanceIndoor},
-};
+static_assert(std::size(kOpticsMembers) == AbsorptanceMember);
 
 void AppendNumberOrNull(std::string& json, double value) {
     if (std::isfinite(value)) {
@@ -56,14 +52,15 @@ bool KnowsAnything(const UnitOpticsFigures& optics) {
 std::string OpticsJson(const UnitOpticsFigures& optics) {
     if (!KnowsAnything(optics)) return "null";
     std::string json = "{";
-    for (const OpticsMember& member : kOpticsMembers) {
-        AppendJsonString(json, member.key);
+    for (int member = 0; member < AbsorptanceMember; ++member) {
+        AppendJsonString(json, kUnitOpticsMemberNames[member]);
         json.push_back(':');
-        const std::optional<double>& value = optics.*member.value;
+        const std::optional<double>& value = optics.*kOpticsMembers[member];
         AppendNumberOrNull(json, value ? *value : NAN);
         json.push_back(',');
     }
-    json += "\"absorptance\":";
+    AppendJsonString(json, kUnitOpticsMemberNames[AbsorptanceMember]);
+    json.push_back(':');
     if (optics.absorptance) {
         AppendNumbers(json, optics.absorptance->data(), optics.paneCount);
     } else {
@@ -199,6 +196,16 @@ std::string SolarTableBlock(const SolarResults& solar, std::string_view separato
         block += optics.makerFigures ? kMakerNote : kIntegratedNote;
     }
     return block;
+}
+
+std::string SolarSourceNote(const SolarResults& solar) {
+    if (!KnowsAnything(solar.optics)) return {};
+    std::string note = solar.optics.makerFigures ? kMakerNote : kIntegratedNote;
+    note.pop_back();
+    for (char& c : note) {
+        if (c == '\n') c = ' ';
+    }
+    return note;
 }
 
 std::vector<std::string> SolarCsvHeader() {

@@ -25,5 +25,9 @@ std::string SolarJsonDetail(const SolarResults& solar);
 std::string SolarTableBlock(const SolarResults& solar, std::string_view decimalSeparator,
                             bool detail);
 
+// Where the figures come from, the table block's closing note in one line; empty when nothing of
+// the unit's optics is known.
+std::string SolarSourceNote(const SolarResults& solar);
+
 std::vector<std::string> SolarCsvHeader();
 std::vector<std::string> SolarCsvCells(const UnitResults& results);

@@ -3,6 +3,7 @@
 #include <cmath>
 #include <iterator>
 
+#include "model/vocabulary.h"
 #include "text/batch/json_string.h"
 #include "text/numbers/shortest_number.h"
 #include "text/outputs/result_output.h"
@@ -44,8 +45,10 @@ struct SolarMember {
     std::string WholeWindowSolar::*reason;
 };
 constexpr SolarMember kSolarMembers[] = {
-    {"tau_v", &WholeWindowSolar::lightTransmittance, &WholeWindowSolar::lightReason},
-    {"g JGJ/T 151", &WholeWindowSolar::solarFactor, &WholeWindowSolar::solarFactorReason},
+    {kUnitOpticsMemberNames[LightTransmittanceMember], &WholeWindowSolar::lightTransmittance,
+     &WholeWindowSolar::lightReason},
+    {kSolarRatingNames[GJgjT151], &WholeWindowSolar::solarFactor,
+     &WholeWindowSolar::solarFactorReason},
 };
 
 const std::string& Reason(const UnitResults& results, std::size_t method) {

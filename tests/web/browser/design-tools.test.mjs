@@ -233,11 +233,15 @@ describe("the design tools", () => {
     const checkRows = (rows, notations) => {
       assert.deepEqual(rows.map((row) => row.notation), notations);
       for (const row of rows) {
-        const native = nativeResult(row.notation);
+        // The page computes the solar figures of every unit, as the command line with --solar.
+        const native = nativeResult(`${row.notation} --solar`);
         const detail = nativeDetail(row.notation);
         assert.equal(row.link, fragmentOf(row.notation));
-        for (const [standard, text] of Object.entries(row.values)) assert.equal(text, native[standard].toFixed(4), `${row.notation} ${standard}`);
-        assert.equal(Object.keys(row.values).length, 6);
+        for (const [standard, text] of Object.entries(row.values)) {
+          const value = standard === "tau_v" ? native.optics?.tau_v ?? null : native[standard];
+          assert.equal(text, value === null ? "n/a" : value.toFixed(4), `${row.notation} ${standard}`);
+        }
+        assert.equal(Object.keys(row.values).length, 12);
         for (const standard of detailedStandards) assert.equal(row.limits[standard], detail[standard]["condensation-limit"].replace(" RH", ""));
       }
     };
@@ -248,7 +252,7 @@ describe("the design tools", () => {
     // Each row after its notation and the humidity it was kept at (50 % here).
     const csvOf = (notations) => {
       const lines = notations.map((n) => units[n]);
-      const native = execFileSync(calculator, ["--batch", "-", "--csv", "--detail"], { input: lines.join("\n") + "\n", encoding: "utf8", env: { ...process.env, LC_ALL: "C" } });
+      const native = execFileSync(calculator, ["--batch", "-", "--csv", "--detail", "--solar"], { input: lines.join("\n") + "\n", encoding: "utf8", env: { ...process.env, LC_ALL: "C" } });
       const records = native.match(/(?:"[^"]*"|[^"\n])*\n/g);
       return `notation,indoor_rh_percent,${records[0]}` + notations.map((n, i) => `${n},50,${records[i + 1]}`).join("");
     };

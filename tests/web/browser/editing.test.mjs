@@ -26,6 +26,7 @@ function shownFields(page) {
       notation: document.getElementById("notation").value,
       // A typed field in sight beside a select that shows a preset.
       strays: [...document.querySelectorAll("#layers input.typed")]
+        .filter((input) => document.getElementById(`${input.id}-choice`))
         .filter((input) => !input.hidden && !input.closest("fieldset").hidden && document.getElementById(`${input.id}-choice`).value !== "other")
         .map((input) => input.id),
     };

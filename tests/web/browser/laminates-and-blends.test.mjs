@@ -218,7 +218,7 @@ describe("blends and laminated panes on the page", () => {
     assert.deepEqual(fields.sheet, [
       "Pane 1 | 13.52 mm | laminated 4+0.76PVB+4+0.76PVB+4, surface 2: ε 0.04",
       "Gas space 1 | 14 mm | Krypton 90 %, Xenon 10 %",
-      "Pane 2 | 6 mm | –",
+      "Pane 2 | 6 mm | built-in clear float",
       "Gas space 2 | 12 mm | Argon 50 %, Krypton 30 %, Xenon 10 %, Air 10 %",
       "Pane 3 | 17.52 mm | laminated 8+1.52SGP+8, surface 5: ε 0.02",
       "Total 总厚度 | 63.04 mm | ",

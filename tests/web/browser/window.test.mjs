@@ -107,7 +107,13 @@ describe("the whole window", () => {
     const shown = await shownWindow(page);
     assert.deepEqual(shown.labels, native.window.labels);
     assert.equal(shown.fixed4["Uw EN ISO 10077-1"], "n/a");
-    assert.deepEqual(shown.notes, [`Uw EN ISO 10077-1: n/a, ${native.window.notes["Uw EN ISO 10077-1"]}`]);
+    // The coated pane has no optical data: the window's light and solar figures say so too, once.
+    const [solar] = nativeBatch([JSON.stringify({ ...double, tilt: 20, window: barred, solar: true })]);
+    assert.deepEqual(shown.notes, [
+      `Uw EN ISO 10077-1: n/a, ${native.window.notes["Uw EN ISO 10077-1"]}`,
+      `tau_v, g JGJ/T 151: n/a, ${solar.window.notes.tau_v}`,
+    ]);
+    assert.equal(solar.window.notes.tau_v, solar.window.notes["g JGJ/T 151"]);
     await page.close();
   });
 });

@@ -438,10 +438,10 @@ describe("comparisonCsv", () => {
   // Records end at line feeds outside quotes; the clipboard cell holds quoted line feeds.
   const records = (csv) => csv.match(/(?:"[^"]*"|[^"\n])*\n/g).map((record) => record.slice(0, -1));
 
-  test("the batch's CSV with make-up columns, each row after its notation", () => {
+  test("the batch's CSV with make-up and solar columns, each row after its notation", () => {
     const notations = [...designNotations, "6/12B/6", '4/12A/4 --coat 2="0.04"'];
     const lines = notations.map((notation) => JSON.stringify(engine.readNotation(notation).unit ?? {}));
-    const native = records(runCalc(["--batch", "-", "--csv", "--detail"], lines.map((l) => l + "\n").join("")).stdout);
+    const native = records(runCalc(["--batch", "-", "--csv", "--detail", "--solar"], lines.map((l) => l + "\n").join("")).stdout);
     const humidities = notations.map((_, i) => 40 + i + 0.5 * (i % 2));
     const rows = records(engine.comparisonCsv(notations.map((notation, i) => ({ notation, humidity: humidities[i] }))).csv);
     assert.equal(rows.length, notations.length + 1);
