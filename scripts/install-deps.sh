@@ -5,7 +5,7 @@
 set -euo pipefail
 
 packages=(
-    cmake g++ make
+    cmake g++ make git clang-format
     qt6-base-dev qt6-base-dev-tools qt6-qpa-plugins libgl-dev qt6-svg-dev help2man man-db
     libgtest-dev libbenchmark-dev nlohmann-json3-dev libcli11-dev
     clang libclang-rt-14-dev

@@ -9,6 +9,11 @@ cd "$(dirname "$0")/.."
 bash scripts/install-deps.sh
 jobs=$(nproc)
 
+# The page tests' packages from npm, the JavaScript formatter among them; then every source file
+# as its formatter writes it.
+(cd tests/web/browser && npm ci --no-audit --no-fund --loglevel=error)
+bash scripts/check-format.sh
+
 # Every option is given, so that whatever an earlier configure cached cannot drop tests. The
 # Python module is built for Debian's python3, whose pytest and pandas the tests use, even where
 # another python3 comes first on the path.
@@ -34,8 +39,7 @@ TAVRILO_CALC=build/src/cli/tavrilo-calc node --test tests/web/module/*.test.mjs
 # Debian's Chromium, headless, driven by puppeteer-core from npm, on the site just built opened
 # from disk; every result is compared with the command line. Screenshots and the printed page
 # go to build/web-test-output/.
-(cd tests/web/browser && npm ci --no-audit --no-fund --loglevel=error &&
-    node --test)
+(cd tests/web/browser && node --test)
 # ------------------------------------------------------------------------------------------------
 
 # The texts users type or feed in, fuzzed with libFuzzer for about a minute in all.

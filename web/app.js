@@ -73,7 +73,12 @@
     shown = results;
     web.results.show(web.uUnit.shown(results));
     web.copy.forget();
-    web.picture.draw(document.getElementById("picture"), web.unitState.unitOf(state), state.clearEmissivity, web.form.focusTarget);
+    web.picture.draw(
+      document.getElementById("picture"),
+      web.unitState.unitOf(state),
+      state.clearEmissivity,
+      web.form.focusTarget,
+    );
     web.form.render(state, how === "linked");
     web.form.showOpticsSources(state, results.solar);
     web.form.showNotation(results.notation, how === "linked");
@@ -185,7 +190,10 @@
     showNotation(notation, "linked");
   });
 
-  window.tavrilo = { evaluate: (line) => engine.evaluate(line), comparisonCsv: (decimalComma) => web.comparison.csv(decimalComma) };
+  window.tavrilo = {
+    evaluate: (line) => engine.evaluate(line),
+    comparisonCsv: (decimalComma) => web.comparison.csv(decimalComma),
+  };
 
   // What the first results do not need waits until they are painted (or a moment, in a tab
   // that is not shown and paints nothing).

@@ -20,8 +20,17 @@
     try {
       const stored = JSON.parse(localStorage.getItem(storageKey) ?? "[]");
       if (!Array.isArray(stored)) return [];
-      return stored.map((entry) => (typeof entry === "string" ? { notation: entry, humidity: web.makeUpPanel.defaultHumidity } : entry))
-        .filter((entry) => typeof entry?.notation === "string" && Number.isFinite(entry.humidity) && entry.humidity > 0 && entry.humidity <= 100);
+      return stored
+        .map((entry) =>
+          typeof entry === "string" ? { notation: entry, humidity: web.makeUpPanel.defaultHumidity } : entry,
+        )
+        .filter(
+          (entry) =>
+            typeof entry?.notation === "string" &&
+            Number.isFinite(entry.humidity) &&
+            entry.humidity > 0 &&
+            entry.humidity <= 100,
+        );
     } catch {
       return []; // storage refused, or not a list: nothing kept
     }
@@ -59,9 +68,10 @@
     kept = kept.filter((k) => !sameEntry(k, entry));
     save();
     render();
-    byId("keep-status").textContent = kept.length === 0
-      ? `Removed ${entry.notation}: nothing is kept in "Side by side". 已删除，对比中已无组合。`
-      : `Removed ${entry.notation}: ${kept.length} kept in "Side by side". 已删除，对比中还有 ${kept.length} 个组合。`;
+    byId("keep-status").textContent =
+      kept.length === 0
+        ? `Removed ${entry.notation}: nothing is kept in "Side by side". 已删除，对比中已无组合。`
+        : `Removed ${entry.notation}: ${kept.length} kept in "Side by side". 已删除，对比中还有 ${kept.length} 个组合。`;
     const buttons = byId("compare").querySelectorAll('button[data-action="remove"]');
     (buttons[Math.min(at, buttons.length - 1)] ?? document.querySelector('button[data-action="keep"]')).focus();
   }
@@ -84,7 +94,12 @@
     name.append(link);
     tr.append(name);
     const shown = found ? web.uUnit.shown(found.results) : { fixed4: {} };
-    const fixed4 = { ...shown.fixed4, ...(shown.custom ? { Custom: shown.custom.fixed4 } : {}), ...shown.window?.fixed4, ...solarTexts(shown.solar) };
+    const fixed4 = {
+      ...shown.fixed4,
+      ...(shown.custom ? { Custom: shown.custom.fixed4 } : {}),
+      ...shown.window?.fixed4,
+      ...solarTexts(shown.solar),
+    };
     for (const standard of columns.values) tr.append(cell("td", fixed4[standard] ?? "–", { standard }));
     tr.append(cell("td", `${web.numbers.short(humidity)} %`, { humidity: "" }));
     const limits = found ? found.makeUp.standards : [];
@@ -92,7 +107,11 @@
       const limit = limits.find((s) => s.standard === standard)?.condensation_limit;
       tr.append(cell("td", limit === undefined ? "–" : `${limit} %`, { limit: standard }));
     }
-    const button = Object.assign(document.createElement("button"), { type: "button", className: "remove", textContent: "Remove 删除" });
+    const button = Object.assign(document.createElement("button"), {
+      type: "button",
+      className: "remove",
+      textContent: "Remove 删除",
+    });
     button.dataset.action = "remove";
     // The visible words first, so that speech input finds the button by what it shows.
     button.setAttribute("aria-label", `Remove 删除 ${notation}`);
@@ -123,7 +142,9 @@
   function columnsOf(entries) {
     const values = [];
     const limits = [];
-    const add = (list, name) => { if (!list.includes(name)) list.push(name); };
+    const add = (list, name) => {
+      if (!list.includes(name)) list.push(name);
+    };
     for (const { notation } of entries) {
       const found = figuresOf(notation);
       if (!found) continue;
@@ -161,7 +182,8 @@
     head.append(cell("th", "Unit 组合"));
     for (const standard of columns.values) {
       const th = cell("th", standard);
-      if (windowMethods.includes(standard)) th.append(Object.assign(document.createElement("small"), { textContent: "Whole window 整窗" }));
+      if (windowMethods.includes(standard))
+        th.append(Object.assign(document.createElement("small"), { textContent: "Whole window 整窗" }));
       head.append(th);
     }
     head.append(cell("th", "Indoor RH 室内相对湿度"));
@@ -171,7 +193,9 @@
       head.append(th);
     }
     head.append(Object.assign(cell("th", ""), { className: "actions-column" }));
-    head.lastElementChild.append(Object.assign(document.createElement("span"), { className: "visually-hidden", textContent: "Remove 删除" }));
+    head.lastElementChild.append(
+      Object.assign(document.createElement("span"), { className: "visually-hidden", textContent: "Remove 删除" }),
+    );
     for (const th of head.children) th.scope = "col";
     table.tHead.replaceChildren(head);
     table.tBodies[0].replaceChildren(...kept.map((entry) => row(entry, columns)));
@@ -186,7 +210,8 @@
     const index = kept.findIndex((k) => sameEntry(k, entry));
     const tr = byId("compare").tBodies[0].rows[index];
     tr.scrollIntoView({ block: "nearest" });
-    byId("keep-status").textContent = `Kept ${entry.notation} at ${web.numbers.short(entry.humidity)} % RH: row ${index + 1} of ${kept.length} in "Side by side". 已加入对比。`;
+    byId("keep-status").textContent =
+      `Kept ${entry.notation} at ${web.numbers.short(entry.humidity)} % RH: row ${index + 1} of ${kept.length} in "Side by side". 已加入对比。`;
   }
 
   // The CSV the export saves: the batch's CSV with its make-up columns, each row after its

@@ -37,8 +37,14 @@
   // four copied values is missing (a standard without a value at the unit's tilt); the note
   // beside the button says why. `reason` is null when Copy is on.
   const offReasons = {
-    stale: ["Copy is off until the marked field is corrected: the results are not those of the fields.", "结果未更新，修正标出的输入后才能复制。"],
-    incomplete: ["Copy is off: one of the four results has no value for this unit (n/a).", "四个结果中有无值（n/a）的，无法复制。"],
+    stale: [
+      "Copy is off until the marked field is corrected: the results are not those of the fields.",
+      "结果未更新，修正标出的输入后才能复制。",
+    ],
+    incomplete: [
+      "Copy is off: one of the four results has no value for this unit (n/a).",
+      "四个结果中有无值（n/a）的，无法复制。",
+    ],
   };
   let offReason = null;
 
@@ -50,7 +56,10 @@
     note.hidden = reason === null;
     if (reason === null) return;
     const [english, chinese] = offReasons[reason];
-    note.replaceChildren(`${english} `, Object.assign(document.createElement("span"), { lang: "zh", textContent: chinese }));
+    note.replaceChildren(
+      `${english} `,
+      Object.assign(document.createElement("span"), { lang: "zh", textContent: chinese }),
+    );
   }
 
   function init(currentText) {

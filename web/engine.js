@@ -102,14 +102,14 @@
       writePane: (plies) => reply("tavrilo_write_pane", JSON.stringify(plies)),
       laminates: () => reply("tavrilo_laminates"),
       vocabulary: () => reply("tavrilo_vocabulary"),
-      compute: (unit, decimalSeparator = ".") =>
-        reply("tavrilo_compute", lineText(unit), String(decimalSeparator)),
+      compute: (unit, decimalSeparator = ".") => reply("tavrilo_compute", lineText(unit), String(decimalSeparator)),
       conditions: () => reply("tavrilo_conditions"),
       makeUp: (unit, decimalSeparator, indoorHumidity) =>
         reply("tavrilo_make_up", lineText(unit), String(decimalSeparator), String(indoorHumidity)),
       gapWidths: (unit, standard, gas) => reply("tavrilo_gap_widths", lineText(unit), String(standard), String(gas)),
       // `kept`: [{ notation, humidity }], the humidity in % RH each unit was kept at.
-      comparisonCsv: (kept) => reply("tavrilo_comparison_csv", kept.map(({ notation, humidity }) => `${notation}\t${humidity}`).join("\n")),
+      comparisonCsv: (kept) =>
+        reply("tavrilo_comparison_csv", kept.map(({ notation, humidity }) => `${notation}\t${humidity}`).join("\n")),
       uValueUnits: () => reply("tavrilo_u_value_units"),
     };
   }

@@ -45,7 +45,8 @@
   // data-gases="all" lists every gas, "blend" those a blend may name.
   function fillGasChoices(select) {
     for (const gas of web.vocabulary.gases) {
-      if (select.dataset.gases === "all" || gas.in_blend) select.append(option(gas.name, `${gas.caption} ${gas.chinese}`));
+      if (select.dataset.gases === "all" || gas.in_blend)
+        select.append(option(gas.name, `${gas.caption} ${gas.chinese}`));
     }
   }
 
@@ -155,7 +156,8 @@
     const part = byId(prefix).querySelector('[data-part="blend"]');
     // Air keeps the blend's gases for when a gas is chosen again, so it cannot be one of them.
     const taken = [gap.gas, ...gap.blend.map((other) => other.gas)];
-    for (const choice of byId(`${prefix}-gas`).options) put(choice, "disabled", choice.value !== gap.gas && taken.includes(choice.value));
+    for (const choice of byId(`${prefix}-gas`).options)
+      put(choice, "disabled", choice.value !== gap.gas && taken.includes(choice.value));
     put(part, "hidden", gap.gas === "air");
     if (gap.gas === "air") return;
     const list = byId(`${prefix}-blend`);
@@ -163,11 +165,16 @@
     gap.blend.forEach((other, i) => {
       const row = `${prefix}-blend-${i + 1}`;
       put(byId(`${row}-gas`), "value", other.gas);
-      for (const choice of byId(`${row}-gas`).options) put(choice, "disabled", choice.value !== other.gas && taken.includes(choice.value));
+      for (const choice of byId(`${row}-gas`).options)
+        put(choice, "disabled", choice.value !== other.gas && taken.includes(choice.value));
       showTyped(`${row}-fraction`, other.fraction, fromAddress);
     });
     const rest = web.layers.airPercent(web.unitState.gasSpaceOf(gap));
-    put(part.querySelector('[data-slot="rest-air"]'), "textContent", gap.blend.length === 0 ? "" : `Rest air ${web.numbers.short(rest)} % 其余为空气`);
+    put(
+      part.querySelector('[data-slot="rest-air"]'),
+      "textContent",
+      gap.blend.length === 0 ? "" : `Rest air ${web.numbers.short(rest)} % 其余为空气`,
+    );
     put(part.querySelector('[data-action="add-gas"]'), "hidden", taken.length >= mostGases);
   }
 
@@ -192,11 +199,23 @@
     const fields = interlayers.map(({ name, conductivity }) => {
       const id = interlayerFieldId(name);
       const field = Object.assign(document.createElement("div"), { className: "field" });
-      const label = Object.assign(document.createElement("label"), { htmlFor: id, textContent: `${name}, typical 典型值 ${web.numbers.short(conductivity)}` });
-      const input = Object.assign(document.createElement("input"), { id, type: "text", inputMode: "decimal", className: "typed" });
+      const label = Object.assign(document.createElement("label"), {
+        htmlFor: id,
+        textContent: `${name}, typical 典型值 ${web.numbers.short(conductivity)}`,
+      });
+      const input = Object.assign(document.createElement("input"), {
+        id,
+        type: "text",
+        inputMode: "decimal",
+        className: "typed",
+      });
       input.dataset.interlayer = name;
       input.setAttribute("aria-describedby", `${id}-error`);
-      const error = Object.assign(document.createElement("p"), { id: `${id}-error`, className: "field-error", hidden: true });
+      const error = Object.assign(document.createElement("p"), {
+        id: `${id}-error`,
+        className: "field-error",
+        hidden: true,
+      });
       field.append(label, input, error);
       return field;
     });
@@ -212,9 +231,14 @@
     const change = {
       "add-ply": (s) => {
         const plies = s.panes[p].plies;
-        plies.push({ material: plies[plies.length - 2].material, thickness: plies[plies.length - 2].thickness }, { ...plies[plies.length - 1] });
+        plies.push(
+          { material: plies[plies.length - 2].material, thickness: plies[plies.length - 2].thickness },
+          { ...plies[plies.length - 1] },
+        );
       },
-      "remove-ply": (s) => { s.panes[p].plies.splice(row(), 2); },
+      "remove-ply": (s) => {
+        s.panes[p].plies.splice(row(), 2);
+      },
       "add-gas": (s) => {
         const gap = s.gaps[g];
         const taken = [gap.gas, ...gap.blend.map((other) => other.gas)];
@@ -224,7 +248,9 @@
         if (rest <= 0) gap.fraction -= share;
         gap.blend.push({ gas: blendGases().find((gas) => !taken.includes(gas)), fraction: share });
       },
-      "remove-gas": (s) => { s.gaps[g].blend.splice(row() - 1, 1); },
+      "remove-gas": (s) => {
+        s.gaps[g].blend.splice(row() - 1, 1);
+      },
     }[button.dataset.action];
     handlers.edit(change, { fieldId: null, finished: true });
   }
@@ -250,9 +276,12 @@
     for (let p = 0; p < state.paneCount; p++) {
       const pane = state.panes[p];
       const given = web.unitState.paneOpticsOf(pane) !== null;
-      const text = given ? "From the maker's data sheet. 取自厂家数据表。"
-        : pane.opticsOn ? "Give all six values; until then the pane has no data of its own. 请填写全部六个值。"
-          : solar.built_in_clear_float[p] ? "Built-in clear float (generic, fairly green float glass). 内置普通透明浮法玻璃数据。"
+      const text = given
+        ? "From the maker's data sheet. 取自厂家数据表。"
+        : pane.opticsOn
+          ? "Give all six values; until then the pane has no data of its own. 请填写全部六个值。"
+          : solar.built_in_clear_float[p]
+            ? "Built-in clear float (generic, fairly green float glass). 内置普通透明浮法玻璃数据。"
             : "No optical data: the solar and light figures are n/a. 无光学数据。";
       put(byId(`pane-${p + 1}-optics-source`), "textContent", text);
     }
@@ -277,7 +306,11 @@
       if (part.hidden) return;
       const side = rows[row];
       const number = surfaceNumbers(p)[side];
-      put(part.querySelector(`[data-slot="coating-${row}-surface"]`), "textContent", `on surface ${number} 第 ${number} 面`);
+      put(
+        part.querySelector(`[data-slot="coating-${row}-surface"]`),
+        "textContent",
+        `on surface ${number} 第 ${number} 面`,
+      );
       const emissivity = pane.emissivity[side];
       const choice = `${prefix}-coating-${row}`;
       if (emissivity === clearEmissivity && byId(choice).getAttribute("aria-invalid") !== "true") {
@@ -331,8 +364,9 @@
     showFields(state, fromAddress);
     // A refused text in a field that is no longer shown (fewer panes, air, one coated surface)
     // no longer stands for anything: it goes, and the field shows the state again.
-    const orphans = [...byId("unit-form").querySelectorAll('[aria-invalid="true"]')]
-      .filter((field) => field.parentElement.closest("[hidden]") !== null);
+    const orphans = [...byId("unit-form").querySelectorAll('[aria-invalid="true"]')].filter(
+      (field) => field.parentElement.closest("[hidden]") !== null,
+    );
     if (orphans.length === 0) return;
     for (const field of orphans) clearError(field.id);
     showFields(state, fromAddress);
@@ -383,7 +417,10 @@
   }
 
   function clearAllErrors() {
-    for (const field of document.querySelectorAll('#unit-form [aria-invalid="true"], #window-form [aria-invalid="true"]')) clearError(field.id);
+    for (const field of document.querySelectorAll(
+      '#unit-form [aria-invalid="true"], #window-form [aria-invalid="true"]',
+    ))
+      clearError(field.id);
   }
 
   // --- Edits ------------------------------------------------------------------------------
@@ -391,23 +428,51 @@
   // What a typed or chosen field value changes in the state, keyed by the field's id.
   function editorFor(id) {
     let match = /^pane-(\d)-thickness$/.exec(id);
-    if (match) return { apply: (s, v) => { s.panes[match[1] - 1].thickness = v; } };
+    if (match)
+      return {
+        apply: (s, v) => {
+          s.panes[match[1] - 1].thickness = v;
+        },
+      };
     match = /^pane-(\d)-coating-(\d)$/.exec(id);
     if (match) {
       const p = match[1] - 1;
       const row = Number(match[2]);
-      return { apply: (s, v) => { s.panes[p].emissivity[rowSurfaces(surfaceChoice[p])[row]] = v; } };
+      return {
+        apply: (s, v) => {
+          s.panes[p].emissivity[rowSurfaces(surfaceChoice[p])[row]] = v;
+        },
+      };
     }
     match = /^gap-(\d)-width$/.exec(id);
-    if (match) return { apply: (s, v) => { s.gaps[match[1] - 1].width = v; } };
+    if (match)
+      return {
+        apply: (s, v) => {
+          s.gaps[match[1] - 1].width = v;
+        },
+      };
     match = /^gap-(\d)-fraction$/.exec(id);
     if (match) {
-      return { apply: (s, v) => { s.gaps[match[1] - 1].fraction = v; } };
+      return {
+        apply: (s, v) => {
+          s.gaps[match[1] - 1].fraction = v;
+        },
+      };
     }
     match = /^pane-(\d)-ply-(\d+)-thickness$/.exec(id);
-    if (match) return { apply: (s, v) => { s.panes[match[1] - 1].plies[match[2]].thickness = v; } };
+    if (match)
+      return {
+        apply: (s, v) => {
+          s.panes[match[1] - 1].plies[match[2]].thickness = v;
+        },
+      };
     match = /^gap-(\d)-blend-(\d)-fraction$/.exec(id);
-    if (match) return { apply: (s, v) => { s.gaps[match[1] - 1].blend[match[2] - 1].fraction = v; } };
+    if (match)
+      return {
+        apply: (s, v) => {
+          s.gaps[match[1] - 1].blend[match[2] - 1].fraction = v;
+        },
+      };
     match = /^interlayer-/.exec(id);
     if (match) {
       const name = byId(id).dataset.interlayer;
@@ -424,19 +489,36 @@
     if (match) {
       const key = match[2];
       // An empty field is a value not yet given.
-      return { emptyIsDefault: true, apply: (s, v) => { s.panes[match[1] - 1].optics[key] = v; } };
+      return {
+        emptyIsDefault: true,
+        apply: (s, v) => {
+          s.panes[match[1] - 1].optics[key] = v;
+        },
+      };
     }
-    if (id === "tilt") return { apply: (s, v) => { s.tilt = v; } };
+    if (id === "tilt")
+      return {
+        apply: (s, v) => {
+          s.tilt = v;
+        },
+      };
     const condition = conditionFields[id];
-    if (condition) return { apply: (s, v) => { s.conditions[condition] = v; } };
+    if (condition)
+      return {
+        apply: (s, v) => {
+          s.conditions[condition] = v;
+        },
+      };
     return null;
   }
 
   function notANumber(fieldId, text) {
     const separator = web.numbers.decimalSeparator;
-    setError(fieldId,
+    setError(
+      fieldId,
       `“${text}” is not a number. Type digits, with “${separator}” before any decimals.`,
-      `“${text}”不是数字。请输入数字，小数点用“${separator}”。`);
+      `“${text}”不是数字。请输入数字，小数点用“${separator}”。`,
+    );
   }
 
   function onTyped(input, finished) {
@@ -470,36 +552,50 @@
     const before = surfaceChoice[p];
     const after = select.value;
     surfaceChoice[p] = after;
-    handlers.edit((s) => {
-      const emissivity = s.panes[p].emissivity;
-      const shown = emissivity[rowSurfaces(before)[0]];
-      const moved = [clearEmissivity, clearEmissivity];
-      for (const side of rowSurfaces(after)) moved[side] = shown;
-      s.panes[p].emissivity = moved;
-    }, { fieldId: null, finished: true });
+    handlers.edit(
+      (s) => {
+        const emissivity = s.panes[p].emissivity;
+        const shown = emissivity[rowSurfaces(before)[0]];
+        const moved = [clearEmissivity, clearEmissivity];
+        for (const side of rowSurfaces(after)) moved[side] = shown;
+        s.panes[p].emissivity = moved;
+      },
+      { fieldId: null, finished: true },
+    );
   }
 
   function onGas(select) {
     const g = Number(/^gap-(\d)/.exec(select.id)[1]) - 1;
     const row = /-blend-(\d)-gas$/.exec(select.id);
-    handlers.edit((s) => {
-      if (row) s.gaps[g].blend[row[1] - 1].gas = select.value;
-      else s.gaps[g].gas = select.value;
-    }, { fieldId: null, finished: true });
+    handlers.edit(
+      (s) => {
+        if (row) s.gaps[g].blend[row[1] - 1].gas = select.value;
+        else s.gaps[g].gas = select.value;
+      },
+      { fieldId: null, finished: true },
+    );
   }
 
   function onBuild(select) {
     const p = Number(/^pane-(\d)/.exec(select.id)[1]) - 1;
-    handlers.edit((s) => {
-      const pane = s.panes[p];
-      pane.laminated = select.value === "laminated";
-      pane.plies ??= web.unitState.startingPlies(pane.thickness);
-    }, { fieldId: null, finished: true });
+    handlers.edit(
+      (s) => {
+        const pane = s.panes[p];
+        pane.laminated = select.value === "laminated";
+        pane.plies ??= web.unitState.startingPlies(pane.thickness);
+      },
+      { fieldId: null, finished: true },
+    );
   }
 
   function onMaterial(select) {
     const [, p, i] = /^pane-(\d)-ply-(\d+)-material$/.exec(select.id);
-    handlers.edit((s) => { s.panes[p - 1].plies[i].material = select.value; }, { fieldId: null, finished: true });
+    handlers.edit(
+      (s) => {
+        s.panes[p - 1].plies[i].material = select.value;
+      },
+      { fieldId: null, finished: true },
+    );
   }
 
   function onEvent(event, finished) {
@@ -508,18 +604,27 @@
     // beginnings are other units or none, and the page would jump between them.
     if (target.id === "notation") return finished ? handlers.notation(target.value) : undefined;
     if (target.id === "pane-count") {
-      if (finished) handlers.edit((s) => { s.paneCount = Number(target.value); }, { fieldId: null, finished });
+      if (finished)
+        handlers.edit(
+          (s) => {
+            s.paneCount = Number(target.value);
+          },
+          { fieldId: null, finished },
+        );
       return undefined;
     }
     if (target.matches("input.typed")) return onTyped(target, finished);
     const opticsOn = /^pane-(\d)-optics-on$/.exec(target.id);
     if (opticsOn) {
       if (!finished) return undefined;
-      handlers.edit((s) => {
-        const pane = s.panes[opticsOn[1] - 1];
-        pane.opticsOn = target.checked;
-        pane.optics ??= Object.fromEntries(web.vocabulary.keys.pane_optics.map((key) => [key, null]));
-      }, { fieldId: null, finished: true });
+      handlers.edit(
+        (s) => {
+          const pane = s.panes[opticsOn[1] - 1];
+          pane.opticsOn = target.checked;
+          pane.optics ??= Object.fromEntries(web.vocabulary.keys.pane_optics.map((key) => [key, null]));
+        },
+        { fieldId: null, finished: true },
+      );
       return undefined;
     }
     if (!finished) return undefined; // a select reports both events; act once
@@ -529,9 +634,15 @@
     if (target.id.endsWith("-build")) return onBuild(target);
     if (target.id.endsWith("-material")) return onMaterial(target);
     const choice = {
-      "indoor-film": (s) => { s.indoorFilm = target.value; },
-      "own-conditions": (s) => { s.ownConditions = target.checked; },
-      "condition-indoor-h-mode": (s) => { s.indoorFilmComputed = target.value === "computed"; },
+      "indoor-film": (s) => {
+        s.indoorFilm = target.value;
+      },
+      "own-conditions": (s) => {
+        s.ownConditions = target.checked;
+      },
+      "condition-indoor-h-mode": (s) => {
+        s.indoorFilmComputed = target.value === "computed";
+      },
     }[target.id];
     if (choice) handlers.edit(choice, { fieldId: null, finished: true });
     return undefined;
@@ -569,5 +680,15 @@
     });
   }
 
-  web.form = { init, render, showNotation, showOpticsSources, setError, clearError, clearAllErrors, notANumber, focusTarget };
+  web.form = {
+    init,
+    render,
+    showNotation,
+    showOpticsSources,
+    setError,
+    clearError,
+    clearAllErrors,
+    notANumber,
+    focusTarget,
+  };
 })((window.TavriloWeb = window.TavriloWeb || {}));

@@ -10,7 +10,9 @@
   function parts() {
     const hash = location.hash.slice(1);
     const at = hash.lastIndexOf(humidityKey);
-    return at < 0 ? { encoded: hash, humidity: "" } : { encoded: hash.slice(0, at), humidity: hash.slice(at + humidityKey.length) };
+    return at < 0
+      ? { encoded: hash, humidity: "" }
+      : { encoded: hash.slice(0, at), humidity: hash.slice(at + humidityKey.length) };
   }
 
   // The notation in the fragment, or null when there is none. A fragment that is not valid URL

@@ -27,9 +27,15 @@
   function uText(value) {
     const decimals = Math.max(3, Math.ceil(3 - Math.log10(Math.abs(value))));
     if (!uFormats.has(decimals)) {
-      uFormats.set(decimals, new Intl.NumberFormat(web.numbers.language, {
-        numberingSystem: "latn", useGrouping: false, minimumFractionDigits: decimals, maximumFractionDigits: decimals,
-      }));
+      uFormats.set(
+        decimals,
+        new Intl.NumberFormat(web.numbers.language, {
+          numberingSystem: "latn",
+          useGrouping: false,
+          minimumFractionDigits: decimals,
+          maximumFractionDigits: decimals,
+        }),
+      );
     }
     return uFormats.get(decimals).format(value);
   }
@@ -53,8 +59,11 @@
       const row = document.createElement("tr");
       const lowest = curve.lowest;
       const still = lowest && atAnEnd(curve);
-      const cells = [gases[c].caption, lowest ? `${uText(web.uUnit.convert(lowest.u))} ${web.uUnit.name()}` : "no value 无结果",
-        lowest ? `${widthText(lowest.width)} mm${still ? ", U still falling there 仍在下降" : ""}` : ""];
+      const cells = [
+        gases[c].caption,
+        lowest ? `${uText(web.uUnit.convert(lowest.u))} ${web.uUnit.name()}` : "no value 无结果",
+        lowest ? `${widthText(lowest.width)} mm${still ? ", U still falling there 仍在下降" : ""}` : "",
+      ];
       row.append(...cells.map((text) => Object.assign(document.createElement("td"), { textContent: text })));
       return row;
     });
@@ -77,7 +86,9 @@
   function showNote(text) {
     showUnitNote("");
     byId("gap-chart").dataset.state = "none";
-    byId("gap-chart").replaceChildren(Object.assign(document.createElement("p"), { className: "chart-note", textContent: text }));
+    byId("gap-chart").replaceChildren(
+      Object.assign(document.createElement("p"), { className: "chart-note", textContent: text }),
+    );
     byId("gap-minima").tBodies[0].replaceChildren();
   }
 
@@ -90,7 +101,10 @@
     }
     // The legend beside the plot on a wide drawing, under it (taller) on a narrow one.
     const { svg, width, narrow } = canvas(host, 300, {
-      "data-chart": "gap-width", "data-standard": standard, role: "img", class: "chart gap-chart",
+      "data-chart": "gap-width",
+      "data-standard": standard,
+      role: "img",
+      class: "chart gap-chart",
       "aria-describedby": "gap-minima",
     });
     const plot = { left: narrow ? 44 : 52, right: width - (narrow ? 12 : 160), top: 18, bottom: 250 };
@@ -110,14 +124,28 @@
     for (const mark of axis.marks) {
       svg.append(
         element("line", { class: "grid", x1: plot.left, x2: plot.right, y1: y(mark), y2: y(mark) }),
-        element("text", { class: "tick", x: plot.left - 4, y: y(mark) + 4, "text-anchor": "end" }, web.numbers.short(mark)),
+        element(
+          "text",
+          { class: "tick", x: plot.left - 4, y: y(mark) + 4, "text-anchor": "end" },
+          web.numbers.short(mark),
+        ),
       );
     }
     for (const mm of widths.filter((w) => w % (narrow ? 4 : 2) === 0)) {
-      svg.append(element("text", { class: "tick", x: x(mm), y: plot.bottom + 16, "text-anchor": "middle" }, web.numbers.short(mm)));
+      svg.append(
+        element(
+          "text",
+          { class: "tick", x: x(mm), y: plot.bottom + 16, "text-anchor": "middle" },
+          web.numbers.short(mm),
+        ),
+      );
     }
     svg.append(
-      element("text", { class: "axis-name", x: plot.right, y: plot.bottom + 32, "text-anchor": "end" }, "Gas-space width, mm 气体间隔层厚度"),
+      element(
+        "text",
+        { class: "axis-name", x: plot.right, y: plot.bottom + 32, "text-anchor": "end" },
+        "Gas-space width, mm 气体间隔层厚度",
+      ),
       element("text", { class: "axis-name", x: 2, y: plot.top - 6 }, `U, ${web.uUnit.name()}`),
     );
 
@@ -137,23 +165,44 @@
       const falling = lowest && atAnEnd(curve);
       const lines = narrow
         ? [`${gases[c].caption}: ${lowestText(curve)}`, ...(falling ? ["U still falling there 仍在下降"] : [])]
-        : [gases[c].caption, ...(lowest ? [`lowest 最低 ${uText(shownU(lowest.u))}`, `at ${widthText(lowest.width)} mm`] : [lowestText(curve)]),
-          ...(falling ? ["U still falling there", "仍在下降"] : [])];
-      const legend = lines.map((line, l) => (narrow
-        ? element("text", { class: `legend gas-${curve.gas}`, x: plot.left - 40, y: plot.bottom + 56 + 18 * (legendLines + l) }, line)
-        : element("text", { class: `legend gas-${curve.gas}`, x: plot.right + 10, y: plot.top + 12 + 14 * l + 70 * c }, line)));
+        : [
+            gases[c].caption,
+            ...(lowest
+              ? [`lowest 最低 ${uText(shownU(lowest.u))}`, `at ${widthText(lowest.width)} mm`]
+              : [lowestText(curve)]),
+            ...(falling ? ["U still falling there", "仍在下降"] : []),
+          ];
+      const legend = lines.map((line, l) =>
+        narrow
+          ? element(
+              "text",
+              { class: `legend gas-${curve.gas}`, x: plot.left - 40, y: plot.bottom + 56 + 18 * (legendLines + l) },
+              line,
+            )
+          : element(
+              "text",
+              { class: `legend gas-${curve.gas}`, x: plot.right + 10, y: plot.top + 12 + 14 * l + 70 * c },
+              line,
+            ),
+      );
       legendLines += lines.length;
       svg.append(...legend);
       if (!lowest) return;
       path.dataset.bestWidth = String(lowest.width);
       path.dataset.bestU = String(lowest.u);
-      svg.append(element("circle", { class: `best gas-${curve.gas}`, cx: x(lowest.width), cy: y(shownU(lowest.u)), r: 4 }));
+      svg.append(
+        element("circle", { class: `best gas-${curve.gas}`, cx: x(lowest.width), cy: y(shownU(lowest.u)), r: 4 }),
+      );
     });
 
     // The unit on screen: its U at its gas spaces' mean width (their width when all are equal).
     const meanWidth = unit.gaps.reduce((sum, gap) => sum + gap.width, 0) / unit.gaps.length;
     const cx = x(Math.min(widths.at(-1), Math.max(widths[0], meanWidth)));
-    const marker = element("g", { class: "current", "data-width": meanWidth, "data-u": standard === "Custom" ? results.custom?.value : results.values[standard] });
+    const marker = element("g", {
+      class: "current",
+      "data-width": meanWidth,
+      "data-u": standard === "Custom" ? results.custom?.value : results.values[standard],
+    });
     if (Number.isFinite(currentU)) {
       marker.append(
         element("circle", { cx, cy: y(currentU), r: 6 }),

@@ -49,7 +49,10 @@
   function airPercent(gap) {
     const named = gases(gap);
     if (named.length === 0) return 100;
-    return Math.max(0, named.reduce((rest, { percent }) => rest - percent, 100));
+    return Math.max(
+      0,
+      named.reduce((rest, { percent }) => rest - percent, 100),
+    );
   }
 
   web.layers = { init, pane, laminateText, gases, airPercent };

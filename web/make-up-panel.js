@@ -56,9 +56,14 @@
       row.dataset.gap = String(k + 1);
       const name = cell("th", `${k + 1}`);
       name.scope = "row";
-      row.append(name, cell("td", gap.rayleigh, "rayleigh"), cell("td", gap.nusselt, "nusselt"),
-        cell("td", gap.convective, "convective"), cell("td", gap.radiative, "radiative"),
-        cell("td", gap.resistance, "resistance"));
+      row.append(
+        name,
+        cell("td", gap.rayleigh, "rayleigh"),
+        cell("td", gap.nusselt, "nusselt"),
+        cell("td", gap.convective, "convective"),
+        cell("td", gap.radiative, "radiative"),
+        cell("td", gap.resistance, "resistance"),
+      );
       return row;
     });
     byId("make-up-gaps").hidden = rows.length === 0;
@@ -129,7 +134,10 @@
     section.dataset.standard = texts.standard;
     showTable(texts, reply.batch.detail[texts.standard]);
     web.profileChart.draw(byId("profile-chart"), {
-      unit, record: reply.batch.detail[texts.standard], texts, humidityText: web.numbers.short(humidity),
+      unit,
+      record: reply.batch.detail[texts.standard],
+      texts,
+      humidityText: web.numbers.short(humidity),
     });
   }
 

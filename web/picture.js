@@ -102,7 +102,11 @@
   // A part's texts are what its name already says (the name tells which layer it is): hidden
   // from assistive technology, so that they are not read twice nor taken for another name.
   function labelText(item, y) {
-    return element("text", { x: item.x, y, "text-anchor": item.anchor, "aria-hidden": "true", ...item.attributes }, item.text);
+    return element(
+      "text",
+      { x: item.x, y, "text-anchor": item.anchor, "aria-hidden": "true", ...item.attributes },
+      item.text,
+    );
   }
 
   // On a narrow drawing the caption runs upwards along the edge, to leave room for the unit.
@@ -110,7 +114,11 @@
     const middle = layout.top + layout.unitHeight / 2;
     if (view.narrow) {
       const x = outdoor ? 14 : view.width - 8;
-      return element("text", { x, y: middle, "text-anchor": "middle", class: "side", transform: `rotate(-90 ${x} ${middle})` }, `${english} ${chinese}`);
+      return element(
+        "text",
+        { x, y: middle, "text-anchor": "middle", class: "side", transform: `rotate(-90 ${x} ${middle})` },
+        `${english} ${chinese}`,
+      );
     }
     const x = outdoor ? edge - 12 : edge + 12;
     const text = element("text", { x, y: middle - 8, "text-anchor": outdoor ? "end" : "start", class: "side" });
@@ -144,7 +152,9 @@
         part.across = textWidth(part.filling, 14) + 8 <= part.width;
       }
       const middle = x + widths[i] / 2;
-      part.millimetres = label(middle, "middle", web.numbers.short(layer.mm), 13, { class: layer.kind === "pane" ? "thickness" : "width" });
+      part.millimetres = label(middle, "middle", web.numbers.short(layer.mm), 13, {
+        class: layer.kind === "pane" ? "thickness" : "width",
+      });
       millimetres.push(part.millimetres);
       if (layer.kind === "pane") {
         [0, 1].forEach((side) => {
@@ -154,7 +164,11 @@
           const emissivity = unit.emissivity[surface - 1];
           if (emissivity === clear) return;
           const text = `ε ${web.numbers.emissivity(emissivity)}`;
-          const coating = { side, surface, label: label(face, side === 0 ? "end" : "start", text, 13, { class: "emissivity" }) };
+          const coating = {
+            side,
+            surface,
+            label: label(face, side === 0 ? "end" : "start", text, 13, { class: "emissivity" }),
+          };
           above.push(coating.label);
           part.coatings.push(coating);
         });
@@ -168,14 +182,24 @@
     const top = 8 + aboveRows * rowHeight + 6;
     const fillingsAlong = parts.filter((part) => part.kind === "gap" && !part.across);
     const height = view.onPaper
-      ? Math.max(unitHeight.paper, ...fillingsAlong.map((part) => 12 + (textWidth(part.filling, 14) * smallestFillingOnPaper) / 14))
+      ? Math.max(
+          unitHeight.paper,
+          ...fillingsAlong.map((part) => 12 + (textWidth(part.filling, 14) * smallestFillingOnPaper) / 14),
+        )
       : unitHeight.screen;
     const bottom = top + height;
     const surfaceY = bottom + 16;
     const millimetreY = surfaceY + surfaceRows * rowHeight + 6;
     return {
-      parts, surfaces, top, bottom, surfaceY, millimetreY, unitHeight: height,
-      start: parts[0].x, end: x,
+      parts,
+      surfaces,
+      top,
+      bottom,
+      surfaceY,
+      millimetreY,
+      unitHeight: height,
+      start: parts[0].x,
+      end: x,
       // Rows above the unit count upwards from it.
       aboveY: (row) => top - 8 - row * rowHeight,
       height: millimetreY + (millimetreRows - 1) * rowHeight + 10,
@@ -194,7 +218,13 @@
       const width = ply.thickness * perMm;
       if (ply.material !== "glass") {
         const shown = Math.min(part.width / 3, Math.max(width, thinnestInterlayer));
-        const strip = element("rect", { x: x + width / 2 - shown / 2, y: layout.top, width: shown, height: layout.unitHeight, class: `interlayer interlayer-${ply.material.toLowerCase()}` });
+        const strip = element("rect", {
+          x: x + width / 2 - shown / 2,
+          y: layout.top,
+          width: shown,
+          height: layout.unitHeight,
+          class: `interlayer interlayer-${ply.material.toLowerCase()}`,
+        });
         strip.append(element("title", {}, `${ply.material} ${web.numbers.short(ply.thickness)} mm`));
         strips.push(strip);
       }
@@ -206,17 +236,27 @@
   function drawPane(svg, part, layout) {
     const number = part.index + 1;
     const mm = `${part.millimetres.text} mm`;
-    const name = part.plies ? `Pane ${number}, laminated ${part.text} 夹层玻璃 ${number}` : `Pane ${number}, ${mm} 玻璃 ${number}`;
+    const name = part.plies
+      ? `Pane ${number}, laminated ${part.text} 夹层玻璃 ${number}`
+      : `Pane ${number}, ${mm} 玻璃 ${number}`;
     const group = clickable(element("g", {}), `pane-${number}`, name);
-    group.append(element("rect", { x: part.x, y: layout.top, width: part.width, height: layout.unitHeight, class: "glass" }));
+    group.append(
+      element("rect", { x: part.x, y: layout.top, width: part.width, height: layout.unitHeight, class: "glass" }),
+    );
     if (part.plies) group.append(...interlayers(part, layout));
     group.append(labelText(part.millimetres, layout.millimetreY + part.millimetres.row * rowHeight));
     svg.append(group);
     // Each strip lies inside its pane, along its face, clear of the gas space beside it.
     for (const { side, surface, label: text } of part.coatings) {
-      const coating = clickable(element("g", {}), `pane-${number}-coating-${side}`, `Coating on surface ${surface}, ${text.text} 第 ${surface} 面镀膜`);
+      const coating = clickable(
+        element("g", {}),
+        `pane-${number}-coating-${side}`,
+        `Coating on surface ${surface}, ${text.text} 第 ${surface} 面镀膜`,
+      );
       const stripX = side === 0 ? part.x + 1 : part.x + part.width - 4;
-      coating.append(element("rect", { x: stripX, y: layout.top, width: 3, height: layout.unitHeight, class: "coating" }));
+      coating.append(
+        element("rect", { x: stripX, y: layout.top, width: 3, height: layout.unitHeight, class: "coating" }),
+      );
       coating.append(labelText(text, layout.aboveY(text.row)));
       svg.append(coating);
     }
@@ -225,23 +265,52 @@
   // "Air", "Ar 90%", or a blend as "Ar 60% Kr 30%".
   function fillingText(gap) {
     const gases = web.layers.gases(gap);
-    return gases.length === 0 ? web.vocabulary.gas.air.label : gases.map(({ gas, percent }) => `${web.vocabulary.gas[gas].label} ${web.numbers.short(percent)}%`).join(" ");
+    return gases.length === 0
+      ? web.vocabulary.gas.air.label
+      : gases.map(({ gas, percent }) => `${web.vocabulary.gas[gas].label} ${web.numbers.short(percent)}%`).join(" ");
   }
 
   function drawGap(svg, part, gap, layout) {
     const number = part.index + 1;
     const gases = web.layers.gases(gap);
     const filling = part.filling;
-    const group = clickable(element("g", {}), `gap-${number}`, `Gas space ${number}, ${part.millimetres.text} mm ${filling} 气体间隔层 ${number}`);
+    const group = clickable(
+      element("g", {}),
+      `gap-${number}`,
+      `Gas space ${number}, ${part.millimetres.text} mm ${filling} 气体间隔层 ${number}`,
+    );
     const first = gases.length === 0 ? "air" : gases[0].gas;
-    group.append(element("rect", { x: part.x + 0.75, y: layout.top, width: part.width - 1.5, height: layout.unitHeight, class: `gas gas-${first}` }));
+    group.append(
+      element("rect", {
+        x: part.x + 0.75,
+        y: layout.top,
+        width: part.width - 1.5,
+        height: layout.unitHeight,
+        class: `gas gas-${first}`,
+      }),
+    );
     const middle = part.x + part.width / 2;
     const centre = layout.top + layout.unitHeight / 2;
     // A blend along a narrow space is made smaller until it fits the height of the unit.
     const along = Math.min(14, (14 * (layout.unitHeight - 12)) / textWidth(filling, 14));
-    group.append(element("text", part.across
-      ? { x: middle, y: centre + 5, "text-anchor": "middle", class: "filling", "aria-hidden": "true" }
-      : { x: middle, y: centre, "text-anchor": "middle", "dominant-baseline": "central", class: "filling", "aria-hidden": "true", style: `font-size: ${along.toFixed(1)}px`, transform: `rotate(-90 ${middle} ${centre})` }, filling));
+    group.append(
+      element(
+        "text",
+        part.across
+          ? { x: middle, y: centre + 5, "text-anchor": "middle", class: "filling", "aria-hidden": "true" }
+          : {
+              x: middle,
+              y: centre,
+              "text-anchor": "middle",
+              "dominant-baseline": "central",
+              class: "filling",
+              "aria-hidden": "true",
+              style: `font-size: ${along.toFixed(1)}px`,
+              transform: `rotate(-90 ${middle} ${centre})`,
+            },
+        filling,
+      ),
+    );
     group.append(labelText(part.millimetres, layout.millimetreY + part.millimetres.row * rowHeight));
     svg.append(group);
   }
@@ -259,11 +328,28 @@
     const outdoor = [-Math.sin(angle), -Math.cos(angle)];
     const round = (value) => Math.round(value * 100) / 100;
     const degrees = `${web.numbers.short(tilt)}°`;
-    const glyph = element("svg", { viewBox: "0 0 88 38", role: "img", "aria-label": `Tilt ${degrees} from horizontal 与水平面夹角 ${degrees}`, "data-tilt": String(tilt) });
+    const glyph = element("svg", {
+      viewBox: "0 0 88 38",
+      role: "img",
+      "aria-label": `Tilt ${degrees} from horizontal 与水平面夹角 ${degrees}`,
+      "data-tilt": String(tilt),
+    });
     glyph.append(
       element("line", { x1: 2, y1: 35, x2: 44, y2: 35, class: "ground" }),
-      element("line", { x1: round(cx - half * along[0]), y1: round(cy - half * along[1]), x2: round(cx + half * along[0]), y2: round(cy + half * along[1]), class: "glass" }),
-      element("line", { x1: round(cx + 3 * outdoor[0]), y1: round(cy + 3 * outdoor[1]), x2: round(cx + 11 * outdoor[0]), y2: round(cy + 11 * outdoor[1]), class: "outdoor" }),
+      element("line", {
+        x1: round(cx - half * along[0]),
+        y1: round(cy - half * along[1]),
+        x2: round(cx + half * along[0]),
+        y2: round(cy + half * along[1]),
+        class: "glass",
+      }),
+      element("line", {
+        x1: round(cx + 3 * outdoor[0]),
+        y1: round(cy + 3 * outdoor[1]),
+        x2: round(cx + 11 * outdoor[0]),
+        y2: round(cy + 11 * outdoor[1]),
+        class: "outdoor",
+      }),
       element("text", { x: 48, y: 24 }, degrees),
     );
     document.getElementById("tilt-glyph").replaceChildren(glyph);
@@ -297,11 +383,32 @@
     drawTilt(unit.tilt ?? 90);
     view = viewFor(hostWidth);
     const layout = plan(unit, clear);
-    const svg = element("svg", { viewBox: `0 0 ${view.width} ${layout.height}`, class: "section", "aria-labelledby": "picture-svg-title" });
-    svg.append(element("title", { id: "picture-svg-title" }, "Cross-section of the unit, outdoors on the left 中空玻璃截面，左侧为室外"));
-    svg.append(sideCaption(true, "Outdoor", "室外侧", layout.start, layout), sideCaption(false, "Indoor", "室内侧", layout.end, layout));
-    svg.append(element("text", { x: layout.start - 10, y: layout.surfaceY, "text-anchor": "end", class: "legend" }, view.narrow ? "面" : "Surface 面"));
-    svg.append(element("text", { x: layout.start - 10, y: layout.millimetreY, "text-anchor": "end", class: "legend" }, "mm"));
+    const svg = element("svg", {
+      viewBox: `0 0 ${view.width} ${layout.height}`,
+      class: "section",
+      "aria-labelledby": "picture-svg-title",
+    });
+    svg.append(
+      element(
+        "title",
+        { id: "picture-svg-title" },
+        "Cross-section of the unit, outdoors on the left 中空玻璃截面，左侧为室外",
+      ),
+    );
+    svg.append(
+      sideCaption(true, "Outdoor", "室外侧", layout.start, layout),
+      sideCaption(false, "Indoor", "室内侧", layout.end, layout),
+    );
+    svg.append(
+      element(
+        "text",
+        { x: layout.start - 10, y: layout.surfaceY, "text-anchor": "end", class: "legend" },
+        view.narrow ? "面" : "Surface 面",
+      ),
+    );
+    svg.append(
+      element("text", { x: layout.start - 10, y: layout.millimetreY, "text-anchor": "end", class: "legend" }, "mm"),
+    );
     for (const surface of layout.surfaces) svg.append(labelText(surface, layout.surfaceY + surface.row * rowHeight));
     for (const part of layout.parts) {
       if (part.kind === "pane") drawPane(svg, part, layout);

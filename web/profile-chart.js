@@ -44,7 +44,11 @@
     for (const mark of axis.marks) {
       svg.append(
         element("line", { class: "grid", x1: plot.left, x2: plot.right, y1: y(mark), y2: y(mark) }),
-        element("text", { class: "tick", x: plot.left - 4, y: y(mark) + 4, "text-anchor": "end" }, web.numbers.short(mark)),
+        element(
+          "text",
+          { class: "tick", x: plot.left - 4, y: y(mark) + 4, "text-anchor": "end" },
+          web.numbers.short(mark),
+        ),
       );
     }
     svg.append(element("text", { class: "axis-name", x: 2, y: plot.top - 6 }, "°C"));
@@ -56,21 +60,48 @@
       if (layer.kind === "pane") {
         const left = x(at);
         const right = Math.max(x(at + layer.mm), left + 2);
-        svg.append(element("rect", { class: "glass", x: left, y: plot.top, width: right - left, height: plot.bottom - plot.top }));
+        svg.append(
+          element("rect", {
+            class: "glass",
+            x: left,
+            y: plot.top,
+            width: right - left,
+            height: plot.bottom - plot.top,
+          }),
+        );
         faces.push(left, right);
       }
       at += layer.mm;
     }
 
-    const points = [[plot.left, y(record.outdoor_air_C)], ...faces.map((fx, s) => [fx, y(temperatures[s])]), [plot.right, y(record.indoor_air_C)]];
-    svg.append(element("path", { class: "profile", d: "M" + points.map(([px, py]) => `${px.toFixed(1)},${py.toFixed(1)}`).join("L") }));
+    const points = [
+      [plot.left, y(record.outdoor_air_C)],
+      ...faces.map((fx, s) => [fx, y(temperatures[s])]),
+      [plot.right, y(record.indoor_air_C)],
+    ];
+    svg.append(
+      element("path", {
+        class: "profile",
+        d: "M" + points.map(([px, py]) => `${px.toFixed(1)},${py.toFixed(1)}`).join("L"),
+      }),
+    );
 
     const dew = y(texts.dew_point_C);
     svg.append(
-      element("line", { class: "dew", x1: plot.left, x2: plot.right, y1: dew, y2: dew, "data-dew-point": texts.dew_point_C }),
+      element("line", {
+        class: "dew",
+        x1: plot.left,
+        x2: plot.right,
+        y1: dew,
+        y2: dew,
+        "data-dew-point": texts.dew_point_C,
+      }),
       element("line", { class: "dew", x1: plot.right - 22, x2: plot.right, y1: 9, y2: 9 }),
-      element("text", { class: "dew-label", x: plot.right - 26, y: 13, "text-anchor": "end" },
-        `Dew point 露点 ${texts.dew_point} °C (${humidityText} % RH)`),
+      element(
+        "text",
+        { class: "dew-label", x: plot.right - 26, y: 13, "text-anchor": "end" },
+        `Dew point 露点 ${texts.dew_point} °C (${humidityText} % RH)`,
+      ),
     );
 
     // The surfaces with the engine's texts: outdoor faces labelled to the left of their pane,
@@ -79,23 +110,42 @@
       const last = s === faces.length - 1;
       const point = element("circle", {
         class: last ? `surface-point indoor-glass${texts.mists ? " mists" : ""}` : "surface-point",
-        cx: fx, cy: y(temperatures[s]), r: last ? 5 : 3.5,
-        "data-surface": s + 1, "data-temperature": temperatures[s],
+        cx: fx,
+        cy: y(temperatures[s]),
+        r: last ? 5 : 3.5,
+        "data-surface": s + 1,
+        "data-temperature": temperatures[s],
       });
       point.append(element("title", {}, `Surface ${s + 1}: ${texts.surfaces[s]} °C`));
       const outdoorFace = s % 2 === 0;
-      svg.append(point, element("text", {
-        class: "surface-temperature",
-        x: fx + (outdoorFace ? -4 : 4), y: y(temperatures[s]) + (outdoorFace ? -7 : 15),
-        "text-anchor": outdoorFace ? "end" : "start",
-      }, texts.surfaces[s]));
+      svg.append(
+        point,
+        element(
+          "text",
+          {
+            class: "surface-temperature",
+            x: fx + (outdoorFace ? -4 : 4),
+            y: y(temperatures[s]) + (outdoorFace ? -7 : 15),
+            "text-anchor": outdoorFace ? "end" : "start",
+          },
+          texts.surfaces[s],
+        ),
+      );
     });
 
     svg.append(
       element("text", { class: "air", x: plot.left + 2, y: plot.bottom + 18 }, narrow ? "Out 室外" : "Outdoor 室外"),
       element("text", { class: "air", x: plot.left + 2, y: plot.bottom + 34 }, `${texts.outdoor_air} °C`),
-      element("text", { class: "air", x: plot.right - 2, y: plot.bottom + 18, "text-anchor": "end" }, narrow ? "In 室内" : "Indoor 室内"),
-      element("text", { class: "air", x: plot.right - 2, y: plot.bottom + 34, "text-anchor": "end" }, `${texts.indoor_air} °C`),
+      element(
+        "text",
+        { class: "air", x: plot.right - 2, y: plot.bottom + 18, "text-anchor": "end" },
+        narrow ? "In 室内" : "Indoor 室内",
+      ),
+      element(
+        "text",
+        { class: "air", x: plot.right - 2, y: plot.bottom + 34, "text-anchor": "end" },
+        `${texts.indoor_air} °C`,
+      ),
     );
     host.replaceChildren(svg);
     document.getElementById("profile-description").textContent =

@@ -3,7 +3,6 @@
 (function (web) {
   "use strict";
 
-
   // The table's value cells, one row for each result the engine gives, in its order: the six
   // standards, and "Custom" when the unit has its own conditions. Made again only when that
   // list changes; otherwise only rewritten.
@@ -53,20 +52,30 @@
   function showSolar(solar) {
     const { ratings, shading_coefficient: shading, optics } = web.vocabulary.solar;
     const lightName = optics[0];
-    const rows = [[lightName, solar.optics_fixed4[lightName]], ...[...ratings, shading].map((name) => [name, solar.fixed4[name]])];
+    const rows = [
+      [lightName, solar.optics_fixed4[lightName]],
+      ...[...ratings, shading].map((name) => [name, solar.fixed4[name]]),
+    ];
     const reasons = Object.entries(solar.notes);
     const text = JSON.stringify([rows, reasons, solar.source]);
     if (text === solarShown) return;
     solarShown = text;
     // On paper a table of nothing but n/a gives way to its one line of reasons.
-    document.getElementById("solar-values").toggleAttribute("data-none", rows.every(([, value]) => value === "n/a"));
-    document.querySelector("#solar-values tbody").replaceChildren(...rows.map(([name, value]) => {
-      const row = document.createElement("tr");
-      row.append(Object.assign(document.createElement("th"), { scope: "row", textContent: name }),
-        Object.assign(document.createElement("td"), { textContent: value }));
-      row.lastElementChild.dataset.solar = name;
-      return row;
-    }));
+    document.getElementById("solar-values").toggleAttribute(
+      "data-none",
+      rows.every(([, value]) => value === "n/a"),
+    );
+    document.querySelector("#solar-values tbody").replaceChildren(
+      ...rows.map(([name, value]) => {
+        const row = document.createElement("tr");
+        row.append(
+          Object.assign(document.createElement("th"), { scope: "row", textContent: name }),
+          Object.assign(document.createElement("td"), { textContent: value }),
+        );
+        row.lastElementChild.dataset.solar = name;
+        return row;
+      }),
+    );
     // One line for each reason, however many results it stands for.
     const byReason = new Map();
     for (const [name, reason] of reasons) byReason.set(reason, [...(byReason.get(reason) ?? []), name]);
@@ -74,8 +83,13 @@
     list.hidden = byReason.size === 0;
     // A reason that all of them share is said once for all ("optics" standing for tau_v).
     const all = rows.length;
-    list.replaceChildren(...[...byReason].map(([reason, names]) =>
-      Object.assign(document.createElement("li"), { textContent: `${names.length === all ? "Solar and light" : names.join(", ")}: n/a, ${reason}` })));
+    list.replaceChildren(
+      ...[...byReason].map(([reason, names]) =>
+        Object.assign(document.createElement("li"), {
+          textContent: `${names.length === all ? "Solar and light" : names.join(", ")}: n/a, ${reason}`,
+        }),
+      ),
+    );
     document.getElementById("solar-source").textContent = solar.source;
   }
 
@@ -98,22 +112,36 @@
   function unusualValues(unit) {
     const { usual, notes } = web.vocabulary;
     const outside = (value, range) => value < range.low || value > range.high;
-    const note = (words, fields) => [words.english, words.chinese].map((pattern) =>
-      pattern.replace(/\{(n|value|low|high)\}/g, (_, field) => fields[field]));
+    const note = (words, fields) =>
+      [words.english, words.chinese].map((pattern) =>
+        pattern.replace(/\{(n|value|low|high)\}/g, (_, field) => fields[field]),
+      );
     const found = [];
     const short = web.numbers.short;
     unit.panes.forEach((value, p) => {
       const { thickness } = web.layers.pane(value);
       const range = usual.glass_thickness_mm;
-      if (outside(thickness, range)) found.push(note(notes.thickness, { n: p + 1, value: short(thickness), low: short(range.low), high: short(range.high) }));
+      if (outside(thickness, range))
+        found.push(
+          note(notes.thickness, { n: p + 1, value: short(thickness), low: short(range.low), high: short(range.high) }),
+        );
     });
     unit.gaps.forEach((gap, g) => {
       const range = usual.gap_width_mm;
-      if (outside(gap.width, range)) found.push(note(notes.width, { n: g + 1, value: short(gap.width), low: short(range.low), high: short(range.high) }));
+      if (outside(gap.width, range))
+        found.push(
+          note(notes.width, { n: g + 1, value: short(gap.width), low: short(range.low), high: short(range.high) }),
+        );
     });
     unit.emissivity.forEach((emissivity, s) => {
       if (emissivity >= usual.lowest_emissivity) return;
-      found.push(note(notes.emissivity, { n: s + 1, value: web.numbers.emissivity(emissivity), low: web.numbers.emissivity(usual.lowest_emissivity) }));
+      found.push(
+        note(notes.emissivity, {
+          n: s + 1,
+          value: web.numbers.emissivity(emissivity),
+          low: web.numbers.emissivity(usual.lowest_emissivity),
+        }),
+      );
     });
     return found;
   }
@@ -128,11 +156,13 @@
     unusualShown = text;
     const box = document.getElementById("plausibility-note");
     box.hidden = found.length === 0;
-    box.replaceChildren(...found.map(([english, chinese]) => {
-      const line = document.createElement("p");
-      line.append(english, " ", Object.assign(document.createElement("span"), { lang: "zh", textContent: chinese }));
-      return line;
-    }));
+    box.replaceChildren(
+      ...found.map(([english, chinese]) => {
+        const line = document.createElement("p");
+        line.append(english, " ", Object.assign(document.createElement("span"), { lang: "zh", textContent: chinese }));
+        return line;
+      }),
+    );
   }
 
   // `lastValidNotation` is null when the results belong to the fields, otherwise the notation
@@ -148,7 +178,10 @@
       "Not updated: these results are for the last valid unit, ",
       Object.assign(document.createElement("code"), { textContent: lastValidNotation }),
       ". Correct the marked field. ",
-      Object.assign(document.createElement("span"), { lang: "zh", textContent: "未更新：显示的是上一个有效组合的结果，请修正标出的输入。" }),
+      Object.assign(document.createElement("span"), {
+        lang: "zh",
+        textContent: "未更新：显示的是上一个有效组合的结果，请修正标出的输入。",
+      }),
     );
   }
 

@@ -49,7 +49,14 @@
       // until it is first made one); each keeps its values while the other is shown.
       // `optics`: the pane's six values from the maker's data sheet (each null until typed),
       // used while `opticsOn` and all six are given; otherwise the built-in data or none.
-      panes: Array.from({ length: maxPanes }, () => ({ thickness, emissivity: [clear, clear], laminated: false, plies: null, opticsOn: false, optics: null })),
+      panes: Array.from({ length: maxPanes }, () => ({
+        thickness,
+        emissivity: [clear, clear],
+        laminated: false,
+        plies: null,
+        opticsOn: false,
+        optics: null,
+      })),
       // A gas space's `gas` with its `fraction`, and the further gases of a blend, each
       // {gas, fraction}; the rest air.
       gaps: Array.from({ length: maxPanes - 1 }, () => ({ width: 12, gas: "air", fraction: 100, blend: [] })),
@@ -162,14 +169,20 @@
     next.ownConditions = unit.conditions !== undefined;
     if (next.ownConditions) {
       const computed = unit.conditions.indoor_convective_W_m2K === "computed";
-      next.conditions = { ...unit.conditions, indoor_convective_W_m2K: computed ? state.conditions.indoor_convective_W_m2K : unit.conditions.indoor_convective_W_m2K };
+      next.conditions = {
+        ...unit.conditions,
+        indoor_convective_W_m2K: computed
+          ? state.conditions.indoor_convective_W_m2K
+          : unit.conditions.indoor_convective_W_m2K,
+      };
       next.indoorFilmComputed = computed;
     }
     next.hasWindow = unit.window !== undefined;
     next.frameAbsorptance = unit.frame_absorptance ?? (next.hasWindow ? null : state.frameAbsorptance);
     if (next.hasWindow) {
       const { frame_mm, ...rest } = unit.window;
-      const frame = typeof frame_mm === "number" ? Object.fromEntries(frameSides.map((side) => [side, frame_mm])) : frame_mm;
+      const frame =
+        typeof frame_mm === "number" ? Object.fromEntries(frameSides.map((side) => [side, frame_mm])) : frame_mm;
       next.window = { ...next.window, mullions: 0, transoms: 0, ...rest, frame };
     }
     return next;
@@ -182,5 +195,15 @@
     return next;
   }
 
-  web.unitState = { maxPanes, defaultNotation, create, unitOf, withUnit, edited, startingPlies, gasSpaceOf, paneOpticsOf };
+  web.unitState = {
+    maxPanes,
+    defaultNotation,
+    create,
+    unitOf,
+    withUnit,
+    edited,
+    startingPlies,
+    gasSpaceOf,
+    paneOpticsOf,
+  };
 })((window.TavriloWeb = window.TavriloWeb || {}));

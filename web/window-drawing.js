@@ -25,10 +25,15 @@
     const group = element("g", { class: "dimension" });
     group.append(element("line", { x1, y1, x2, y2 }));
     const tick = 5;
-    for (const [x, y] of [[x1, y1], [x2, y2]]) {
-      group.append(vertical
-        ? element("line", { x1: x - tick, y1: y, x2: x + tick, y2: y })
-        : element("line", { x1: x, y1: y - tick, x2: x, y2: y + tick }));
+    for (const [x, y] of [
+      [x1, y1],
+      [x2, y2],
+    ]) {
+      group.append(
+        vertical
+          ? element("line", { x1: x - tick, y1: y, x2: x + tick, y2: y })
+          : element("line", { x1: x, y1: y - tick, x2: x, y2: y + tick }),
+      );
     }
     const label = vertical
       ? element("text", { x: x1 + 8, y: (y1 + y2) / 2, "dominant-baseline": "middle" }, text)
@@ -54,9 +59,8 @@
     const w = opening.width_mm * scale;
     const h = opening.height_mm * scale;
     const height = Math.ceil(margin.top + h + margin.bottom);
-    const frame = typeof opening.frame_mm === "number"
-      ? { left: opening.frame_mm, top: opening.frame_mm }
-      : opening.frame_mm;
+    const frame =
+      typeof opening.frame_mm === "number" ? { left: opening.frame_mm, top: opening.frame_mm } : opening.frame_mm;
     const bar = opening.bar_mm ?? 0;
     const columns = (opening.mullions ?? 0) + 1;
     const rows = (opening.transoms ?? 0) + 1;
@@ -84,13 +88,19 @@
     // The size of a field, in the first one when it fits there.
     const fieldText = `${mm(fieldW)} × ${mm(fieldH)}`;
     if (fieldW * scale > fieldText.length * 7 && fieldH * scale > 20) {
-      svg.append(element("text", {
-        class: "field-size",
-        x: x0 + (frame.left + fieldW / 2) * scale,
-        y: y0 + (frame.top + fieldH / 2) * scale,
-        "text-anchor": "middle",
-        "dominant-baseline": "middle",
-      }, fieldText));
+      svg.append(
+        element(
+          "text",
+          {
+            class: "field-size",
+            x: x0 + (frame.left + fieldW / 2) * scale,
+            y: y0 + (frame.top + fieldH / 2) * scale,
+            "text-anchor": "middle",
+            "dominant-baseline": "middle",
+          },
+          fieldText,
+        ),
+      );
     }
     svg.append(dimension(x0, y0 + h + 14, x0 + w, y0 + h + 14, `${mm(opening.width_mm)} mm`, false));
     svg.append(dimension(x0 + w + 14, y0, x0 + w + 14, y0 + h, `${mm(opening.height_mm)} mm`, true));

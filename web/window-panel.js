@@ -56,8 +56,14 @@
       showTyped(id, owner[key], fromAddress);
     }
     const absorptance = byId("window-frame-absorptance");
-    if (state.frameAbsorptance === null && absorptance !== document.activeElement && absorptance.getAttribute("aria-invalid") !== "true") put(absorptance, "value", "");
-    else if (state.frameAbsorptance !== null) showTyped("window-frame-absorptance", state.frameAbsorptance, fromAddress);
+    if (
+      state.frameAbsorptance === null &&
+      absorptance !== document.activeElement &&
+      absorptance.getAttribute("aria-invalid") !== "true"
+    )
+      put(absorptance, "value", "");
+    else if (state.frameAbsorptance !== null)
+      showTyped("window-frame-absorptance", state.frameAbsorptance, fromAddress);
   }
 
   // `unitSolarNotes`: why the unit's own solar figures have no value, by result.
@@ -75,18 +81,26 @@
     const unitReasons = Object.values(unitSolarNotes ?? {});
     for (const dd of document.querySelectorAll("#whole-window dd[data-solar]")) {
       put(dd, "textContent", figures.solar?.fixed4[dd.dataset.solar] ?? "n/a");
-      dd.parentElement.toggleAttribute("data-unit-reason", unitReasons.includes(figures.solar?.notes[dd.dataset.solar]));
+      dd.parentElement.toggleAttribute(
+        "data-unit-reason",
+        unitReasons.includes(figures.solar?.notes[dd.dataset.solar]),
+      );
     }
     // One line for each reason, however many results it stands for.
     const byReason = new Map();
-    for (const [method, reason] of Object.entries({ ...figures.notes, ...figures.solar?.notes })) byReason.set(reason, [...(byReason.get(reason) ?? []), method]);
+    for (const [method, reason] of Object.entries({ ...figures.notes, ...figures.solar?.notes }))
+      byReason.set(reason, [...(byReason.get(reason) ?? []), method]);
     const list = byId("window-notes");
     put(list, "hidden", byReason.size === 0);
-    list.replaceChildren(...[...byReason].map(([reason, methods]) => {
-      const item = Object.assign(document.createElement("li"), { textContent: `${methods.join(", ")}: n/a, ${reason}` });
-      if (unitReasons.includes(reason)) item.dataset.unitReason = "";
-      return item;
-    }));
+    list.replaceChildren(
+      ...[...byReason].map(([reason, methods]) => {
+        const item = Object.assign(document.createElement("li"), {
+          textContent: `${methods.join(", ")}: n/a, ${reason}`,
+        });
+        if (unitReasons.includes(reason)) item.dataset.unitReason = "";
+        return item;
+      }),
+    );
   }
 
   // `unit` is the batch line of the state, `results` the engine's, in the chosen U unit.
@@ -102,7 +116,13 @@
   function onEvent(event, finished) {
     const target = event.target;
     if (target.id === "window-on") {
-      if (finished) handlers.edit((s) => { s.hasWindow = target.checked; }, { fieldId: null, finished: true });
+      if (finished)
+        handlers.edit(
+          (s) => {
+            s.hasWindow = target.checked;
+          },
+          { fieldId: null, finished: true },
+        );
       return;
     }
     if (target.id === "window-frame-absorptance") {
@@ -113,7 +133,12 @@
         handlers.refused(target.id);
         return;
       }
-      handlers.edit((s) => { s.frameAbsorptance = value; }, { fieldId: target.id, finished });
+      handlers.edit(
+        (s) => {
+          s.frameAbsorptance = value;
+        },
+        { fieldId: target.id, finished },
+      );
       return;
     }
     const place = fields[target.id];
@@ -124,10 +149,13 @@
       handlers.refused(target.id);
       return;
     }
-    handlers.edit((s) => {
-      const [owner, key] = place(s.window);
-      owner[key] = value;
-    }, { fieldId: target.id, finished });
+    handlers.edit(
+      (s) => {
+        const [owner, key] = place(s.window);
+        owner[key] = value;
+      },
+      { fieldId: target.id, finished },
+    );
   }
 
   function init(eventHandlers) {

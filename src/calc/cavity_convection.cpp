@@ -30,8 +30,8 @@ double LowAngleNusselt(double rayleigh, double angleDegrees) {
 // ISO 15099, a layer inclined at 60°.
 double SixtyDegreeNusselt(double rayleigh, double heightOverWidth) {
     const double g = 0.5 / PortablePow(1.0 + PortablePow(rayleigh / 3160.0, 20.6), 0.1);
-    const double nu1 =
-        PortablePow(1.0 + PortablePow(0.0936 * PortablePow(rayleigh, 0.314) / (1.0 + g), 7.0), 1.0 / 7.0);
+    const double nu1 = PortablePow(
+        1.0 + PortablePow(0.0936 * PortablePow(rayleigh, 0.314) / (1.0 + g), 7.0), 1.0 / 7.0);
     const double nu2 = (0.104 + 0.175 / heightOverWidth) * PortablePow(rayleigh, 0.283);
     return std::max(nu1, nu2);
 }

@@ -27,7 +27,8 @@ double SaturationPressure_Pa(double temperature_C) {
         return kSaturationAt0C_Pa *
                PortableExp(kOverWaterB * temperature_C / (kOverWaterC_C + temperature_C));
     }
-    return kSaturationAt0C_Pa * PortableExp(kOverIceB * temperature_C / (kOverIceC_C + temperature_C));
+    return kSaturationAt0C_Pa *
+           PortableExp(kOverIceB * temperature_C / (kOverIceC_C + temperature_C));
 }
 
 double CondensationFreeRelativeHumidity(double surface_C, double indoor_C) {

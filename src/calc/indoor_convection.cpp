@@ -36,7 +36,8 @@ double IndoorFaceNusselt(double rayleigh, double angleDegrees) {
         kCriticalRayleighFactor *
         PortablePow(PortableExp(kCriticalRayleighGrowthPerDegree * angleDegrees) / sine, 0.2);
     if (rayleigh <= critical) return laminar;
-    return kTurbulentFactor * (PortablePow(rayleigh, 1.0 / 3.0) - PortablePow(critical, 1.0 / 3.0)) +
+    return kTurbulentFactor *
+               (PortablePow(rayleigh, 1.0 / 3.0) - PortablePow(critical, 1.0 / 3.0)) +
            kLaminarFactor * PortablePow(critical * sine, 0.25);
 }
 

@@ -19,9 +19,17 @@ export async function launch({ language = "en-US" } = {}) {
     executablePath,
     env: { ...process.env, LANG: `${posix}.UTF-8`, LANGUAGE: posix },
     args: [
-      "--headless", "--no-sandbox", "--disable-gpu", "--disable-quic", "--no-first-run",
-      "--disable-background-networking", "--disable-component-update", "--disable-sync",
-      `--user-data-dir=${profile}`, `--lang=${language}`, `--accept-lang=${language}`,
+      "--headless",
+      "--no-sandbox",
+      "--disable-gpu",
+      "--disable-quic",
+      "--no-first-run",
+      "--disable-background-networking",
+      "--disable-component-update",
+      "--disable-sync",
+      `--user-data-dir=${profile}`,
+      `--lang=${language}`,
+      `--accept-lang=${language}`,
     ],
   });
   // The profile goes once the browser has exited, not when it disconnects: it writes to the
@@ -56,10 +64,18 @@ export function readResults(page) {
   return page.evaluate(async () => {
     await new Promise((resolve) => setTimeout(resolve));
     return {
-      labels: Object.fromEntries([...document.querySelectorAll("output[data-standard]")]
-        .map((output) => [output.dataset.standard, output.textContent])),
-      fixed4: Object.fromEntries([...document.querySelectorAll("#values td[data-standard]")]
-        .map((cell) => [cell.dataset.standard, cell.textContent])),
+      labels: Object.fromEntries(
+        [...document.querySelectorAll("output[data-standard]")].map((output) => [
+          output.dataset.standard,
+          output.textContent,
+        ]),
+      ),
+      fixed4: Object.fromEntries(
+        [...document.querySelectorAll("#values td[data-standard]")].map((cell) => [
+          cell.dataset.standard,
+          cell.textContent,
+        ]),
+      ),
       stale: document.getElementById("results").dataset.stale === "true",
       notation: document.getElementById("notation").value,
       fragment: (() => {

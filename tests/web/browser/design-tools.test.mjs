@@ -28,13 +28,20 @@ function unitOf(page, notation) {
 
 // The line `tavrilo-calc --batch --detail` writes for a unit.
 function nativeDetailLine(unit) {
-  const output = execFileSync(calculator, ["--batch", "-", "--detail"], { input: JSON.stringify(unit) + "\n", encoding: "utf8", env: { ...process.env, LC_ALL: "C" } });
+  const output = execFileSync(calculator, ["--batch", "-", "--detail"], {
+    input: JSON.stringify(unit) + "\n",
+    encoding: "utf8",
+    env: { ...process.env, LC_ALL: "C" },
+  });
   return JSON.parse(output);
 }
 
 // `tavrilo-calc NOTATION --detail`: the readable figures of each detailed standard.
 function nativeDetail(notation) {
-  const table = execFileSync(calculator, [...notation.split(" "), "--detail"], { encoding: "utf8", env: { ...process.env, LC_ALL: "C" } });
+  const table = execFileSync(calculator, [...notation.split(" "), "--detail"], {
+    encoding: "utf8",
+    env: { ...process.env, LC_ALL: "C" },
+  });
   const figures = {};
   for (const block of table.split("\n\n")) {
     const head = /^(JGJ\/T 151|ISO 15099|NFRC 100): .*indoor air (\S+) C, outdoor air (\S+) C/.exec(block);
@@ -42,8 +49,9 @@ function nativeDetail(notation) {
     const surfaces = /Surface temperatures from outdoors, C: (.*)/.exec(block)[1];
     const films = /Films: outdoor (\S+), indoor (\S+) W/.exec(block);
     const glass = /Indoor glass (\S+) C: temperature factor (\S+), no condensation up to (\d+) % RH/.exec(block);
-    const gaps = [...block.matchAll(/Gas space \d+: Ra (\S+), Nu (\S+), h (\S+), hr (\S+) W\/\(m2 K\), R (\S+) m2/g)]
-      .map((m) => m.slice(1, 6));
+    const gaps = [
+      ...block.matchAll(/Gas space \d+: Ra (\S+), Nu (\S+), h (\S+), hr (\S+) W\/\(m2 K\), R (\S+) m2/g),
+    ].map((m) => m.slice(1, 6));
     figures[head[1]] = {
       caption: `${head[1]}: indoor air 室内 ${head[2]} °C, outdoor air 室外 ${head[3]} °C`,
       films: `outdoor 室外 ${films[1]}, indoor 室内 ${films[2]} W/(m²·K)`,
@@ -73,7 +81,9 @@ async function readPanel(page) {
       "temperature-factor": field("temperature-factor"),
       "condensation-limit": field("condensation-limit"),
       dewPoint: field("dew-point"),
-      gaps: [...panel.querySelectorAll("#make-up-gaps tbody tr")].map((row) => [...row.querySelectorAll("td")].map((td) => td.textContent)),
+      gaps: [...panel.querySelectorAll("#make-up-gaps tbody tr")].map((row) =>
+        [...row.querySelectorAll("td")].map((td) => td.textContent),
+      ),
       mists: document.getElementById("mist-note").dataset.mists,
       chart: svg && {
         standard: svg.dataset.standard,
@@ -92,7 +102,12 @@ async function readGapChart(page) {
     const marker = svg.querySelector(".current");
     return {
       standard: svg.dataset.standard,
-      curves: Object.fromEntries([...svg.querySelectorAll("path[data-gas]")].map((p) => [p.dataset.gas, { width: Number(p.dataset.bestWidth), u: Number(p.dataset.bestU) }])),
+      curves: Object.fromEntries(
+        [...svg.querySelectorAll("path[data-gas]")].map((p) => [
+          p.dataset.gas,
+          { width: Number(p.dataset.bestWidth), u: Number(p.dataset.bestU) },
+        ]),
+      ),
       current: { width: Number(marker.dataset.width), u: Number(marker.dataset.u) },
     };
   });
@@ -106,8 +121,14 @@ function assertLowest(curves, unit, standard) {
   for (const [gas, filling] of Object.entries(fillings)) {
     const truth = nativeLowest(unit, standard, filling);
     const found = curves[gas];
-    assert.ok(found.u >= truth.u - 1e-12 && found.u <= truth.u * 1.0005, `${standard} ${gas}: U ${found.u}, true ${truth.u}`);
-    assert.ok(Math.abs(found.width - truth.width) <= 0.1 + 1e-9, `${standard} ${gas}: ${found.width} mm, true ${truth.width} mm`);
+    assert.ok(
+      found.u >= truth.u - 1e-12 && found.u <= truth.u * 1.0005,
+      `${standard} ${gas}: U ${found.u}, true ${truth.u}`,
+    );
+    assert.ok(
+      Math.abs(found.width - truth.width) <= 0.1 + 1e-9,
+      `${standard} ${gas}: ${found.width} mm, true ${truth.width} mm`,
+    );
   }
 }
 
@@ -128,7 +149,8 @@ describe("the design tools", () => {
         const panel = await readPanel(page);
         const { gaps, ...figures } = native[standard];
         assert.equal(panel.standard, standard);
-        for (const [name, text] of Object.entries(figures)) assert.equal(panel[name], text, `${notation}, ${standard}: ${name}`);
+        for (const [name, text] of Object.entries(figures))
+          assert.equal(panel[name], text, `${notation}, ${standard}: ${name}`);
         assert.deepEqual(panel.gaps, gaps, `${notation}, ${standard}: gas spaces`);
         assert.equal(panel.chart.standard, standard);
         assert.deepEqual(panel.chart.temperatures, batch.detail[standard].surface_temperatures_C);
@@ -143,8 +165,19 @@ describe("the design tools", () => {
     const limit = Number(/(\d+) %/.exec((await readPanel(page))["condensation-limit"])[1]);
     assert.equal(await page.$eval("#indoor-humidity", (input) => input.value), "50");
     assert.equal((await readPanel(page)).mists, limit >= 50 ? "false" : "true");
-    for (const [typed, mists] of [[String(limit), "false"], [String(limit + 1), "true"], ["100", "true"]]) {
-      await page.$eval("#indoor-humidity", (input, text) => { input.value = text; input.dispatchEvent(new Event("input", { bubbles: true })); }, typed);
+    for (const [typed, mists] of [
+      [String(limit), "false"],
+      [String(limit + 1), "true"],
+      ["100", "true"],
+    ]) {
+      await page.$eval(
+        "#indoor-humidity",
+        (input, text) => {
+          input.value = text;
+          input.dispatchEvent(new Event("input", { bubbles: true }));
+        },
+        typed,
+      );
       const panel = await readPanel(page);
       assert.equal(panel.mists, mists, `${typed} %`);
       assert.match(panel.dewPoint, /^-?\d+\.\d °C$/);
@@ -154,9 +187,19 @@ describe("the design tools", () => {
     assert.equal((await readPanel(page)).chart.dewPoint, record.indoor_air_C);
     // A humidity that cannot be used is refused beside its field; the panel keeps the last one.
     for (const typed of ["0", "120", "x"]) {
-      await page.$eval("#indoor-humidity", (input, text) => { input.value = text; input.dispatchEvent(new Event("input", { bubbles: true })); }, typed);
+      await page.$eval(
+        "#indoor-humidity",
+        (input, text) => {
+          input.value = text;
+          input.dispatchEvent(new Event("input", { bubbles: true }));
+        },
+        typed,
+      );
       assert.equal(await page.$eval("#indoor-humidity", (input) => input.getAttribute("aria-invalid")), "true", typed);
-      assert.match(await page.$eval("#indoor-humidity-error", (box) => box.textContent), typed === "x" ? /not a number/ : /at most 100 %/);
+      assert.match(
+        await page.$eval("#indoor-humidity-error", (box) => box.textContent),
+        typed === "x" ? /not a number/ : /at most 100 %/,
+      );
       assert.equal((await readPanel(page)).chart.dewPoint, record.indoor_air_C);
     }
     assert.equal((await readPanel(page)).chart.dewPoint, record.indoor_air_C);
@@ -183,8 +226,9 @@ describe("the design tools", () => {
     await readGapChart(page);
     const drawn = await page.evaluate(async () => {
       let draws = 0;
-      new MutationObserver((records) => { draws += records.filter((r) => [...r.addedNodes].some((n) => n.nodeName === "svg")).length; })
-        .observe(document.getElementById("gap-chart"), { childList: true });
+      new MutationObserver((records) => {
+        draws += records.filter((r) => [...r.addedNodes].some((n) => n.nodeName === "svg")).length;
+      }).observe(document.getElementById("gap-chart"), { childList: true });
       const gas = document.getElementById("gap-1-gas");
       for (const value of ["air", "krypton", "argon", "air"]) {
         gas.value = value;
@@ -224,25 +268,36 @@ describe("the design tools", () => {
       await page.waitForSelector("html[data-ready=true]");
       await page.waitForSelector("#comparison[data-count]");
     };
-    const readTable = () => page.$$eval("table[data-compare] tr[data-notation]", (rows) => rows.map((row) => ({
-      notation: row.dataset.notation,
-      link: row.querySelector("a").getAttribute("href"),
-      values: Object.fromEntries([...row.querySelectorAll("td[data-standard]")].map((td) => [td.dataset.standard, td.textContent])),
-      limits: Object.fromEntries([...row.querySelectorAll("td[data-limit]")].map((td) => [td.dataset.limit, td.textContent])),
-    })));
+    const readTable = () =>
+      page.$$eval("table[data-compare] tr[data-notation]", (rows) =>
+        rows.map((row) => ({
+          notation: row.dataset.notation,
+          link: row.querySelector("a").getAttribute("href"),
+          values: Object.fromEntries(
+            [...row.querySelectorAll("td[data-standard]")].map((td) => [td.dataset.standard, td.textContent]),
+          ),
+          limits: Object.fromEntries(
+            [...row.querySelectorAll("td[data-limit]")].map((td) => [td.dataset.limit, td.textContent]),
+          ),
+        })),
+      );
     const checkRows = (rows, notations) => {
-      assert.deepEqual(rows.map((row) => row.notation), notations);
+      assert.deepEqual(
+        rows.map((row) => row.notation),
+        notations,
+      );
       for (const row of rows) {
         // The page computes the solar figures of every unit, as the command line with --solar.
         const native = nativeResult(`${row.notation} --solar`);
         const detail = nativeDetail(row.notation);
         assert.equal(row.link, fragmentOf(row.notation));
         for (const [standard, text] of Object.entries(row.values)) {
-          const value = standard === "tau_v" ? native.optics?.tau_v ?? null : native[standard];
+          const value = standard === "tau_v" ? (native.optics?.tau_v ?? null) : native[standard];
           assert.equal(text, value === null ? "n/a" : value.toFixed(4), `${row.notation} ${standard}`);
         }
         assert.equal(Object.keys(row.values).length, 12);
-        for (const standard of detailedStandards) assert.equal(row.limits[standard], detail[standard]["condensation-limit"].replace(" RH", ""));
+        for (const standard of detailedStandards)
+          assert.equal(row.limits[standard], detail[standard]["condensation-limit"].replace(" RH", ""));
       }
     };
     checkRows(await readTable(), kept);
@@ -252,7 +307,11 @@ describe("the design tools", () => {
     // Each row after its notation and the humidity it was kept at (50 % here).
     const csvOf = (notations) => {
       const lines = notations.map((n) => units[n]);
-      const native = execFileSync(calculator, ["--batch", "-", "--csv", "--detail", "--solar"], { input: lines.join("\n") + "\n", encoding: "utf8", env: { ...process.env, LC_ALL: "C" } });
+      const native = execFileSync(calculator, ["--batch", "-", "--csv", "--detail", "--solar"], {
+        input: lines.join("\n") + "\n",
+        encoding: "utf8",
+        env: { ...process.env, LC_ALL: "C" },
+      });
       const records = native.match(/(?:"[^"]*"|[^"\n])*\n/g);
       return `notation,indoor_rh_percent,${records[0]}` + notations.map((n, i) => `${n},50,${records[i + 1]}`).join("");
     };
@@ -278,11 +337,17 @@ describe("the design tools", () => {
     const page = await openPage(browser, { fragment: fragmentOf(triple) });
     const native = nativeResult(triple);
     await page.select("#u-unit", "Btu/(h·ft²·°F)");
-    const shown = () => page.evaluate(() => ({
-      values: Object.fromEntries([...document.querySelectorAll("#values td[data-standard]")].map((td) => [td.dataset.standard, td.textContent])),
-      labels: [...document.querySelectorAll("output[data-standard]")].map((o) => o.textContent),
-      captions: [...document.querySelectorAll("[data-u-unit-name]")].map((s) => s.textContent),
-    }));
+    const shown = () =>
+      page.evaluate(() => ({
+        values: Object.fromEntries(
+          [...document.querySelectorAll("#values td[data-standard]")].map((td) => [
+            td.dataset.standard,
+            td.textContent,
+          ]),
+        ),
+        labels: [...document.querySelectorAll("output[data-standard]")].map((o) => o.textContent),
+        captions: [...document.querySelectorAll("[data-u-unit-name]")].map((s) => s.textContent),
+      }));
     let best = null;
     const check = async (unit, factor) => {
       const seen = await shown();
@@ -301,14 +366,21 @@ describe("the design tools", () => {
     };
     const btu = await check("Btu/(h·ft²·°F)", btuPerSi);
     // The window's label rule on the converted values: two decimals below 2.
-    assert.deepEqual(btu.labels, ["JGJ/T 151", "EN 673", "ISO 15099", "NFRC 100"].map((standard, i) =>
-      `${native.labels[i].slice(0, 4)}${(native[standard] * btuPerSi).toFixed(2)}`));
+    assert.deepEqual(
+      btu.labels,
+      ["JGJ/T 151", "EN 673", "ISO 15099", "NFRC 100"].map(
+        (standard, i) => `${native.labels[i].slice(0, 4)}${(native[standard] * btuPerSi).toFixed(2)}`,
+      ),
+    );
     await page.reload();
     await page.waitForSelector("html[data-ready=true]");
     assert.equal(await page.$eval("#u-unit", (s) => s.value), "Btu/(h·ft²·°F)");
     await check("Btu/(h·ft²·°F)", btuPerSi);
     // The clipboard text is the window's, in W/(m²·K), whatever the page shows.
-    await browser.defaultBrowserContext().overridePermissions(page.url().split("#")[0], ["clipboard-read", "clipboard-write", "clipboard-sanitized-write"]).catch(() => {});
+    await browser
+      .defaultBrowserContext()
+      .overridePermissions(page.url().split("#")[0], ["clipboard-read", "clipboard-write", "clipboard-sanitized-write"])
+      .catch(() => {});
     await page.click("#copy");
     await page.waitForSelector("#copy-status[data-copied]");
     assert.equal(await page.evaluate(() => navigator.clipboard.readText()), native.clipboard);
@@ -319,13 +391,19 @@ describe("the design tools", () => {
   });
 
   it("prints the project line, layers with total thickness, make-up, version, link and scope on one page", async () => {
-    for (const [name, notation, totalMm] of [["sheet-1-pane", "8.76", 8.76], ["sheet-5-panes", fivePanes, 60]]) {
+    for (const [name, notation, totalMm] of [
+      ["sheet-1-pane", "8.76", 8.76],
+      ["sheet-5-panes", fivePanes, 60],
+    ]) {
       const page = await openPage(browser, { fragment: fragmentOf(notation), width: 794, height: 1123 });
       await page.type("#project", "Riverside school, block B — ref. 2026/114");
       await readPanel(page);
       await page.emulateMediaType("print");
       const sheet = await page.evaluate(() => {
-        const visible = (selector) => { const n = document.querySelector(selector); return n !== null && n.getClientRects().length > 0 ? n.textContent : null; };
+        const visible = (selector) => {
+          const n = document.querySelector(selector);
+          return n !== null && n.getClientRects().length > 0 ? n.textContent : null;
+        };
         return {
           project: visible("#print-project"),
           layers: [...document.querySelectorAll("#print-layers tbody th")].map((th) => th.textContent),
@@ -389,14 +467,30 @@ describe("the design tools in a German browser", () => {
     for (const name of ["films", "surfaces", "indoor-glass", "temperature-factor"]) {
       assert.equal(panel[name], native[name].replaceAll(/(\d)\.(\d)/g, "$1,$2"), name);
     }
-    assert.deepEqual(panel.gaps, native.gaps.map((row) => row.map((text) => text.replace(".", ","))));
+    assert.deepEqual(
+      panel.gaps,
+      native.gaps.map((row) => row.map((text) => text.replace(".", ","))),
+    );
     const limit = Number(/(\d+) %/.exec(panel["condensation-limit"])[1]);
-    for (const [typed, mists] of [[`${limit + 1},5`, "true"], [`${limit - 1},5`, "false"]]) {
-      await page.$eval("#indoor-humidity", (input, text) => { input.value = text; input.dispatchEvent(new Event("input", { bubbles: true })); }, typed);
+    for (const [typed, mists] of [
+      [`${limit + 1},5`, "true"],
+      [`${limit - 1},5`, "false"],
+    ]) {
+      await page.$eval(
+        "#indoor-humidity",
+        (input, text) => {
+          input.value = text;
+          input.dispatchEvent(new Event("input", { bubbles: true }));
+        },
+        typed,
+      );
       assert.equal(await page.$eval("#indoor-humidity", (input) => input.getAttribute("aria-invalid")), null, typed);
       assert.equal((await readPanel(page)).mists, mists, typed);
     }
-    await page.$eval("#indoor-humidity", (input) => { input.value = "45.5"; input.dispatchEvent(new Event("input", { bubbles: true })); });
+    await page.$eval("#indoor-humidity", (input) => {
+      input.value = "45.5";
+      input.dispatchEvent(new Event("input", { bubbles: true }));
+    });
     assert.equal(await page.$eval("#indoor-humidity", (input) => input.getAttribute("aria-invalid")), "true");
     assert.deepEqual(page.pageErrors, []);
     await page.close();

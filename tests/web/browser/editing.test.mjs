@@ -27,7 +27,12 @@ function shownFields(page) {
       // A typed field in sight beside a select that shows a preset.
       strays: [...document.querySelectorAll("#layers input.typed")]
         .filter((input) => document.getElementById(`${input.id}-choice`))
-        .filter((input) => !input.hidden && !input.closest("fieldset").hidden && document.getElementById(`${input.id}-choice`).value !== "other")
+        .filter(
+          (input) =>
+            !input.hidden &&
+            !input.closest("fieldset").hidden &&
+            document.getElementById(`${input.id}-choice`).value !== "other",
+        )
         .map((input) => input.id),
     };
   });
@@ -41,7 +46,9 @@ async function historyLength(page) {
 // Types `text` key by key into a field that "Other" opens, and ends the edit with `key`.
 async function typeKeys(page, fieldId, text, key) {
   await page.select(`#${fieldId}-choice`, "other");
-  await page.$eval(`#${fieldId}`, (input) => { input.value = ""; });
+  await page.$eval(`#${fieldId}`, (input) => {
+    input.value = "";
+  });
   await page.type(`#${fieldId}`, text);
   await page.keyboard.press(key);
 }
@@ -66,8 +73,13 @@ describe("editing the unit", () => {
       const shown = await shownFields(page);
       assert.deepEqual({ notation: shown.notation, panes: shown.panes, gaps: shown.gaps }, step, when);
       assert.deepEqual(shown.strays, [], `${when}: a typed field beside a preset`);
-      assert.deepEqual((await readResults(page)).labels, Object.fromEntries(
-        ["JGJ/T 151", "EN 673", "ISO 15099", "NFRC 100"].map((s, i) => [s, nativeLabels(step.notation)[i]])), when);
+      assert.deepEqual(
+        (await readResults(page)).labels,
+        Object.fromEntries(
+          ["JGJ/T 151", "EN 673", "ISO 15099", "NFRC 100"].map((s, i) => [s, nativeLabels(step.notation)[i]]),
+        ),
+        when,
+      );
     };
     await expect(steps[2], "after typing");
     await page.goBack();
@@ -81,7 +93,10 @@ describe("editing the unit", () => {
     await expect(steps[1], "after a reload");
 
     // The notation field too, with the focus still in it after Enter.
-    await page.$eval("#notation", (input) => { input.value = ""; input.focus(); });
+    await page.$eval("#notation", (input) => {
+      input.value = "";
+      input.focus();
+    });
     await page.type("#notation", "4/16Ar/4");
     await page.keyboard.press("Enter");
     assert.equal((await readResults(page)).notation, "4/16Ar/4");
@@ -111,7 +126,9 @@ describe("editing the unit", () => {
     assert.equal(results.stale, true);
 
     // Corrected key by key: one history entry for the edit, none for the keys on the way.
-    await page.$eval("#gap-1-width", (input) => { input.value = ""; });
+    await page.$eval("#gap-1-width", (input) => {
+      input.value = "";
+    });
     await page.type("#gap-1-width", "20");
     await page.keyboard.press("Enter");
     results = await readResults(page);
@@ -135,7 +152,10 @@ describe("editing the unit", () => {
         window.seen.push([document.getElementById("pane-count").value, document.querySelector("output").value]);
       });
     });
-    await page.$eval("#notation", (input) => { input.value = ""; input.focus(); });
+    await page.$eval("#notation", (input) => {
+      input.value = "";
+      input.focus();
+    });
     await page.type("#notation", "4/16Ar/4/9Xe70/4");
     const seen = await page.evaluate(() => window.seen);
     assert.equal(seen.length, "4/16Ar/4/9Xe70/4".length);
@@ -154,13 +174,14 @@ describe("editing the unit", () => {
     await page.select("#pane-2-surface", "both");
     await page.select("#pane-2-coating-0-choice", "0.09");
     assert.equal((await readResults(page)).notation, "6/12A/6 --coat 2=0.04 --coat 3=0.09");
-    const rows = () => page.evaluate(() => ({
-      surface: document.getElementById("pane-2-surface").value,
-      rows: [0, 1].map((row) => {
-        const part = document.querySelector(`#pane-2 [data-part="coating-${row}"]`);
-        return part.hidden ? null : document.getElementById(`pane-2-coating-${row}-choice`).value;
-      }),
-    }));
+    const rows = () =>
+      page.evaluate(() => ({
+        surface: document.getElementById("pane-2-surface").value,
+        rows: [0, 1].map((row) => {
+          const part = document.querySelector(`#pane-2 [data-part="coating-${row}"]`);
+          return part.hidden ? null : document.getElementById(`pane-2-coating-${row}-choice`).value;
+        }),
+      }));
     assert.deepEqual(await rows(), { surface: "both", rows: ["0.09", "clear"] });
     await page.select("#pane-2-coating-1-choice", "0.02");
     assert.equal((await readResults(page)).notation, "6/12A/6 --coat 2=0.04 --coat 3=0.09 --coat 4=0.02");

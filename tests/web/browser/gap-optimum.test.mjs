@@ -46,7 +46,10 @@ describe("the gap chart's lowest U", () => {
       const page = await openPage(browser, { fragment: fragmentOf(notation) });
       await page.select("#gap-chart-standard", standard);
       const chart = await readChart(page);
-      const unit = await page.evaluate(async (n) => (await window.TavriloWeb.loadEngine()).readNotation(n).unit, notation);
+      const unit = await page.evaluate(
+        async (n) => (await window.TavriloWeb.loadEngine()).readNotation(n).unit,
+        notation,
+      );
       for (const [gas, filling] of Object.entries(fillings)) {
         const truth = nativeLowest(unit, standard, filling);
         const found = chart[gas];
@@ -58,7 +61,11 @@ describe("the gap chart's lowest U", () => {
         // that U is still falling there.
         const width = String(Math.round(found.width * 100) / 100);
         const decimals = found.u < 1 ? 4 : 3;
-        assert.match(found.legend, new RegExp(`lowest 最低 ${found.u.toFixed(decimals)}\\b.*at ${width.replace(".", "\\.")} mm`), name);
+        assert.match(
+          found.legend,
+          new RegExp(`lowest 最低 ${found.u.toFixed(decimals)}\\b.*at ${width.replace(".", "\\.")} mm`),
+          name,
+        );
         const atEnd = truth.width === 4 || truth.width === 30;
         assert.equal(/still falling/.test(found.legend), atEnd, `${name}: ${found.legend}`);
         // The curve goes through the refined points too.
@@ -73,7 +80,9 @@ describe("the gap chart's lowest U", () => {
     const notation = "6/12A/6 --coat 2=0.04 --tilt 20";
     const page = await openPage(browser, { fragment: fragmentOf(notation) });
     const consoleErrors = [];
-    page.on("console", (message) => { if (message.type() === "error") consoleErrors.push(message.text()); });
+    page.on("console", (message) => {
+      if (message.type() === "error") consoleErrors.push(message.text());
+    });
     await page.select("#gap-chart-standard", "EN 673");
     await page.waitForSelector("#gap-chart[data-state=none]", { timeout: 20000 });
     const note = await page.$eval("#gap-chart", (host) => host.textContent);

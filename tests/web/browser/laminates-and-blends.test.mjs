@@ -33,7 +33,10 @@ async function assertNativeResults(page, notation) {
 
 // Types into a field that has no presets, over what it holds, and leaves it with Tab.
 async function typeInto(page, fieldId, text) {
-  await page.$eval(`#${fieldId}`, (input) => { input.focus(); input.select(); });
+  await page.$eval(`#${fieldId}`, (input) => {
+    input.focus();
+    input.select();
+  });
   await page.keyboard.press("Backspace");
   if (text !== "") await page.type(`#${fieldId}`, text);
   await page.keyboard.press("Tab");
@@ -41,12 +44,15 @@ async function typeInto(page, fieldId, text) {
 
 // The refusal beside a field, its English line, and whether the results are marked stale.
 function refusal(page, fieldId) {
-  return page.evaluate((id) => ({
-    invalid: document.getElementById(id).getAttribute("aria-invalid") === "true",
-    english: document.getElementById(`${id}-error`).firstElementChild?.textContent ?? "",
-    chinese: document.querySelector(`#${CSS.escape(id)}-error [lang="zh"]`)?.textContent ?? "",
-    stale: document.getElementById("results").dataset.stale === "true",
-  }), fieldId);
+  return page.evaluate(
+    (id) => ({
+      invalid: document.getElementById(id).getAttribute("aria-invalid") === "true",
+      english: document.getElementById(`${id}-error`).firstElementChild?.textContent ?? "",
+      chinese: document.querySelector(`#${CSS.escape(id)}-error [lang="zh"]`)?.textContent ?? "",
+      stale: document.getElementById("results").dataset.stale === "true",
+    }),
+    fieldId,
+  );
 }
 
 // What the batch says of a line the page would send.
@@ -76,7 +82,9 @@ describe("blends and laminated panes on the page", () => {
     await assertNativeResults(page, "6/12Ar60Kr30SF610/6 --coat 2=0.04");
     // Three gases are the most; a gas another row holds cannot be chosen again.
     assert.equal(await page.$eval('#gap-1 [data-action="add-gas"]', (b) => b.hidden), true);
-    const disabled = await page.$$eval("#gap-1-gas option", (options) => options.filter((o) => o.disabled).map((o) => o.value));
+    const disabled = await page.$$eval("#gap-1-gas option", (options) =>
+      options.filter((o) => o.disabled).map((o) => o.value),
+    );
     assert.deepEqual(disabled, ["krypton", "sf6"]);
 
     // Removing a gas and choosing air keep the rest of the blend for later, as the fields do.
@@ -84,8 +92,10 @@ describe("blends and laminated panes on the page", () => {
     await assertNativeResults(page, "6/12Ar60SF610/6 --coat 2=0.04");
     // The detailed family has no properties for SF6: no make-up, and the reason instead.
     await page.waitForFunction(() => document.getElementById("make-up-caption").textContent.includes("SF6"));
-    assert.equal(await page.$eval("#make-up-caption", (p) => p.textContent),
-      "No detailed make-up exists for this unit 此组合没有详细传热构成: ISO 15099 gives no gas properties for SF6; ISO 15099 未给出六氟化硫（SF6）的气体物性");
+    assert.equal(
+      await page.$eval("#make-up-caption", (p) => p.textContent),
+      "No detailed make-up exists for this unit 此组合没有详细传热构成: ISO 15099 gives no gas properties for SF6; ISO 15099 未给出六氟化硫（SF6）的气体物性",
+    );
     await page.select("#gap-1-gas", "air");
     await assertNativeResults(page, "6/12A/6 --coat 2=0.04");
     assert.equal(await page.$eval('#gap-1 [data-part="blend"]', (part) => part.hidden), true);
@@ -106,9 +116,14 @@ describe("blends and laminated panes on the page", () => {
     await page.select("#pane-2-ply-3-material", "SGP");
     await typeOther(page, "pane-2-ply-4-thickness", "4.5");
     await assertNativeResults(page, "6/12A/6+1.52PVB+6+1.52SGP+4.5 --coat 2=0.04");
-    const drawn = await page.$$eval('#picture [data-target="pane-2"] rect.interlayer', (strips) => strips.map((s) => s.getAttribute("class")));
+    const drawn = await page.$$eval('#picture [data-target="pane-2"] rect.interlayer', (strips) =>
+      strips.map((s) => s.getAttribute("class")),
+    );
     assert.deepEqual(drawn, ["interlayer interlayer-pvb", "interlayer interlayer-sgp"]);
-    assert.match(await page.$eval('#picture [data-target="pane-2"]', (g) => g.getAttribute("aria-label")), /laminated 6\+1\.52PVB\+6\+1\.52SGP\+4\.5/);
+    assert.match(
+      await page.$eval('#picture [data-target="pane-2"]', (g) => g.getAttribute("aria-label")),
+      /laminated 6\+1\.52PVB\+6\+1\.52SGP\+4\.5/,
+    );
     // The drawing's thickness is the laminate's, the sum of its plies.
     assert.equal(await page.$eval('#picture [data-target="pane-2"] text.thickness', (t) => t.textContent), "19.54");
     assert.match(await page.$eval('#pane-2 [data-slot="laminate"]', (s) => s.textContent), /^19\.54 mm$/);
@@ -189,30 +204,47 @@ describe("blends and laminated panes on the page", () => {
   });
 
   it("opens a link with blends, laminates and overrides in every field and the sheet", async () => {
-    const notation = "4+0.76PVB+4+0.76PVB+4/14Kr90Xe10/6/12Ar50Kr30Xe10/8+1.52SGP+8 --coat 2=0.04 --coat 5=0.02 --interlayer SGP=0.3";
+    const notation =
+      "4+0.76PVB+4+0.76PVB+4/14Kr90Xe10/6/12Ar50Kr30Xe10/8+1.52SGP+8 --coat 2=0.04 --coat 5=0.02 --interlayer SGP=0.3";
     const page = await openPage(browser, { fragment: `#${encodeURIComponent(notation)}` });
     await assertNativeResults(page, notation);
     const fields = await page.evaluate(() => {
       const value = (id) => document.getElementById(id).value;
-      const plies = (p) => [...document.querySelectorAll(`#pane-${p}-plies > li`)].map((row) => {
-        const choice = row.querySelector("select[id$='-thickness-choice']");
-        const mm = choice.value === "other" ? row.querySelector("input.typed").value : choice.value;
-        const material = row.querySelector("select[id$='-material']");
-        return material ? `${material.value} ${mm}` : mm;
-      });
+      const plies = (p) =>
+        [...document.querySelectorAll(`#pane-${p}-plies > li`)].map((row) => {
+          const choice = row.querySelector("select[id$='-thickness-choice']");
+          const mm = choice.value === "other" ? row.querySelector("input.typed").value : choice.value;
+          const material = row.querySelector("select[id$='-material']");
+          return material ? `${material.value} ${mm}` : mm;
+        });
       return {
         builds: [1, 2, 3].map((p) => value(`pane-${p}-build`)),
         plies: [plies(1), plies(3)],
-        gaps: [1, 2].map((g) => [value(`gap-${g}-gas`), value(`gap-${g}-fraction-choice`) === "other" ? value(`gap-${g}-fraction`) : value(`gap-${g}-fraction-choice`),
-          ...[...document.querySelectorAll(`#gap-${g}-blend > li`)].map((row) => `${row.querySelector("select").value} ${row.querySelector("input").value}`)]),
+        gaps: [1, 2].map((g) => [
+          value(`gap-${g}-gas`),
+          value(`gap-${g}-fraction-choice`) === "other"
+            ? value(`gap-${g}-fraction`)
+            : value(`gap-${g}-fraction-choice`),
+          ...[...document.querySelectorAll(`#gap-${g}-blend > li`)].map(
+            (row) => `${row.querySelector("select").value} ${row.querySelector("input").value}`,
+          ),
+        ]),
         sgp: value("interlayer-sgp"),
         pvb: value("interlayer-pvb"),
-        sheet: [...document.querySelectorAll("#print-layers tbody tr")].map((row) => [...row.cells].map((cell) => cell.textContent).join(" | ")),
+        sheet: [...document.querySelectorAll("#print-layers tbody tr")].map((row) =>
+          [...row.cells].map((cell) => cell.textContent).join(" | "),
+        ),
       };
     });
     assert.deepEqual(fields.builds, ["laminated", "glass", "laminated"]);
-    assert.deepEqual(fields.plies, [["4", "PVB 0.76", "4", "PVB 0.76", "4"], ["8", "SGP 1.52", "8"]]);
-    assert.deepEqual(fields.gaps, [["krypton", "90", "xenon 10"], ["argon", "50", "krypton 30", "xenon 10"]]);
+    assert.deepEqual(fields.plies, [
+      ["4", "PVB 0.76", "4", "PVB 0.76", "4"],
+      ["8", "SGP 1.52", "8"],
+    ]);
+    assert.deepEqual(fields.gaps, [
+      ["krypton", "90", "xenon 10"],
+      ["argon", "50", "krypton 30", "xenon 10"],
+    ]);
     assert.equal(fields.sgp, "0.3");
     assert.equal(fields.pvb, "");
     assert.deepEqual(fields.sheet, [
@@ -243,7 +275,10 @@ describe("blends and laminated panes in a German browser", () => {
     const notation = "6+1.52PVB+6/16Ar60Kr30/6 --coat 2=0.04";
     const page = await openPage(browser, { fragment: `#${encodeURIComponent(notation)}` });
     await assertNativeResults(page, notation);
-    assert.equal(await page.$eval("#pane-1-ply-1-thickness-choice", (s) => s.selectedOptions[0].textContent), "1,52 mm");
+    assert.equal(
+      await page.$eval("#pane-1-ply-1-thickness-choice", (s) => s.selectedOptions[0].textContent),
+      "1,52 mm",
+    );
     await typeOther(page, "pane-1-ply-1-thickness", "0,38");
     await typeInto(page, "gap-1-blend-1-fraction", "27,5");
     await typeInto(page, "interlayer-pvb", "0,2");

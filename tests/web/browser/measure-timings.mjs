@@ -27,31 +27,35 @@ for (let i = 0; i < loads; i++) {
 // document, to the next frame drawn with them, and to the "Gap and gas" chart drawn for them
 // (the chart is computed after the results are painted, so it is timed on its own).
 async function timeChanges(page, choices, count) {
-  return page.evaluate(async (choices, count) => {
-    const chart = document.getElementById("gap-chart");
-    const toResults = [];
-    const toFrame = [];
-    const toChart = [];
-    performance.clearMeasures("tavrilo:change-to-results");
-    for (let i = 0; i < count; i++) {
-      const [id, values] = choices[i % choices.length];
-      const select = document.getElementById(id);
-      select.value = values[Math.floor(i / choices.length) % values.length];
-      // Asked for before the change, so that this frame's task comes ahead of the work that
-      // the page itself puts after its paint (the make-up panel, the chart).
-      const painted = new Promise((resolve) => requestAnimationFrame(() => setTimeout(resolve)));
-      const start = performance.now();
-      select.dispatchEvent(new Event("input", { bubbles: true }));
-      select.dispatchEvent(new Event("change", { bubbles: true }));
-      toResults.push(performance.now() - start);
-      await painted;
-      toFrame.push(performance.now() - start);
-      while (chart?.dataset.state === "pending") await new Promise((resolve) => setTimeout(resolve));
-      toChart.push(performance.now() - start);
-    }
-    const measured = performance.getEntriesByName("tavrilo:change-to-results").map((entry) => entry.duration);
-    return { toResults, toFrame, toChart, measured };
-  }, choices, count);
+  return page.evaluate(
+    async (choices, count) => {
+      const chart = document.getElementById("gap-chart");
+      const toResults = [];
+      const toFrame = [];
+      const toChart = [];
+      performance.clearMeasures("tavrilo:change-to-results");
+      for (let i = 0; i < count; i++) {
+        const [id, values] = choices[i % choices.length];
+        const select = document.getElementById(id);
+        select.value = values[Math.floor(i / choices.length) % values.length];
+        // Asked for before the change, so that this frame's task comes ahead of the work that
+        // the page itself puts after its paint (the make-up panel, the chart).
+        const painted = new Promise((resolve) => requestAnimationFrame(() => setTimeout(resolve)));
+        const start = performance.now();
+        select.dispatchEvent(new Event("input", { bubbles: true }));
+        select.dispatchEvent(new Event("change", { bubbles: true }));
+        toResults.push(performance.now() - start);
+        await painted;
+        toFrame.push(performance.now() - start);
+        while (chart?.dataset.state === "pending") await new Promise((resolve) => setTimeout(resolve));
+        toChart.push(performance.now() - start);
+      }
+      const measured = performance.getEntriesByName("tavrilo:change-to-results").map((entry) => entry.duration);
+      return { toResults, toFrame, toChart, measured };
+    },
+    choices,
+    count,
+  );
 }
 
 function report(title, timings) {
@@ -64,10 +68,26 @@ function report(title, timings) {
 
 // Alternating units: the gas of the first space, then the structure (double and triple).
 const page = await openPage(browser);
-const alternating = await timeChanges(page, [["gap-1-gas", ["argon", "air"]], ["pane-count", ["3", "2"]]], changes);
+const alternating = await timeChanges(
+  page,
+  [
+    ["gap-1-gas", ["argon", "air"]],
+    ["pane-count", ["3", "2"]],
+  ],
+  changes,
+);
 // A triple unit throughout: the gas of either space.
-const triplePage = await openPage(browser, { fragment: `#${encodeURIComponent("4/16Ar90/4/16Ar90/4 --coat 2=0.04 --coat 5=0.04")}` });
-const triple = await timeChanges(triplePage, [["gap-1-gas", ["krypton", "argon"]], ["gap-2-gas", ["krypton", "argon"]]], changes);
+const triplePage = await openPage(browser, {
+  fragment: `#${encodeURIComponent("4/16Ar90/4/16Ar90/4 --coat 2=0.04 --coat 5=0.04")}`,
+});
+const triple = await timeChanges(
+  triplePage,
+  [
+    ["gap-1-gas", ["krypton", "argon"]],
+    ["gap-2-gas", ["krypton", "argon"]],
+  ],
+  changes,
+);
 await browser.close();
 
 console.log(`Opening the page to the first results shown: ${summary(firstResults)}`);

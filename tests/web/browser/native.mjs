@@ -23,8 +23,15 @@ export function nativeResult(notation) {
 // What the batch writes for each of `lines`, parsed (its exit status says only whether every
 // line could be computed).
 export function nativeBatch(lines) {
-  const run = spawnSync(calculator, ["--batch", "-", "--jobs", "1"], { ...options, input: lines.join("\n") + "\n", maxBuffer: 256 * 1024 * 1024 });
-  return run.stdout.trim().split("\n").map((line) => JSON.parse(line));
+  const run = spawnSync(calculator, ["--batch", "-", "--jobs", "1"], {
+    ...options,
+    input: lines.join("\n") + "\n",
+    maxBuffer: 256 * 1024 * 1024,
+  });
+  return run.stdout
+    .trim()
+    .split("\n")
+    .map((line) => JSON.parse(line));
 }
 
 // The lowest U of `standard` ("Custom" too) with every gas space of `unit` (its batch-line form)
@@ -32,8 +39,9 @@ export function nativeBatch(lines) {
 // the page's chart is to find.
 export function nativeLowest(unit, standard, [gas, fraction]) {
   const widths = Array.from({ length: 2601 }, (_, i) => (400 + i) / 100);
-  const values = nativeBatch(widths.map((width) => JSON.stringify({ ...unit, gaps: unit.gaps.map(() => ({ width, gas, fraction })) })))
-    .map((line) => line[standard] ?? Infinity);
+  const values = nativeBatch(
+    widths.map((width) => JSON.stringify({ ...unit, gaps: unit.gaps.map(() => ({ width, gas, fraction })) })),
+  ).map((line) => line[standard] ?? Infinity);
   const u = Math.min(...values);
   return { width: widths[values.indexOf(u)], u };
 }

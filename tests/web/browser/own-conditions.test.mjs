@@ -12,15 +12,22 @@ const fragmentOf = (notation) => `#${encodeURIComponent(notation)}`;
 
 // The make-up records of `tavrilo-calc NOTATION --json --detail`, keyed by standard and "Custom".
 function nativeRecords(notation) {
-  const output = execFileSync(calculator, [...notation.split(" "), "--json", "--detail"], { encoding: "utf8", env: { ...process.env, LC_ALL: "C" } });
+  const output = execFileSync(calculator, [...notation.split(" "), "--json", "--detail"], {
+    encoding: "utf8",
+    env: { ...process.env, LC_ALL: "C" },
+  });
   return JSON.parse(output).detail;
 }
 
 async function typeHumidity(page, text) {
-  await page.$eval("#indoor-humidity", (input, typed) => {
-    input.value = typed;
-    input.dispatchEvent(new Event("input", { bubbles: true }));
-  }, text);
+  await page.$eval(
+    "#indoor-humidity",
+    (input, typed) => {
+      input.value = typed;
+      input.dispatchEvent(new Event("input", { bubbles: true }));
+    },
+    text,
+  );
 }
 
 function readPanel(page) {
@@ -56,7 +63,7 @@ describe("own conditions in every tool", () => {
     // A humidity between the standard's limit and the own conditions' one: dry under the latter.
     const jgjLimit = records["JGJ/T 151"].condensation_free_up_to_rh_percent;
     assert.ok(jgjLimit < record.condensation_free_up_to_rh_percent);
-    const between = Math.round((jgjLimit + record.condensation_free_up_to_rh_percent) / 2 * 10) / 10;
+    const between = Math.round(((jgjLimit + record.condensation_free_up_to_rh_percent) / 2) * 10) / 10;
     await typeHumidity(page, String(between));
     panel = await readPanel(page);
     assert.equal(panel.mists, String(between > record.condensation_free_up_to_rh_percent));
@@ -78,7 +85,11 @@ describe("own conditions in every tool", () => {
     await page.click("#own-conditions");
     await page.waitForFunction(() => document.getElementById("make-up").dataset.standard === "JGJ/T 151");
     await page.waitForSelector("#gap-chart[data-state=done]", { timeout: 20000 });
-    assert.deepEqual(await page.$$eval("#make-up-standard option", (os) => os.map((o) => o.value)), ["JGJ/T 151", "ISO 15099", "NFRC 100"]);
+    assert.deepEqual(await page.$$eval("#make-up-standard option", (os) => os.map((o) => o.value)), [
+      "JGJ/T 151",
+      "ISO 15099",
+      "NFRC 100",
+    ]);
     assert.equal(await page.$eval("#gap-chart-standard", (s) => s.value), "JGJ/T 151");
     assert.equal(await page.$$eval('#gap-chart-standard option[value="Custom"]', (os) => os.length), 0);
     assert.deepEqual(page.pageErrors, []);
@@ -96,20 +107,25 @@ describe("own conditions in every tool", () => {
     await page.waitForFunction(() => location.hash.endsWith("&rh=60"));
     await page.click('button[data-action="keep"]');
     const record = nativeRecords(own).Custom;
-    const readRows = () => page.$$eval("table[data-compare] tr[data-notation]", (rows) => rows.map((row) => ({
-      notation: row.dataset.notation,
-      humidity: row.querySelector("td[data-humidity]")?.textContent,
-      link: row.querySelector("a").getAttribute("href"),
-      custom: row.querySelector('td[data-standard="Custom"]')?.textContent,
-      customLimit: row.querySelector('td[data-limit="Custom"]')?.textContent,
-    })));
-    const expected = [{
-      notation: own,
-      humidity: "60 %",
-      link: `${fragmentOf(own)}&rh=60`,
-      custom: nativeResult(own).Custom.toFixed(4),
-      customLimit: `${Math.floor(record.condensation_free_up_to_rh_percent)} %`,
-    }];
+    const readRows = () =>
+      page.$$eval("table[data-compare] tr[data-notation]", (rows) =>
+        rows.map((row) => ({
+          notation: row.dataset.notation,
+          humidity: row.querySelector("td[data-humidity]")?.textContent,
+          link: row.querySelector("a").getAttribute("href"),
+          custom: row.querySelector('td[data-standard="Custom"]')?.textContent,
+          customLimit: row.querySelector('td[data-limit="Custom"]')?.textContent,
+        })),
+      );
+    const expected = [
+      {
+        notation: own,
+        humidity: "60 %",
+        link: `${fragmentOf(own)}&rh=60`,
+        custom: nativeResult(own).Custom.toFixed(4),
+        customLimit: `${Math.floor(record.condensation_free_up_to_rh_percent)} %`,
+      },
+    ];
     assert.deepEqual(await readRows(), expected);
     const headers = await page.$$eval("table[data-compare] thead th", (ths) => ths.map((th) => th.textContent));
     assert.ok(headers.includes("Custom"), headers.join("|"));
@@ -122,7 +138,10 @@ describe("own conditions in every tool", () => {
     // The same unit at another humidity is another row.
     await typeHumidity(page, "45");
     await page.click('button[data-action="keep"]');
-    assert.deepEqual((await readRows()).map((row) => row.humidity), ["60 %", "45 %"]);
+    assert.deepEqual(
+      (await readRows()).map((row) => row.humidity),
+      ["60 %", "45 %"],
+    );
     assert.deepEqual(page.pageErrors, []);
     await page.close();
   });

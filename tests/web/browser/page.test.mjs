@@ -36,7 +36,8 @@ describe("the page in an English browser", () => {
     assert.equal(results.notation, defaultNotation);
     assert.deepEqual(Object.keys(results.fixed4), tableStandards);
     const native = nativeResult(defaultNotation);
-    for (const [standard, text] of Object.entries(results.fixed4)) assert.equal(text, native[standard].toFixed(4), standard);
+    for (const [standard, text] of Object.entries(results.fixed4))
+      assert.equal(text, native[standard].toFixed(4), standard);
     assert.equal(results.stale, false);
     assert.deepEqual(page.pageErrors, []);
   });
@@ -61,9 +62,19 @@ describe("the page in an English browser", () => {
   it("shows the unit of a linked fragment, with the same results as the native engine", async () => {
     const cases = [
       { fragment: "#6%2F16Ar90%2F6%20--coat%202%3D0.04", notation: "6/16Ar90/6 --coat 2=0.04", panes: 2, coatings: 1 },
-      { fragment: `#${encodeURIComponent("4/12A/4/12Kr/4 --coat 2=0.04 --coat 5=0.02")}`, notation: "4/12A/4/12Kr/4 --coat 2=0.04 --coat 5=0.02", panes: 3, coatings: 2 },
+      {
+        fragment: `#${encodeURIComponent("4/12A/4/12Kr/4 --coat 2=0.04 --coat 5=0.02")}`,
+        notation: "4/12A/4/12Kr/4 --coat 2=0.04 --coat 5=0.02",
+        panes: 3,
+        coatings: 2,
+      },
       { fragment: "#8.76", notation: "8.76", panes: 1, coatings: 0 },
-      { fragment: `#${encodeURIComponent("4/10Xe/4/10Ar85.5/4/10A/4/10Kr/4 --coat 1=0.16 --coat 10=0.09")}`, notation: "4/10Xe/4/10Ar85.5/4/10A/4/10Kr/4 --coat 1=0.16 --coat 10=0.09", panes: 5, coatings: 2 },
+      {
+        fragment: `#${encodeURIComponent("4/10Xe/4/10Ar85.5/4/10A/4/10Kr/4 --coat 1=0.16 --coat 10=0.09")}`,
+        notation: "4/10Xe/4/10Ar85.5/4/10A/4/10Kr/4 --coat 1=0.16 --coat 10=0.09",
+        panes: 5,
+        coatings: 2,
+      },
     ];
     for (const { fragment, notation, panes, coatings } of cases) {
       const linked = await openPage(browser, { fragment });
@@ -72,7 +83,10 @@ describe("the page in an English browser", () => {
       assert.equal(results.notation, notation);
       assert.equal(results.fragment, notation);
       assert.equal(await linked.$eval("#pane-count", (s) => s.value), String(panes));
-      assert.equal(await linked.$$eval("#picture [data-target^=pane-]:not([data-target*=coating])", (n) => n.length), panes);
+      assert.equal(
+        await linked.$$eval("#picture [data-target^=pane-]:not([data-target*=coating])", (n) => n.length),
+        panes,
+      );
       assert.equal(await linked.$$eval("#picture [data-target*=coating]", (n) => n.length), coatings);
       assert.deepEqual(linked.pageErrors, []);
       await linked.close();
@@ -111,7 +125,10 @@ describe("the page in an English browser", () => {
     broken.on("request", (request) => {
       // The page's script without the module it embeds.
       if (request.url().endsWith("/tavrilo.js")) {
-        const script = readFileSync(path.join(site, "tavrilo.js"), "utf8").replace(/moduleBase64 =\s*"[^"]*"/, 'moduleBase64 = ""');
+        const script = readFileSync(path.join(site, "tavrilo.js"), "utf8").replace(
+          /moduleBase64 =\s*"[^"]*"/,
+          'moduleBase64 = ""',
+        );
         request.respond({ status: 200, contentType: "text/javascript", body: script });
       } else {
         request.continue();
@@ -166,14 +183,33 @@ describe("the page in an English browser", () => {
     const results = await readResults(typed);
     assert.equal(results.fragment, "4/16Ar/4/9Xe70/4 --coat 5=0.09");
     assert.deepEqual(results.labels, nativeLabels("4/16Ar/4/9Xe70/4 --coat 5=0.09"));
-    const fields = await typed.evaluate(() => Object.fromEntries(
-      ["pane-count", "pane-1-thickness-choice", "gap-1-width-choice", "gap-1-gas", "gap-1-fraction-choice", "gap-2-gas",
-        "gap-2-fraction-choice", "pane-1-coating-0-choice", "pane-3-surface", "pane-3-coating-0-choice"]
-        .map((id) => [id, document.getElementById(id).value])));
+    const fields = await typed.evaluate(() =>
+      Object.fromEntries(
+        [
+          "pane-count",
+          "pane-1-thickness-choice",
+          "gap-1-width-choice",
+          "gap-1-gas",
+          "gap-1-fraction-choice",
+          "gap-2-gas",
+          "gap-2-fraction-choice",
+          "pane-1-coating-0-choice",
+          "pane-3-surface",
+          "pane-3-coating-0-choice",
+        ].map((id) => [id, document.getElementById(id).value]),
+      ),
+    );
     assert.deepEqual(fields, {
-      "pane-count": "3", "pane-1-thickness-choice": "4", "gap-1-width-choice": "16", "gap-1-gas": "argon",
-      "gap-1-fraction-choice": "100", "gap-2-gas": "xenon", "gap-2-fraction-choice": "70",
-      "pane-1-coating-0-choice": "clear", "pane-3-surface": "outdoor", "pane-3-coating-0-choice": "0.09",
+      "pane-count": "3",
+      "pane-1-thickness-choice": "4",
+      "gap-1-width-choice": "16",
+      "gap-1-gas": "argon",
+      "gap-1-fraction-choice": "100",
+      "gap-2-gas": "xenon",
+      "gap-2-fraction-choice": "70",
+      "pane-1-coating-0-choice": "clear",
+      "pane-3-surface": "outdoor",
+      "pane-3-coating-0-choice": "0.09",
     });
     await typed.close();
   });
@@ -207,12 +243,37 @@ describe("the page in an English browser", () => {
       { field: "gap-1-width", text: "9".repeat(400), english: /is not a number/, chinese: /不是数字/, fixed: "15" },
       // A width the engine takes but cannot compute with: the engine's refusal names the
       // standards, the value and where it works; the Chinese line says so too.
-      { field: "gap-1-width", text: "0.0000001", english: /NFRC 100 cannot compute this unit: change the width of gas space 1, which works from 0\.\d+ mm/, chinese: /NFRC 100 无法计算此中空玻璃，请修改第 1 个气体间隔层的厚度，其余不变时 0\.\d+ mm 及以上可以计算\)$/, fixed: "11" },
+      {
+        field: "gap-1-width",
+        text: "0.0000001",
+        english: /NFRC 100 cannot compute this unit: change the width of gas space 1, which works from 0\.\d+ mm/,
+        chinese: /NFRC 100 无法计算此中空玻璃，请修改第 1 个气体间隔层的厚度，其余不变时 0\.\d+ mm 及以上可以计算\)$/,
+        fixed: "11",
+      },
       { field: "pane-1-thickness", text: "0", english: /thickness must be above 0/, chinese: /玻璃厚度/, fixed: "5" },
       { field: "gap-1-width", text: "-3", english: /width must be above 0 mm/, chinese: /间隔层/, fixed: "13" },
-      { field: "gap-1-fraction", text: "120", english: /fraction must be 0 to 100/, chinese: /比例/, fixed: "95", gas: "argon" },
-      { field: "pane-1-coating-0", text: "1.5", english: /emissivity must be above 0 and at most 1/, chinese: /辐射率/, fixed: "0.05" },
-      { field: "notation", text: "6/12Q/6", english: /'12Q' is not a width in mm/, chinese: /第 1 个气体间隔层：'12Q' 不是以 mm 为单位的厚度/, fixed: "6/14A/6" },
+      {
+        field: "gap-1-fraction",
+        text: "120",
+        english: /fraction must be 0 to 100/,
+        chinese: /比例/,
+        fixed: "95",
+        gas: "argon",
+      },
+      {
+        field: "pane-1-coating-0",
+        text: "1.5",
+        english: /emissivity must be above 0 and at most 1/,
+        chinese: /辐射率/,
+        fixed: "0.05",
+      },
+      {
+        field: "notation",
+        text: "6/12Q/6",
+        english: /'12Q' is not a width in mm/,
+        chinese: /第 1 个气体间隔层：'12Q' 不是以 mm 为单位的厚度/,
+        fixed: "6/14A/6",
+      },
     ];
     const refused = await openPage(browser);
     for (const { field, text, english, chinese, fixed, gas } of cases) {
@@ -230,7 +291,10 @@ describe("the page in an English browser", () => {
       assert.deepEqual(during.fixed4, before.fixed4);
       assert.equal(during.fragment, before.fragment);
       assert.equal(await refused.$eval("#stale-note", (note) => note.hidden), false);
-      assert.match(await refused.$eval("#stale-note", (note) => note.textContent), new RegExp(before.notation.replace(/[.*+?^${}()|[\]\\]/g, "\\$&")));
+      assert.match(
+        await refused.$eval("#stale-note", (note) => note.textContent),
+        new RegExp(before.notation.replace(/[.*+?^${}()|[\]\\]/g, "\\$&")),
+      );
 
       if (field === "notation") await typeNotation(refused, fixed);
       else await typeOther(refused, field, fixed);
@@ -248,7 +312,11 @@ describe("the page in an English browser", () => {
     const cases = [
       { field: "pane-3-thickness", hide: () => hidden.select("#pane-count", "2") },
       { field: "gap-1-fraction", hide: () => hidden.select("#gap-1-gas", "air") },
-      { field: "pane-1-coating-1", show: () => hidden.select("#pane-1-surface", "both"), hide: () => hidden.select("#pane-1-surface", "indoor") },
+      {
+        field: "pane-1-coating-1",
+        show: () => hidden.select("#pane-1-surface", "both"),
+        hide: () => hidden.select("#pane-1-surface", "indoor"),
+      },
     ];
     for (const { field, show, hide } of cases) {
       await hidden.select("#pane-count", "3");
@@ -286,7 +354,9 @@ describe("the page in an English browser", () => {
   });
 
   it("takes a click on a part of the picture to that part's fields", async () => {
-    const picked = await openPage(browser, { fragment: `#${encodeURIComponent("6/12A/6/16Ar/6 --coat 2=0.04 --coat 5=0.02")}` });
+    const picked = await openPage(browser, {
+      fragment: `#${encodeURIComponent("6/12A/6/16Ar/6 --coat 2=0.04 --coat 5=0.02")}`,
+    });
     const cases = [
       ["gap-2", "gap-2-width-choice"],
       ["pane-3", "pane-3-thickness-choice"],
@@ -310,8 +380,13 @@ describe("the page in an English browser", () => {
         const focused = document.activeElement;
         if (focused === document.body) return null;
         const style = getComputedStyle(focused);
-        const named = focused.labels?.length > 0 || focused.hasAttribute("aria-label") || focused.textContent.trim() !== "";
-        return { id: focused.id || focused.getAttribute("data-target") || focused.tagName, named, outline: style.outlineStyle !== "none" || style.boxShadow !== "none" };
+        const named =
+          focused.labels?.length > 0 || focused.hasAttribute("aria-label") || focused.textContent.trim() !== "";
+        return {
+          id: focused.id || focused.getAttribute("data-target") || focused.tagName,
+          named,
+          outline: style.outlineStyle !== "none" || style.boxShadow !== "none",
+        };
       });
       if (control === null) break; // past the last control
       visited.push(control);
@@ -321,7 +396,16 @@ describe("the page in an English browser", () => {
       assert.ok(control.outline, `${control.id} shows no focus`);
     }
     const ids = visited.map((control) => control.id);
-    for (const id of ["gap-1", "copy", "print", "pane-count", "notation", "pane-1-thickness-choice", "gap-1-gas", "pane-2-coating-0-choice"]) {
+    for (const id of [
+      "gap-1",
+      "copy",
+      "print",
+      "pane-count",
+      "notation",
+      "pane-1-thickness-choice",
+      "gap-1-gas",
+      "pane-2-coating-0-choice",
+    ]) {
       assert.ok(ids.includes(id), `${id} not reached by Tab`);
     }
     // Enter on a part of the picture and a choice from the keyboard change the unit.
@@ -342,10 +426,17 @@ describe("the page in an English browser", () => {
       ["print-5-panes", "4/10Xe/4/10Ar85.5/4/10A/4/10SF6/4 --coat 1=0.16 --coat 4=0.02 --coat 5=0.04 --coat 10=0.09"],
     ];
     for (const [name, notation] of sheets) {
-      const printed = await openPage(browser, { fragment: `#${encodeURIComponent(notation)}`, width: 794, height: 1123 });
+      const printed = await openPage(browser, {
+        fragment: `#${encodeURIComponent(notation)}`,
+        width: 794,
+        height: 1123,
+      });
       await printed.emulateMediaType("print");
       const sheet = await printed.evaluate(() => {
-        const shown = (selector) => { const n = document.querySelector(selector); return n !== null && n.getClientRects().length > 0; };
+        const shown = (selector) => {
+          const n = document.querySelector(selector);
+          return n !== null && n.getClientRects().length > 0;
+        };
         return {
           form: shown("#unit-form"),
           buttons: shown("#copy"),
@@ -366,7 +457,10 @@ describe("the page in an English browser", () => {
       assert.match(sheet.date ?? "", /\d{4}/);
       assert.equal(sheet.values, 6);
       // Every value on the sheet has its conditions, in the same order.
-      assert.deepEqual(sheet.conditions.map((row) => row.standard), tableStandards);
+      assert.deepEqual(
+        sheet.conditions.map((row) => row.standard),
+        tableStandards,
+      );
       for (const row of sheet.conditions) assert.match(row.figures, /\d/, `conditions of ${row.standard}`);
       await printed.screenshot({ path: path.join(outputDirectory, `${name}.png`), fullPage: true });
       const pdf = Buffer.from(await printed.pdf({ format: "A4", printBackground: false }));
@@ -378,7 +472,10 @@ describe("the page in an English browser", () => {
 
   it("fits desktop and phone widths without sideways scrolling", async () => {
     const notation = "4/12A/4/12Kr/4 --coat 2=0.04 --coat 5=0.02";
-    for (const [name, width, height] of [["desktop", 1280, 900], ["phone", 390, 844]]) {
+    for (const [name, width, height] of [
+      ["desktop", 1280, 900],
+      ["phone", 390, 844],
+    ]) {
       const shown = await openPage(browser, { fragment: `#${encodeURIComponent(notation)}`, width, height });
       assert.ok(await shown.evaluate(() => document.documentElement.scrollWidth <= window.innerWidth), name);
       await shown.screenshot({ path: path.join(outputDirectory, `${name}.png`), fullPage: true });
@@ -388,7 +485,11 @@ describe("the page in an English browser", () => {
 
   it("starts a typed value from the one shown when Other is chosen", async () => {
     const other = await openPage(browser);
-    for (const [field, shown] of [["pane-1-thickness", "6"], ["gap-1-width", "12"], ["pane-1-coating-0", "0.04"]]) {
+    for (const [field, shown] of [
+      ["pane-1-thickness", "6"],
+      ["gap-1-width", "12"],
+      ["pane-1-coating-0", "0.04"],
+    ]) {
       await other.select(`#${field}-choice`, "other");
       assert.equal(await other.$eval(`#${field}`, (input) => input.value), shown, field);
       assert.equal(await other.evaluate(() => document.activeElement.id), field);

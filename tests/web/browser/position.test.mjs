@@ -8,8 +8,18 @@ import { typeNotation, typeOther } from "./fields.mjs";
 import { nativeBatch, nativeResult } from "./native.mjs";
 
 const displayedStandards = ["JGJ/T 151", "EN 673", "ISO 15099", "NFRC 100"];
-const double = { panes: [6, 6], gaps: [{ width: 16, gas: "argon", fraction: 90 }], emissivity: [0.837, 0.04, 0.837, 0.837] };
-const winterDay = { indoor_C: 20, outdoor_C: -10, indoor_convective_W_m2K: 3.6, outdoor_convective_W_m2K: 20, room_emissivity: 0.9 };
+const double = {
+  panes: [6, 6],
+  gaps: [{ width: 16, gas: "argon", fraction: 90 }],
+  emissivity: [0.837, 0.04, 0.837, 0.837],
+};
+const winterDay = {
+  indoor_C: 20,
+  outdoor_C: -10,
+  indoor_convective_W_m2K: 3.6,
+  outdoor_convective_W_m2K: 20,
+  room_emissivity: 0.9,
+};
 
 // What the page must show for a batch line: the labels, the four-decimal texts ("n/a" where a
 // standard has no value) and the reasons.
@@ -45,12 +55,52 @@ describe("position and conditions", () => {
 
   it("opens a link with tilt, indoor film and conditions as the batch computes the unit", async () => {
     const cases = [
-      { notation: "6/16Ar90/6 --coat 2=0.04 --tilt 20", line: { ...double, tilt: 20 }, tilt: "20", film: "standard", own: false },
-      { notation: "6/16Ar90/6 --coat 2=0.04 --tilt 45 --indoor-film computed", line: { ...double, tilt: 45, indoor_film: "computed" }, tilt: "45", film: "computed", own: false },
-      { notation: "6/16Ar90/6 --coat 2=0.04 --tilt 0 --conditions 20,-10,computed,20,0.9", line: { ...double, tilt: 0, conditions: { ...winterDay, indoor_convective_W_m2K: "computed" } }, tilt: "0", film: "standard", own: true },
-      { notation: "6/16Ar90/6 --coat 2=0.04 --tilt 135 --conditions 21,-5.5,2.5,25,0.85", line: { ...double, tilt: 135, conditions: { indoor_C: 21, outdoor_C: -5.5, indoor_convective_W_m2K: 2.5, outdoor_convective_W_m2K: 25, room_emissivity: 0.85 } }, tilt: "other", film: "standard", own: true },
+      {
+        notation: "6/16Ar90/6 --coat 2=0.04 --tilt 20",
+        line: { ...double, tilt: 20 },
+        tilt: "20",
+        film: "standard",
+        own: false,
+      },
+      {
+        notation: "6/16Ar90/6 --coat 2=0.04 --tilt 45 --indoor-film computed",
+        line: { ...double, tilt: 45, indoor_film: "computed" },
+        tilt: "45",
+        film: "computed",
+        own: false,
+      },
+      {
+        notation: "6/16Ar90/6 --coat 2=0.04 --tilt 0 --conditions 20,-10,computed,20,0.9",
+        line: { ...double, tilt: 0, conditions: { ...winterDay, indoor_convective_W_m2K: "computed" } },
+        tilt: "0",
+        film: "standard",
+        own: true,
+      },
+      {
+        notation: "6/16Ar90/6 --coat 2=0.04 --tilt 135 --conditions 21,-5.5,2.5,25,0.85",
+        line: {
+          ...double,
+          tilt: 135,
+          conditions: {
+            indoor_C: 21,
+            outdoor_C: -5.5,
+            indoor_convective_W_m2K: 2.5,
+            outdoor_convective_W_m2K: 25,
+            room_emissivity: 0.85,
+          },
+        },
+        tilt: "other",
+        film: "standard",
+        own: true,
+      },
       // A single pane has no gas space and keeps its value at any tilt.
-      { notation: "6 --tilt 20", line: { panes: [6], gaps: [], emissivity: [0.837, 0.837], tilt: 20 }, tilt: "20", film: "standard", own: false },
+      {
+        notation: "6 --tilt 20",
+        line: { panes: [6], gaps: [], emissivity: [0.837, 0.837], tilt: 20 },
+        tilt: "20",
+        film: "standard",
+        own: false,
+      },
     ];
     for (const { notation, line, tilt, film, own } of cases) {
       const page = await openPage(browser, { fragment: `#${encodeURIComponent(notation)}` });
@@ -59,7 +109,8 @@ describe("position and conditions", () => {
       // The command line reads the same options from the notation.
       const fromNotation = nativeResult(notation);
       assert.deepEqual(Object.values(expected.labels), fromNotation.labels, notation);
-      for (const [key, text] of Object.entries(expected.fixed4)) assert.equal(fromNotation[key] === null ? "n/a" : fromNotation[key].toFixed(4), text, `${notation}: ${key}`);
+      for (const [key, text] of Object.entries(expected.fixed4))
+        assert.equal(fromNotation[key] === null ? "n/a" : fromNotation[key].toFixed(4), text, `${notation}: ${key}`);
       assert.deepEqual(page_.labels, expected.labels, notation);
       assert.deepEqual(page_.fixed4, expected.fixed4, notation);
       assert.deepEqual(page_.notes, expected.notes, notation);
@@ -93,18 +144,33 @@ describe("position and conditions", () => {
     await page.click("#own-conditions");
     await typeOther(page, "tilt", "30");
     now = await shown(page);
-    assert.equal(now.notation, "6/16Ar90/6 --coat 2=0.04 --tilt 30 --indoor-film computed --conditions 20,-10,3.6,20,0.9");
-    assert.deepEqual(now.fixed4, expectedFor({ ...double, tilt: 30, indoor_film: "computed", conditions: winterDay }).fixed4);
+    assert.equal(
+      now.notation,
+      "6/16Ar90/6 --coat 2=0.04 --tilt 30 --indoor-film computed --conditions 20,-10,3.6,20,0.9",
+    );
+    assert.deepEqual(
+      now.fixed4,
+      expectedFor({ ...double, tilt: 30, indoor_film: "computed", conditions: winterDay }).fixed4,
+    );
     assert.ok("Custom" in now.fixed4);
 
-    await page.$eval("#condition-outdoor-c", (input) => { input.value = ""; });
+    await page.$eval("#condition-outdoor-c", (input) => {
+      input.value = "";
+    });
     await page.type("#condition-outdoor-c", "-20");
     await page.keyboard.press("Tab");
     await page.select("#condition-indoor-h-mode", "computed");
     await page.select("#tilt-choice", "90");
     now = await shown(page);
     assert.equal(now.notation, "6/16Ar90/6 --coat 2=0.04 --indoor-film computed --conditions 20,-20,computed,20,0.9");
-    assert.deepEqual(now.fixed4, expectedFor({ ...double, indoor_film: "computed", conditions: { ...winterDay, outdoor_C: -20, indoor_convective_W_m2K: "computed" } }).fixed4);
+    assert.deepEqual(
+      now.fixed4,
+      expectedFor({
+        ...double,
+        indoor_film: "computed",
+        conditions: { ...winterDay, outdoor_C: -20, indoor_convective_W_m2K: "computed" },
+      }).fixed4,
+    );
     assert.equal(await page.$eval("#copy", (button) => button.disabled), false);
 
     // Switched off, the conditions leave the notation and the Custom result goes.
@@ -113,7 +179,10 @@ describe("position and conditions", () => {
     assert.equal(now.notation, "6/16Ar90/6 --coat 2=0.04 --indoor-film computed");
     assert.ok(!("Custom" in now.fixed4));
     await page.goBack();
-    assert.equal((await shown(page)).notation, "6/16Ar90/6 --coat 2=0.04 --indoor-film computed --conditions 20,-20,computed,20,0.9");
+    assert.equal(
+      (await shown(page)).notation,
+      "6/16Ar90/6 --coat 2=0.04 --indoor-film computed --conditions 20,-20,computed,20,0.9",
+    );
     assert.equal(await page.$eval("#condition-outdoor-c", (input) => input.value), "-20");
     assert.deepEqual(page.pageErrors, []);
     await page.close();
@@ -134,7 +203,9 @@ describe("position and conditions", () => {
       const before = await shown(page);
       if (field === "tilt") await typeOther(page, "tilt", text);
       else {
-        await page.$eval(`#${field}`, (input) => { input.value = ""; });
+        await page.$eval(`#${field}`, (input) => {
+          input.value = "";
+        });
         await page.type(`#${field}`, text);
         await page.keyboard.press("Tab");
       }
@@ -145,8 +216,19 @@ describe("position and conditions", () => {
       assert.equal(during.stale, true, field);
       assert.deepEqual(during.fixed4, before.fixed4, field);
       // Corrected, the field's value is used again.
-      await page.$eval(`#${field}`, (input) => { input.value = ""; });
-      await page.type(`#${field}`, field === "tilt" ? "25" : field === "condition-outdoor-c" ? "-10" : field === "condition-room-e" ? "0.9" : "3.6");
+      await page.$eval(`#${field}`, (input) => {
+        input.value = "";
+      });
+      await page.type(
+        `#${field}`,
+        field === "tilt"
+          ? "25"
+          : field === "condition-outdoor-c"
+            ? "-10"
+            : field === "condition-room-e"
+              ? "0.9"
+              : "3.6",
+      );
       await page.keyboard.press("Tab");
       assert.equal((await shown(page)).stale, false, `${field} corrected`);
     }

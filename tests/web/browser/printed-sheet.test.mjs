@@ -28,10 +28,17 @@ async function printed(page) {
     };
     return {
       labels: [...document.querySelectorAll(".labels dd")].map((dd) => dd.innerText.trim()),
-      conditions: Object.fromEntries([...document.querySelectorAll("#conditions tr")].map((tr) => [tr.cells[0].textContent, tr.cells[1].textContent])),
+      conditions: Object.fromEntries(
+        [...document.querySelectorAll("#conditions tr")].map((tr) => [
+          tr.cells[0].textContent,
+          tr.cells[1].textContent,
+        ]),
+      ),
       makeUp: document.getElementById("make-up").dataset.standard,
       makeUpShown: document.getElementById("make-up").getClientRects().length > 0,
-      wrapped: [...document.querySelectorAll("#values th, #values td")].filter((cell) => !oneLine(cell)).map((cell) => cell.textContent),
+      wrapped: [...document.querySelectorAll("#values th, #values td")]
+        .filter((cell) => !oneLine(cell))
+        .map((cell) => cell.textContent),
       link: document.getElementById("print-link").textContent,
     };
   });
@@ -48,7 +55,10 @@ describe("the printed sheet", () => {
   const sheets = [
     ["sheet-tilt-20-own-btu", `6/12A/6 --coat 2=0.04 --tilt 20 ${own}`],
     ["sheet-tilt-60", "4/16Ar90/4/16Ar90/4 --coat 2=0.04 --coat 5=0.04 --tilt 60"],
-    ["sheet-tilt-135-5-panes-own", `4/10Xe/4/10Ar85.5/4/10A/4/10Kr/4 --coat 1=0.16 --coat 4=0.02 --coat 5=0.04 --coat 10=0.09 --tilt 135 ${own}`],
+    [
+      "sheet-tilt-135-5-panes-own",
+      `4/10Xe/4/10Ar85.5/4/10A/4/10Kr/4 --coat 1=0.16 --coat 4=0.02 --coat 5=0.04 --coat 10=0.09 --tilt 135 ${own}`,
+    ],
   ];
 
   it("stays one A4 page at any tilt, with own conditions and n/a results", async () => {
@@ -72,9 +82,12 @@ describe("the printed sheet", () => {
     await page.select("#u-unit", btu);
     const sheet = await printed(page);
     const native = nativeResult(notation);
-    for (const label of sheet.labels) assert.match(label, new RegExp(`^. = (\\d\\.\\d+|n/a) ${btu.replace(/[()·²°/]/g, ".")}$`), label);
-    assert.equal(sheet.conditions.Custom,
-      "outdoor 室外 -10 °C, indoor 室内 20 °C; convection 对流换热系数 outdoor 20 W/(m²·K), indoor computed 计算值; room emissivity 室内环境发射率 0.9");
+    for (const label of sheet.labels)
+      assert.match(label, new RegExp(`^. = (\\d\\.\\d+|n/a) ${btu.replace(/[()·²°/]/g, ".")}$`), label);
+    assert.equal(
+      sheet.conditions.Custom,
+      "outdoor 室外 -10 °C, indoor 室内 20 °C; convection 对流换热系数 outdoor 20 W/(m²·K), indoor computed 计算值; room emissivity 室内环境发射率 0.9",
+    );
     assert.equal(sheet.makeUp, "Custom");
     assert.equal(sheet.makeUpShown, true);
     assert.ok(Number.isFinite(native.Custom));

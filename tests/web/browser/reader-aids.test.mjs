@@ -13,10 +13,14 @@ const fragmentOf = (notation) => `#${encodeURIComponent(notation)}`;
 const kept = ["6/12A/6 --coat 2=0.04", "4/16Ar90/4/16Ar90/4 --coat 2=0.04 --coat 5=0.04", "6/16Ar90/6 --coat 2=0.02"];
 
 async function typeHumidity(page, text) {
-  await page.$eval("#indoor-humidity", (input, typed) => {
-    input.value = typed;
-    input.dispatchEvent(new Event("input", { bubbles: true }));
-  }, text);
+  await page.$eval(
+    "#indoor-humidity",
+    (input, typed) => {
+      input.value = typed;
+      input.dispatchEvent(new Event("input", { bubbles: true }));
+    },
+    text,
+  );
 }
 
 async function keepAll(page, notations) {
@@ -34,11 +38,13 @@ function overlappingLabels(page, selector) {
   return page.$eval(selector, (svg) => {
     const boxes = [...svg.querySelectorAll("text")].map((t) => ({ text: t.textContent, box: t.getBBox() }));
     const overlaps = [];
-    boxes.forEach((a, i) => boxes.slice(i + 1).forEach((b) => {
-      const x = Math.min(a.box.x + a.box.width, b.box.x + b.box.width) - Math.max(a.box.x, b.box.x);
-      const y = Math.min(a.box.y + a.box.height, b.box.y + b.box.height) - Math.max(a.box.y, b.box.y);
-      if (x > 1 && y > 1) overlaps.push(`${a.text} / ${b.text}`);
-    }));
+    boxes.forEach((a, i) =>
+      boxes.slice(i + 1).forEach((b) => {
+        const x = Math.min(a.box.x + a.box.width, b.box.x + b.box.width) - Math.max(a.box.x, b.box.x);
+        const y = Math.min(a.box.y + a.box.height, b.box.y + b.box.height) - Math.max(a.box.y, b.box.y);
+        if (x > 1 && y > 1) overlaps.push(`${a.text} / ${b.text}`);
+      }),
+    );
     return overlaps;
   });
 }
@@ -64,10 +70,13 @@ describe("keyboard and screen readers", () => {
     });
     assert.equal(rowInView, true);
 
-    const focusedRow = () => page.evaluate(() => {
-      const focused = document.activeElement;
-      return focused.dataset.action === "keep" ? "Keep" : focused.closest("tr")?.dataset.notation ?? focused.tagName;
-    });
+    const focusedRow = () =>
+      page.evaluate(() => {
+        const focused = document.activeElement;
+        return focused.dataset.action === "keep"
+          ? "Keep"
+          : (focused.closest("tr")?.dataset.notation ?? focused.tagName);
+      });
     await page.focus(`tr[data-notation="${kept[0]}"] button[data-action="remove"]`);
     await page.keyboard.press("Enter");
     assert.equal(await focusedRow(), kept[1]);
@@ -91,15 +100,28 @@ describe("keyboard and screen readers", () => {
     await page.waitForSelector("#gap-chart[data-state=done]", { timeout: 20000 });
     await page.waitForFunction(() => document.getElementById("make-up").dataset.standard);
     await page.click('button[data-action="keep"]');
-    const described = (selector) => page.$eval(selector, (node) =>
-      (node.getAttribute("aria-describedby") ?? "").split(" ").map((id) => document.getElementById(id)?.textContent ?? "").join(" "));
+    const described = (selector) =>
+      page.$eval(selector, (node) =>
+        (node.getAttribute("aria-describedby") ?? "")
+          .split(" ")
+          .map((id) => document.getElementById(id)?.textContent ?? "")
+          .join(" "),
+      );
     const gap = await described('svg[data-chart="gap-width"]');
-    const curves = await page.$$eval("path[data-gas]", (paths) => paths.map((p) => ({ gas: p.dataset.gas, u: Number(p.dataset.bestU), width: Number(p.dataset.bestWidth) })));
+    const curves = await page.$$eval("path[data-gas]", (paths) =>
+      paths.map((p) => ({ gas: p.dataset.gas, u: Number(p.dataset.bestU), width: Number(p.dataset.bestWidth) })),
+    );
     for (const curve of curves) {
-      assert.ok(gap.includes(`${curve.u.toFixed(curve.u < 1 ? 4 : 3)} W/(m²·K)`) && gap.includes(`${Math.round(curve.width * 100) / 100} mm`), `${curve.gas}: ${gap}`);
+      assert.ok(
+        gap.includes(`${curve.u.toFixed(curve.u < 1 ? 4 : 3)} W/(m²·K)`) &&
+          gap.includes(`${Math.round(curve.width * 100) / 100} mm`),
+        `${curve.gas}: ${gap}`,
+      );
     }
     const profile = await described('svg[data-chart="temperature-profile"]');
-    const surfaces = await page.$eval('#make-up dd[data-field="surfaces"]', (dd) => dd.textContent.replace(" °C", "").split(" · "));
+    const surfaces = await page.$eval('#make-up dd[data-field="surfaces"]', (dd) =>
+      dd.textContent.replace(" °C", "").split(" · "),
+    );
     const dewPoint = await page.$eval('#make-up dd[data-field="dew-point"]', (dd) => dd.textContent);
     assert.ok(profile.includes(`surfaces from outdoors ${surfaces.join(", ")} °C`), profile);
     assert.ok(profile.includes(`Dew point ${dewPoint} at 50 % RH`), profile);
@@ -162,7 +184,11 @@ describe("keyboard and screen readers", () => {
     const scroll = await page.evaluate(() => {
       const scroller = document.getElementById("compare-scroll");
       const hint = document.getElementById("compare-scroll-hint");
-      return { overflows: scroller.scrollWidth > scroller.clientWidth, hint: hint.getClientRects().length > 0 ? hint.textContent : null, tabIndex: scroller.tabIndex };
+      return {
+        overflows: scroller.scrollWidth > scroller.clientWidth,
+        hint: hint.getClientRects().length > 0 ? hint.textContent : null,
+        tabIndex: scroller.tabIndex,
+      };
     });
     assert.equal(scroll.overflows, true);
     assert.match(scroll.hint ?? "", /sideways/);
@@ -183,9 +209,15 @@ function csvRecords(csv) {
     const c = csv[i];
     if (quoted && c === '"' && csv[i + 1] === '"') field += csv[++i];
     else if (c === '"') quoted = !quoted;
-    else if (!quoted && c === ",") { fields.push(field); field = ""; }
-    else if (!quoted && c === "\n") { fields.push(field); records.push(fields); fields = []; field = ""; }
-    else field += c;
+    else if (!quoted && c === ",") {
+      fields.push(field);
+      field = "";
+    } else if (!quoted && c === "\n") {
+      fields.push(field);
+      records.push(fields);
+      fields = [];
+      field = "";
+    } else field += c;
   }
   return records;
 }
@@ -201,14 +233,15 @@ describe("a German browser", () => {
     const page = await openPage(browser);
     await page.waitForFunction(() => document.getElementById("make-up").dataset.standard);
     await typeHumidity(page, "60");
-    const stale = () => page.evaluate(() => {
-      const mark = document.getElementById("humidity-stale");
-      return mark.getClientRects().length > 0 ? mark.textContent : null;
-    });
+    const stale = () =>
+      page.evaluate(() => {
+        const mark = document.getElementById("humidity-stale");
+        return mark.getClientRects().length > 0 ? mark.textContent : null;
+      });
     assert.equal(await stale(), null);
     await typeHumidity(page, "60.5");
     assert.equal(await page.$eval("#indoor-humidity", (input) => input.getAttribute("aria-invalid")), "true");
-    assert.match(await stale() ?? "", /^Not updated: .* 60 % RH/);
+    assert.match((await stale()) ?? "", /^Not updated: .* 60 % RH/);
     await typeHumidity(page, "60,5");
     assert.equal(await stale(), null);
     assert.match(await page.$eval("#mist-note", (n) => n.textContent), /^At 60,5 % RH/);
@@ -219,7 +252,10 @@ describe("a German browser", () => {
     const page = await openPage(browser);
     await keepAll(page, [kept[0], `${kept[1]} --conditions 20,-10,computed,20,0.9`]);
     assert.equal(await page.$eval("#export-csv-comma", (b) => b.getClientRects().length > 0 && !b.disabled), true);
-    const [plain, comma] = await page.evaluate(() => [window.tavrilo.comparisonCsv(false), window.tavrilo.comparisonCsv(true)]);
+    const [plain, comma] = await page.evaluate(() => [
+      window.tavrilo.comparisonCsv(false),
+      window.tavrilo.comparisonCsv(true),
+    ]);
     const quote = (field) => (/[;"\n]/.test(field) ? `"${field.replaceAll('"', '""')}"` : field);
     // Numbers, the clipboard's numbers one to a line and the labels' figures ("K = 1,65") with a
     // decimal comma, every other text as it is.
@@ -229,7 +265,9 @@ describe("a German browser", () => {
       if (field.split("\n").every((line) => number.test(line))) return quote(field.replaceAll(".", ","));
       return quote(field);
     };
-    const expected = csvRecords(plain).map((fields) => fields.map(withCommas).join(";") + "\n").join("");
+    const expected = csvRecords(plain)
+      .map((fields) => fields.map(withCommas).join(";") + "\n")
+      .join("");
     assert.equal(comma, expected);
     assert.match(comma, /;1,\d{4,}/);
     assert.match(comma, /;K = \d,\d\d;/);

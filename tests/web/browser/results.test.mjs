@@ -7,7 +7,8 @@ import { launch, openPage, pageUrl, readResults } from "./browser.mjs";
 import { pasteOther, typeOther } from "./fields.mjs";
 import { nativeBatch } from "./native.mjs";
 
-const visible = (page, selector) => page.$eval(selector, (node) => node.getClientRects().length > 0 && getComputedStyle(node).visibility !== "hidden");
+const visible = (page, selector) =>
+  page.$eval(selector, (node) => node.getClientRects().length > 0 && getComputedStyle(node).visibility !== "hidden");
 
 describe("the results area", () => {
   let browser;
@@ -62,7 +63,10 @@ describe("the results area", () => {
       results: performance.getEntriesByName("tavrilo:first-results")[0].startTime,
       // Paint entries arrive once the frame is on screen.
       paint: await new Promise((resolve) => {
-        new PerformanceObserver((list) => resolve(list.getEntries()[0].startTime)).observe({ type: "paint", buffered: true });
+        new PerformanceObserver((list) => resolve(list.getEntries()[0].startTime)).observe({
+          type: "paint",
+          buffered: true,
+        });
       }),
     }));
     assert.ok(times.paint >= times.results, `first paint at ${times.paint} ms, first results at ${times.results} ms`);
@@ -94,8 +98,18 @@ describe("the results area", () => {
 
   it("says which value to change, and where the unit computes, when the engine cannot compute it", async () => {
     const cases = [
-      { field: "pane-1-thickness", text: "100", line: { panes: [100, 6], gaps: [{ width: 12, gas: "air" }], emissivity: [0.837, 0.04, 0.837, 0.837] }, value: /thickness of pane 1, which works up to/ },
-      { field: "gap-1-width", text: "0.0001", line: { panes: [6, 6], gaps: [{ width: 0.0001, gas: "air" }], emissivity: [0.837, 0.04, 0.837, 0.837] }, value: /width of gas space 1, which works from/ },
+      {
+        field: "pane-1-thickness",
+        text: "100",
+        line: { panes: [100, 6], gaps: [{ width: 12, gas: "air" }], emissivity: [0.837, 0.04, 0.837, 0.837] },
+        value: /thickness of pane 1, which works up to/,
+      },
+      {
+        field: "gap-1-width",
+        text: "0.0001",
+        line: { panes: [6, 6], gaps: [{ width: 0.0001, gas: "air" }], emissivity: [0.837, 0.04, 0.837, 0.837] },
+        value: /width of gas space 1, which works from/,
+      },
     ];
     for (const { field, text, line, value } of cases) {
       const page = await openPage(browser);
@@ -112,9 +126,21 @@ describe("the results area", () => {
 
   it("notes a value far outside the usual range, with the range, without refusing it", async () => {
     const cases = [
-      { field: "pane-1-thickness", text: "80", note: /Pane 1 is 80 mm thick; panes are usually 2 to 50 mm[\s\S]*玻璃 1/ },
-      { field: "gap-1-width", text: "100", note: /Gas space 1 is 100 mm wide; gas spaces are usually 4 to 30 mm[\s\S]*气体间隔层 1/ },
-      { field: "pane-1-coating-0", text: "0.001", note: /Surface 2 has an emissivity of 0.001; coatings usually have 0.01 or more[\s\S]*第 2 面/ },
+      {
+        field: "pane-1-thickness",
+        text: "80",
+        note: /Pane 1 is 80 mm thick; panes are usually 2 to 50 mm[\s\S]*玻璃 1/,
+      },
+      {
+        field: "gap-1-width",
+        text: "100",
+        note: /Gas space 1 is 100 mm wide; gas spaces are usually 4 to 30 mm[\s\S]*气体间隔层 1/,
+      },
+      {
+        field: "pane-1-coating-0",
+        text: "0.001",
+        note: /Surface 2 has an emissivity of 0.001; coatings usually have 0.01 or more[\s\S]*第 2 面/,
+      },
     ];
     for (const { field, text, note } of cases) {
       const page = await openPage(browser);
@@ -135,10 +161,68 @@ describe("the results area", () => {
 // must be what those formats would.
 describe("numbers as the browser's language writes them", () => {
   const tags = [
-    "en", "en-US", "en-GB", "en-IN", "en-ZA", "en-DE", "de", "de-DE", "de-AT", "de-CH", "de-LI", "fr", "fr-FR", "fr-CA", "fr-CH",
-    "es", "es-ES", "es-MX", "es-US", "es-419", "es-AR", "es-PE", "it", "it-CH", "pt-BR", "pt-PT", "nl-BE", "ru", "pl", "cs", "sv",
-    "da", "nb", "no", "nn", "fi", "tr", "el", "hu", "ro", "bg", "uk", "hr", "sl", "sr", "lt", "lv", "et", "id", "vi", "ca",
-    "zh", "zh-CN", "zh-TW", "ja", "ko", "th", "he", "hi", "ar-EG", "fa", "gl",
+    "en",
+    "en-US",
+    "en-GB",
+    "en-IN",
+    "en-ZA",
+    "en-DE",
+    "de",
+    "de-DE",
+    "de-AT",
+    "de-CH",
+    "de-LI",
+    "fr",
+    "fr-FR",
+    "fr-CA",
+    "fr-CH",
+    "es",
+    "es-ES",
+    "es-MX",
+    "es-US",
+    "es-419",
+    "es-AR",
+    "es-PE",
+    "it",
+    "it-CH",
+    "pt-BR",
+    "pt-PT",
+    "nl-BE",
+    "ru",
+    "pl",
+    "cs",
+    "sv",
+    "da",
+    "nb",
+    "no",
+    "nn",
+    "fi",
+    "tr",
+    "el",
+    "hu",
+    "ro",
+    "bg",
+    "uk",
+    "hr",
+    "sl",
+    "sr",
+    "lt",
+    "lv",
+    "et",
+    "id",
+    "vi",
+    "ca",
+    "zh",
+    "zh-CN",
+    "zh-TW",
+    "ja",
+    "ko",
+    "th",
+    "he",
+    "hi",
+    "ar-EG",
+    "fa",
+    "gl",
   ];
   const values = [6, 5.5, 8.76, 0.04, 0.837, 33.1, 85.5, 0.123456789, 0.0000001, 1e-11, 1e18, 1e21, 1e300];
 
@@ -146,18 +230,36 @@ describe("numbers as the browser's language writes them", () => {
     it(`gives the separators and digits of the browser's own formats (${language})`, async () => {
       const browser = await launch({ language });
       const page = await openPage(browser);
-      const found = await page.evaluate((tags, values) => {
-        const separator = (tag) => new Intl.NumberFormat(tag, { numberingSystem: "latn", useGrouping: false })
-          .formatToParts(1.5).find((p) => p.type === "decimal").value;
-        const numbers = window.TavriloWeb.numbers;
-        const format = (minimumFractionDigits) => new Intl.NumberFormat(numbers.language, { numberingSystem: "latn", useGrouping: false, minimumFractionDigits, maximumFractionDigits: 10 });
-        return {
-          separators: tags.filter((tag) => numbers.knownSeparator(tag) !== null && numbers.knownSeparator(tag) !== separator(tag)),
-          known: tags.filter((tag) => numbers.knownSeparator(tag) !== null).length,
-          short: values.filter((value) => numbers.short(value) !== format(0).format(value)).map((value) => [value, numbers.short(value), format(0).format(value)]),
-          emissivity: values.filter((value) => numbers.emissivity(value) !== format(2).format(value)).map((value) => [value, numbers.emissivity(value), format(2).format(value)]),
-        };
-      }, tags, values);
+      const found = await page.evaluate(
+        (tags, values) => {
+          const separator = (tag) =>
+            new Intl.NumberFormat(tag, { numberingSystem: "latn", useGrouping: false })
+              .formatToParts(1.5)
+              .find((p) => p.type === "decimal").value;
+          const numbers = window.TavriloWeb.numbers;
+          const format = (minimumFractionDigits) =>
+            new Intl.NumberFormat(numbers.language, {
+              numberingSystem: "latn",
+              useGrouping: false,
+              minimumFractionDigits,
+              maximumFractionDigits: 10,
+            });
+          return {
+            separators: tags.filter(
+              (tag) => numbers.knownSeparator(tag) !== null && numbers.knownSeparator(tag) !== separator(tag),
+            ),
+            known: tags.filter((tag) => numbers.knownSeparator(tag) !== null).length,
+            short: values
+              .filter((value) => numbers.short(value) !== format(0).format(value))
+              .map((value) => [value, numbers.short(value), format(0).format(value)]),
+            emissivity: values
+              .filter((value) => numbers.emissivity(value) !== format(2).format(value))
+              .map((value) => [value, numbers.emissivity(value), format(2).format(value)]),
+          };
+        },
+        tags,
+        values,
+      );
       assert.deepEqual(found.separators, [], "separators that differ from the browser's");
       assert.ok(found.known >= 40, `${found.known} languages known`);
       assert.deepEqual(found.short, []);

@@ -9,7 +9,11 @@ import { launch, openPage, readResults, repository } from "./browser.mjs";
 import { nativeBatch } from "./native.mjs";
 
 const outputDirectory = path.join(repository, "build/web-test-output");
-const double = { panes: [6, 6], gaps: [{ width: 16, gas: "argon", fraction: 90 }], emissivity: [0.837, 0.04, 0.837, 0.837] };
+const double = {
+  panes: [6, 6],
+  gaps: [{ width: 16, gas: "argon", fraction: 90 }],
+  emissivity: [0.837, 0.04, 0.837, 0.837],
+};
 const barred = {
   width_mm: 1230,
   height_mm: 1480,
@@ -34,9 +38,15 @@ function shownWindow(page) {
   return page.evaluate(() => ({
     on: document.getElementById("window-on").checked,
     labels: [...document.querySelectorAll("#whole-window output")].map((output) => output.value),
-    fixed4: Object.fromEntries([...document.querySelectorAll("#whole-window dd[data-method]")].map((dd) => [dd.dataset.method, dd.textContent])),
-    glass: [...document.querySelectorAll("#window-drawing rect.glass")].map((rect) => ["x", "y", "width", "height"].map((name) => Number(rect.getAttribute(name)))),
-    frame: ["x", "y", "width", "height"].map((name) => Number(document.querySelector("#window-drawing rect.frame")?.getAttribute(name))),
+    fixed4: Object.fromEntries(
+      [...document.querySelectorAll("#whole-window dd[data-method]")].map((dd) => [dd.dataset.method, dd.textContent]),
+    ),
+    glass: [...document.querySelectorAll("#window-drawing rect.glass")].map((rect) =>
+      ["x", "y", "width", "height"].map((name) => Number(rect.getAttribute(name))),
+    ),
+    frame: ["x", "y", "width", "height"].map((name) =>
+      Number(document.querySelector("#window-drawing rect.frame")?.getAttribute(name)),
+    ),
     body: !document.getElementById("window-body").hidden,
     notes: [...document.querySelectorAll("#window-notes li")].map((item) => item.textContent),
   }));
@@ -52,7 +62,10 @@ describe("the whole window", () => {
 
   it("opens a link with a window as the batch computes it, drawn to scale, at desktop and phone widths", async () => {
     const [native] = nativeBatch([JSON.stringify({ ...double, window: barred })]);
-    for (const [width, name] of [[1280, "window-desktop"], [390, "window-phone"]]) {
+    for (const [width, name] of [
+      [1280, "window-desktop"],
+      [390, "window-phone"],
+    ]) {
       const page = await openPage(browser, { fragment: `#${encodeURIComponent(barredNotation)}`, width });
       const shown = await shownWindow(page);
       assert.ok(shown.on && shown.body);

@@ -6,8 +6,7 @@ import { before, describe, test } from "node:test";
 import { loadSiteEngine, nativeBatch, nativeNotationError, runCalc } from "./engine_support.mjs";
 
 const defaultLine =
-  '{"panes":[6,6],"gaps":[{"width":12,"gas":"air","fraction":100}],' +
-  '"emissivity":[0.837,0.04,0.837,0.837]}';
+  '{"panes":[6,6],"gaps":[{"width":12,"gas":"air","fraction":100}],' + '"emissivity":[0.837,0.04,0.837,0.837]}';
 
 const gases = ["air", "argon", "krypton", "xenon", "sf6"];
 
@@ -123,7 +122,10 @@ describe("evaluate", () => {
   test("every unit is computed on a fresh engine, whatever came before", () => {
     const lines = unitTable();
     const forwards = lines.map((line) => engine.evaluate(line));
-    const backwards = [...lines].reverse().map((line) => engine.evaluate(line)).reverse();
+    const backwards = [...lines]
+      .reverse()
+      .map((line) => engine.evaluate(line))
+      .reverse();
     assert.deepEqual(backwards, forwards);
   });
 
@@ -146,7 +148,10 @@ describe("compute", () => {
       const { labels, clipboard, notes, ...values } = batch;
       assert.deepEqual(comma.values, values);
       assert.deepEqual(comma.notes, notes);
-      assert.deepEqual(comma.labels, labels.map((label) => label.replace(".", ",")));
+      assert.deepEqual(
+        comma.labels,
+        labels.map((label) => label.replace(".", ",")),
+      );
       assert.equal(comma.clipboard, clipboard.replaceAll(".", ","));
       assert.deepEqual(engine.compute(line, ".").labels, labels);
     }
@@ -175,7 +180,10 @@ describe("compute", () => {
   test("refuses a unit it cannot compute with the command line's refusal, bound in the separator", () => {
     const narrow = defaultLine.replace("12", "0.01");
     const native = JSON.parse(nativeBatch([narrow])[0]).error;
-    assert.match(native, /^JGJ\/T 151, ISO 15099 and NFRC 100 cannot compute this unit: change the width of gas space 1, which works from 0\.123 mm/);
+    assert.match(
+      native,
+      /^JGJ\/T 151, ISO 15099 and NFRC 100 cannot compute this unit: change the width of gas space 1, which works from 0\.123 mm/,
+    );
     assert.deepEqual(engine.compute(narrow, "."), { error: native });
     assert.deepEqual(engine.compute(narrow, ","), { error: native.replaceAll("0.123 mm", "0,123 mm") });
   });
@@ -247,7 +255,8 @@ describe("notation", () => {
 
   test("writing checks the unit as a batch line", () => {
     assert.deepEqual(engine.writeNotation(defaultLine.replace("0.04", "0")), {
-      error: "surface 2: emissivity must be above 0 and at most 1, got 0 (第 2 面：校正辐射率必须大于 0 且不大于 1，输入为 0)",
+      error:
+        "surface 2: emissivity must be above 0 and at most 1, got 0 (第 2 面：校正辐射率必须大于 0 且不大于 1，输入为 0)",
     });
   });
 });
@@ -299,8 +308,7 @@ describe("module", () => {
     const simplified = engine.conditions().filter((c) => c.method === "simplified");
     assert.equal(simplified.length, 3);
     for (const c of simplified) {
-      const indoorFilm =
-        c.indoor_convective_W_m2K + (c.indoor_radiative_factor_W_m2K * 0.2) / c.clear_glass_emissivity;
+      const indoorFilm = c.indoor_convective_W_m2K + (c.indoor_radiative_factor_W_m2K * 0.2) / c.clear_glass_emissivity;
       const u = 1 / (1 / c.outdoor_film_W_m2K + 1 / indoorFilm + 0.006);
       assert.ok(Math.abs(u - values[c.standard]) < 1e-12, `${c.standard}: ${u} vs ${values[c.standard]}`);
     }
@@ -325,8 +333,10 @@ function blockFromReply(texts, sweeps) {
     `${texts.standard}: ${sweeps} sweep${sweeps === 1 ? "" : "s"}, indoor air ${texts.indoor_air} C, outdoor air ${texts.outdoor_air} C`,
     `  Surface temperatures from outdoors, C: ${texts.surfaces.join(" ")}`,
     `  Films: outdoor ${texts.outdoor_film}, indoor ${texts.indoor_film} W/(m2 K)`,
-    ...texts.gaps.map((gap, k) =>
-      `  Gas space ${k + 1}: Ra ${gap.rayleigh}, Nu ${gap.nusselt}, h ${gap.convective}, hr ${gap.radiative} W/(m2 K), R ${gap.resistance} m2 K/W`),
+    ...texts.gaps.map(
+      (gap, k) =>
+        `  Gas space ${k + 1}: Ra ${gap.rayleigh}, Nu ${gap.nusselt}, h ${gap.convective}, hr ${gap.radiative} W/(m2 K), R ${gap.resistance} m2 K/W`,
+    ),
     `  Indoor glass ${texts.indoor_glass} C: temperature factor ${texts.temperature_factor}, no condensation up to ${texts.condensation_limit} % RH`,
   ];
 }
@@ -347,20 +357,29 @@ describe("makeUp", () => {
       const native = runCalc(["--batch", "-", "--detail"], line + "\n").stdout.trim();
       assert.deepEqual(reply.batch, JSON.parse(native), notation);
       const blocks = nativeDetailBlocks(notation);
-      assert.deepEqual(reply.standards.map((s) => s.standard), ["JGJ/T 151", "ISO 15099", "NFRC 100"]);
+      assert.deepEqual(
+        reply.standards.map((s) => s.standard),
+        ["JGJ/T 151", "ISO 15099", "NFRC 100"],
+      );
       for (const texts of reply.standards) {
         const sweeps = reply.batch.detail[texts.standard].sweeps;
         assert.deepEqual(blockFromReply(texts, sweeps), blocks[texts.standard], `${notation}, ${texts.standard}`);
       }
       const comma = engine.makeUp(unit, ",", "50").standards[0];
-      assert.deepEqual(comma.surfaces, reply.standards[0].surfaces.map((t) => t.replace(".", ",")));
+      assert.deepEqual(
+        comma.surfaces,
+        reply.standards[0].surfaces.map((t) => t.replace(".", ",")),
+      );
     }
   });
 
   test("adds the Custom make-up after the standards' for a unit with its own conditions", () => {
     const notation = "6/12A/6 --coat 2=0.04 --tilt 20 --conditions 20,-10,computed,20,0.9";
     const reply = engine.makeUp(engine.readNotation(notation).unit, ".", "50");
-    assert.deepEqual(reply.standards.map((s) => s.standard), ["JGJ/T 151", "ISO 15099", "NFRC 100", "Custom"]);
+    assert.deepEqual(
+      reply.standards.map((s) => s.standard),
+      ["JGJ/T 151", "ISO 15099", "NFRC 100", "Custom"],
+    );
     const custom = reply.standards.at(-1);
     // The command line's block names the tilt and film under its heading; the rest is alike.
     const native = nativeDetailBlocks(notation).Custom.filter((line) => !line.startsWith("  Tilt "));
@@ -373,7 +392,8 @@ describe("makeUp", () => {
     for (const standard of ["JGJ/T 151", "ISO 15099", "NFRC 100"]) {
       const limit = record[standard].condensation_free_up_to_rh_percent;
       const glass = record[standard].surface_temperatures_C.at(-1);
-      const at = (humidity) => engine.makeUp(unit, ".", String(humidity)).standards.find((s) => s.standard === standard);
+      const at = (humidity) =>
+        engine.makeUp(unit, ".", String(humidity)).standards.find((s) => s.standard === standard);
       assert.equal(at(limit).mists, false, standard);
       assert.ok(Math.abs(at(limit).dew_point_C - glass) < 1e-9, `${standard}: dew point at the limit is the glass`);
       assert.equal(at(limit * 1.001).mists, true, standard);
@@ -405,9 +425,14 @@ describe("gapWidths", () => {
         const reply = engine.gapWidths(unit, standard, chartGas);
         // Every whole millimetre, and finer widths around the lowest, in order.
         for (let mm = 4; mm <= 30; mm += 1) assert.ok(reply.widths.includes(mm), `${standard}, ${chartGas}: ${mm} mm`);
-        assert.deepEqual(reply.widths, [...reply.widths].sort((a, b) => a - b));
+        assert.deepEqual(
+          reply.widths,
+          [...reply.widths].sort((a, b) => a - b),
+        );
         assert.equal(reply.standard, standard);
-        const lines = reply.widths.map((width) => JSON.stringify({ ...unit, gaps: unit.gaps.map(() => ({ width, gas, fraction })) }));
+        const lines = reply.widths.map((width) =>
+          JSON.stringify({ ...unit, gaps: unit.gaps.map(() => ({ width, gas, fraction })) }),
+        );
         const native = nativeBatch(lines).map((line) => JSON.parse(line)[standard]);
         assert.deepEqual(reply.u, native, `${standard}, ${chartGas}`);
         const lowest = Math.min(...native);
@@ -416,16 +441,23 @@ describe("gapWidths", () => {
     }
   });
 
-  test("gives the unit's own conditions as the standard \"Custom\"", () => {
+  test('gives the unit\'s own conditions as the standard "Custom"', () => {
     const unit = engine.readNotation("6/12A/6 --coat 2=0.04 --conditions 20,-10,computed,20,0.9").unit;
     const reply = engine.gapWidths(unit, "Custom", "argon");
-    const lines = reply.widths.map((width) => JSON.stringify({ ...unit, gaps: [{ width, gas: "argon", fraction: 90 }] }));
-    assert.deepEqual(reply.u, nativeBatch(lines).map((line) => JSON.parse(line).Custom));
+    const lines = reply.widths.map((width) =>
+      JSON.stringify({ ...unit, gaps: [{ width, gas: "argon", fraction: 90 }] }),
+    );
+    assert.deepEqual(
+      reply.u,
+      nativeBatch(lines).map((line) => JSON.parse(line).Custom),
+    );
   });
 
   test("refuses a single pane, an unknown standard or gas, and a refused unit", () => {
     const unit = engine.readNotation("6/12A/6").unit;
-    assert.deepEqual(engine.gapWidths(engine.readNotation("6").unit, "EN 673", "air"), { error: "a single pane has no gas space" });
+    assert.deepEqual(engine.gapWidths(engine.readNotation("6").unit, "EN 673", "air"), {
+      error: "a single pane has no gas space",
+    });
     assert.deepEqual(engine.gapWidths(unit, "EN 674", "air"), { error: "unknown standard 'EN 674'" });
     assert.deepEqual(engine.gapWidths(unit, "Custom", "air"), { error: "the unit has no conditions of its own" });
     assert.deepEqual(engine.gapWidths(unit, "EN 673", "xenon"), { error: "the chart has no gas 'xenon'" });
@@ -441,9 +473,13 @@ describe("comparisonCsv", () => {
   test("the batch's CSV with make-up and solar columns, each row after its notation", () => {
     const notations = [...designNotations, "6/12B/6", '4/12A/4 --coat 2="0.04"'];
     const lines = notations.map((notation) => JSON.stringify(engine.readNotation(notation).unit ?? {}));
-    const native = records(runCalc(["--batch", "-", "--csv", "--detail", "--solar"], lines.map((l) => l + "\n").join("")).stdout);
+    const native = records(
+      runCalc(["--batch", "-", "--csv", "--detail", "--solar"], lines.map((l) => l + "\n").join("")).stdout,
+    );
     const humidities = notations.map((_, i) => 40 + i + 0.5 * (i % 2));
-    const rows = records(engine.comparisonCsv(notations.map((notation, i) => ({ notation, humidity: humidities[i] }))).csv);
+    const rows = records(
+      engine.comparisonCsv(notations.map((notation, i) => ({ notation, humidity: humidities[i] }))).csv,
+    );
     assert.equal(rows.length, notations.length + 1);
     assert.equal(rows[0], `notation,indoor_rh_percent,${native[0]}`);
     const columns = native[0].split(",").length;
@@ -480,7 +516,10 @@ describe("U-value units", () => {
           assert.equal(btu.fixed4[standard], "n/a", standard);
           continue;
         }
-        assert.ok(Math.abs(Number(btu.fixed4[standard].replace(",", ".")) - value * 0.17611) <= 0.00005 + 1e-12, standard);
+        assert.ok(
+          Math.abs(Number(btu.fixed4[standard].replace(",", ".")) - value * 0.17611) <= 0.00005 + 1e-12,
+          standard,
+        );
       }
       assert.match(btu.labels[0], /^K = (\d,\d\d|n\/a)$/);
     }

@@ -9,8 +9,7 @@ import { fileURLToPath } from "node:url";
 
 export const repository = path.resolve(path.dirname(fileURLToPath(import.meta.url)), "../../..");
 const moduleDirectory = path.join(repository, "build/web-module");
-export const calcPath =
-  process.env.TAVRILO_CALC || path.join(repository, "build/src/cli/tavrilo-calc");
+export const calcPath = process.env.TAVRILO_CALC || path.join(repository, "build/src/cli/tavrilo-calc");
 
 export async function loadSiteEngine() {
   for (const script of [path.join(moduleDirectory, "engine-module.js"), path.join(repository, "web/engine.js")]) {

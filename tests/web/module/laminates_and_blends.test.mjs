@@ -69,10 +69,44 @@ describe("blends and laminates", () => {
 
   test("a laminate's plies and thickness come from the engine, both ways", () => {
     const cases = [
-      ["6+1.52PVB+6", 13.52, [["glass", 6], ["PVB", 1.52], ["glass", 6]]],
-      ["4+0.76PVB+4+0.76PVB+4", 13.52, [["glass", 4], ["PVB", 0.76], ["glass", 4], ["PVB", 0.76], ["glass", 4]]],
-      ["8+1.52SGP+8", 17.52, [["glass", 8], ["SGP", 1.52], ["glass", 8]]],
-      ["4+0.38EVA+4", 8.38, [["glass", 4], ["EVA", 0.38], ["glass", 4]]],
+      [
+        "6+1.52PVB+6",
+        13.52,
+        [
+          ["glass", 6],
+          ["PVB", 1.52],
+          ["glass", 6],
+        ],
+      ],
+      [
+        "4+0.76PVB+4+0.76PVB+4",
+        13.52,
+        [
+          ["glass", 4],
+          ["PVB", 0.76],
+          ["glass", 4],
+          ["PVB", 0.76],
+          ["glass", 4],
+        ],
+      ],
+      [
+        "8+1.52SGP+8",
+        17.52,
+        [
+          ["glass", 8],
+          ["SGP", 1.52],
+          ["glass", 8],
+        ],
+      ],
+      [
+        "4+0.38EVA+4",
+        8.38,
+        [
+          ["glass", 4],
+          ["EVA", 0.38],
+          ["glass", 4],
+        ],
+      ],
     ];
     for (const [text, thickness, plies] of cases) {
       const read = engine.readPane(text);
@@ -87,16 +121,30 @@ describe("blends and laminates", () => {
 
   test("the page writes what it composes, the engine refuses it when read", () => {
     // A ply of 0 mm is written as it stands; reading the unit refuses it, naming the value.
-    const { pane } = engine.writePane([{ material: "glass", thickness: 6 }, { material: "PVB", thickness: 0 }, { material: "glass", thickness: 6 }]);
-    const unit = { panes: [pane, 6], gaps: [{ width: 12, gas: "air", fraction: 100 }], emissivity: [0.837, 0.837, 0.837, 0.837] };
+    const { pane } = engine.writePane([
+      { material: "glass", thickness: 6 },
+      { material: "PVB", thickness: 0 },
+      { material: "glass", thickness: 6 },
+    ]);
+    const unit = {
+      panes: [pane, 6],
+      gaps: [{ width: 12, gas: "air", fraction: 100 }],
+      emissivity: [0.837, 0.837, 0.837, 0.837],
+    };
     const [native] = nativeBatch([JSON.stringify(unit)]);
     assert.equal(engine.compute(unit, ".").error, JSON.parse(native).error);
   });
 
   test("the interlayers and their typical conductivities are the engine's", () => {
     const laminates = engine.laminates();
-    assert.deepEqual(laminates.interlayers.map(({ name }) => name), ["PVB", "SGP", "EVA"]);
-    assert.deepEqual(laminates.interlayers.map(({ conductivity }) => conductivity), [0.23, 0.35, 0.35]);
+    assert.deepEqual(
+      laminates.interlayers.map(({ name }) => name),
+      ["PVB", "SGP", "EVA"],
+    );
+    assert.deepEqual(
+      laminates.interlayers.map(({ conductivity }) => conductivity),
+      [0.23, 0.35, 0.35],
+    );
     assert.ok(laminates.most_glass_plies >= 3);
   });
 
@@ -110,9 +158,23 @@ describe("blends and laminates", () => {
 
   test("a refused batch line gives the batch's message", () => {
     const lines = [
-      { panes: ["6+1.52PVB+6", 6], gaps: [{ width: 12, gas: { argon: 60, krypton: 50 } }], emissivity: [0.837, 0.837, 0.837, 0.837] },
-      { panes: ["6+1.52PVB+6", 6], gaps: [{ width: 12, gas: "air" }], emissivity: [0.837, 0.837, 0.837, 0.837], interlayer_conductivity: { PVB: 0 } },
-      { panes: ["6+1.52PVB+6", 6], gaps: [{ width: 12, gas: "air" }], emissivity: [0.837, 0.837, 0.837, 0.837], interlayer_conductivity: { XYZ: 0.2 } },
+      {
+        panes: ["6+1.52PVB+6", 6],
+        gaps: [{ width: 12, gas: { argon: 60, krypton: 50 } }],
+        emissivity: [0.837, 0.837, 0.837, 0.837],
+      },
+      {
+        panes: ["6+1.52PVB+6", 6],
+        gaps: [{ width: 12, gas: "air" }],
+        emissivity: [0.837, 0.837, 0.837, 0.837],
+        interlayer_conductivity: { PVB: 0 },
+      },
+      {
+        panes: ["6+1.52PVB+6", 6],
+        gaps: [{ width: 12, gas: "air" }],
+        emissivity: [0.837, 0.837, 0.837, 0.837],
+        interlayer_conductivity: { XYZ: 0.2 },
+      },
     ].map((unit) => JSON.stringify(unit));
     const native = nativeBatch(lines);
     lines.forEach((line, i) => {

@@ -6,7 +6,8 @@ import { before, describe, test } from "node:test";
 
 import { loadSiteEngine, nativeBatch, nativeNotationError } from "./engine_support.mjs";
 
-const noValue = "EN 673 gives gas-space convection for 0°, 45° and 90° only; EN 673 只给出 0°、45° 和 90° 倾角的气体间隔层对流换热";
+const noValue =
+  "EN 673 gives gas-space convection for 0°, 45° and 90° only; EN 673 只给出 0°、45° 和 90° 倾角的气体间隔层对流换热";
 const winter = {
   indoor_C: 20,
   outdoor_C: -10,

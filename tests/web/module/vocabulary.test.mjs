@@ -30,19 +30,31 @@ describe("the vocabulary", () => {
     const names = vocabulary.gases.map((gas) => gas.name).join(", ");
     assert.match(engine.evaluate(plainUnit({ gas: "neon" })).error, new RegExp(`must be one of ${names},`));
     // Only air is never named in a blend: it is the rest.
-    assert.deepEqual(vocabulary.gases.filter((gas) => !gas.in_blend).map((gas) => gas.name), ["air"]);
+    assert.deepEqual(
+      vocabulary.gases.filter((gas) => !gas.in_blend).map((gas) => gas.name),
+      ["air"],
+    );
   });
 
   test("lists the standards in the batch's order and the labelled ones in the labels' order", () => {
     const results = engine.compute(plainUnit({ gas: "argon", fraction: 90 }), ".");
-    assert.deepEqual(vocabulary.standards.map((s) => s.name), Object.keys(results.values));
+    assert.deepEqual(
+      vocabulary.standards.map((s) => s.name),
+      Object.keys(results.values),
+    );
     assert.deepEqual(
       vocabulary.standards.map((s) => s.family),
       engine.conditions().map((c) => c.method),
     );
     const prefixes = vocabulary.displayed_standards.map((s) => s.prefix);
-    assert.deepEqual(results.labels.map((label, i) => label.slice(0, prefixes[i].length)), prefixes);
-    assert.deepEqual(vocabulary.interlayers, engine.laminates().interlayers.map((i) => i.name));
+    assert.deepEqual(
+      results.labels.map((label, i) => label.slice(0, prefixes[i].length)),
+      prefixes,
+    );
+    assert.deepEqual(
+      vocabulary.interlayers,
+      engine.laminates().interlayers.map((i) => i.name),
+    );
   });
 
   test("offers only presets that a unit may take, the chart's gases among the gases", () => {
@@ -59,12 +71,21 @@ describe("the vocabulary", () => {
 
   test("gives the batch line's keys, each of which a line may hold", () => {
     const { keys } = vocabulary;
-    assert.deepEqual(keys.unit.map((k) => k.name), ["panes", "gaps", "emissivity"]);
+    assert.deepEqual(
+      keys.unit.map((k) => k.name),
+      ["panes", "gaps", "emissivity"],
+    );
     assert.deepEqual(keys.gap, ["width", "gas", "fraction"]);
     const sample = {
       tilt: 45,
       indoor_film: "computed",
-      conditions: { indoor_C: 20, outdoor_C: 0, indoor_convective_W_m2K: 3.6, outdoor_convective_W_m2K: 20, room_emissivity: 0.9 },
+      conditions: {
+        indoor_C: 20,
+        outdoor_C: 0,
+        indoor_convective_W_m2K: 3.6,
+        outdoor_convective_W_m2K: 20,
+        room_emissivity: 0.9,
+      },
       interlayer_conductivity: { PVB: 0.2 },
       window: { width_mm: 1000, height_mm: 1200, frame_mm: 80, frame_u_W_m2K: 1.4, psi_W_mK: 0.05 },
       optics: [null, null],
@@ -72,7 +93,10 @@ describe("the vocabulary", () => {
       solar: true,
       frame_absorptance: 0.5,
     };
-    assert.deepEqual(keys.options.map((k) => k.name), Object.keys(sample));
+    assert.deepEqual(
+      keys.options.map((k) => k.name),
+      Object.keys(sample),
+    );
     assert.deepEqual(keys.conditions, Object.keys(sample.conditions));
     const line = { ...plainUnit({ gas: "argon", fraction: 90 }), ...sample };
     const [native] = nativeBatch([JSON.stringify(line)]);

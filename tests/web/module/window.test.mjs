@@ -60,7 +60,10 @@ describe("the whole window in the module", () => {
     assert.equal(result.window.fixed4["Uw EN ISO 10077-1"], "n/a");
     assert.deepEqual(result.window.notes, batch.window.notes);
     assert.equal(result.window.values["K JGJ/T 151"], batch.window["K JGJ/T 151"]);
-    assert.deepEqual(result.window.labels, batch.window.labels.map((label) => label.replace(".", ",")));
+    assert.deepEqual(
+      result.window.labels,
+      batch.window.labels.map((label) => label.replace(".", ",")),
+    );
     for (const texts of Object.values(result.units)) {
       assert.deepEqual(Object.keys(texts.window), ["fixed4", "labels"]);
     }
