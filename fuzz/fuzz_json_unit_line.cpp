@@ -1,12 +1,45 @@
 // Input: one batch line, with each result's make-up asked for. Its output line must be valid
 // JSON: the error with its line number, or the six U-values and their make-up (JSON has no NaN
-// or infinity, so a parse proves every value a finite number).
+// or infinity, so a parse proves every value a finite number). Its CSV row must be UTF-8, as
+// spreadsheets read it, and refuse the line with the JSON's words.
 #include <cstdint>
 #include <nlohmann/json.hpp>
 #include <string>
 
 #include "fuzz_check.h"
 #include "text/batch/batch_line.h"
+
+namespace {
+
+// The JSON library refuses to write a string that is not UTF-8.
+bool IsUtf8(const std::string& text) {
+    try {
+        static_cast<void>(nlohmann::json(text).dump());
+        return true;
+    } catch (const nlohmann::json::type_error&) {
+        return false;
+    }
+}
+
+// The CSV row of the line, beside its JSON line `json`.
+void CheckCsvRow(const InputLine& line, const nlohmann::json& json) {
+    BatchLineSettings settings;
+    settings.detail = true;
+    settings.format = OutputFormat::Csv;
+    settings.customColumns = true;
+    settings.windowColumns = true;
+    const LineOutcome outcome = EvaluateBatchLine(line, 7, settings);
+    FUZZ_CHECK(IsUtf8(outcome.text));
+    FUZZ_CHECK(outcome.failed == json.contains("error"));
+    if (outcome.failed) {
+        const std::string& error = json.at("error").get_ref<const std::string&>();
+        FUZZ_CHECK(outcome.text.starts_with("7,"));
+        FUZZ_CHECK(outcome.text.find(error.substr(0, error.find_first_of(",\"\r\n"))) !=
+                   std::string::npos);
+    }
+}
+
+}  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     const InputLine line{std::string(reinterpret_cast<const char*>(data), size), false};
@@ -16,6 +49,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     FUZZ_CHECK(outcome.text.find('\n') == std::string::npos);
     const nlohmann::json output = nlohmann::json::parse(outcome.text);
     FUZZ_CHECK(output.is_object());
+    CheckCsvRow(line, output);
     if (outcome.failed) {
         FUZZ_CHECK(output.at("line") == 7 && output.at("error").is_string());
     } else {

@@ -1,6 +1,8 @@
 // Input: any text. What the plain reader reads nlohmann reads too, to the same values (doubles
-// to the bit, members in the same order), and a text nlohmann reads gives the same unit or the
-// same refusal whether ReadJsonUnit takes it as plain or not.
+// to the bit, members in the same order), and gives the same unit or the same refusal whether
+// ReadJsonUnit takes it as plain or not. Any other text that ReadJsonUnit reads gives the unit of
+// nlohmann's document of it (which may be refused where the text is not, since nlohmann keeps
+// the last of a key given twice and stops at a NUL, and names values as Python writes them).
 #include <bit>
 #include <cstdint>
 #include <nlohmann/json.hpp>
@@ -47,8 +49,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (!parsed.is_discarded()) {
         const UnitReading fromText = ReadJsonUnit(text);
         const UnitReading fromDocument = ReadParsedJsonUnit(parsed);
-        FUZZ_CHECK(fromText.error == fromDocument.error);
-        FUZZ_CHECK(WriteJsonUnit(fromText.unit) == WriteJsonUnit(fromDocument.unit));
+        if (plain != nullptr) FUZZ_CHECK(fromText.error == fromDocument.error);
+        if (plain != nullptr || fromText.ok()) {
+            FUZZ_CHECK(fromDocument.ok() == fromText.ok());
+            FUZZ_CHECK(WriteJsonUnit(fromText.unit) == WriteJsonUnit(fromDocument.unit));
+        }
     }
     return 0;
 }

@@ -32,9 +32,18 @@ constexpr std::chrono::milliseconds kSignalPollInterval{50};
 // that nothing touches it after the interpreter has ended.
 PyObject* unitError = nullptr;
 
+// A refusal's message as a str: the user's bytes in it that are not UTF-8 (a lone surrogate's)
+// each as U+FFFD, as the batch's JSON writes them.
+py::str MessageText(const std::string& message) {
+    const py::object text = py::reinterpret_steal<py::object>(
+        PyUnicode_DecodeUTF8(message.data(), static_cast<Py_ssize_t>(message.size()), "replace"));
+    if (!text) throw py::error_already_set();
+    return text;
+}
+
 // The whole message, also one holding a NUL, which a C string would cut short.
 [[noreturn]] void RaiseUnitError(const std::string& message) {
-    PyErr_SetObject(unitError, py::str(message).ptr());
+    PyErr_SetObject(unitError, MessageText(message).ptr());
     throw py::error_already_set();
 }
 
@@ -44,12 +53,13 @@ std::string TypeName(py::handle value) {
 
 UnitRequest RequestOf(py::handle unit, const char* argument) {
     UnitRequest request;
+    request.argument = argument;
     if (PyUnicode_Check(unit.ptr())) {
         request.notation = TextOf(unit);
     } else if (PyDict_Check(unit.ptr())) {
         try {
             request.line = FromPython(unit, argument);
-        } catch (const NumberTooLarge& error) {
+        } catch (const LineRefusal& error) {
             request.refusal = error.what();
         }
     } else {
@@ -83,7 +93,7 @@ nlohmann::json KeysOf(const py::dict& keywords) {
         const std::string key = py::str(name);
         try {
             keys[key] = FromPython(value, key.c_str());
-        } catch (const NumberTooLarge& error) {
+        } catch (const LineRefusal& error) {
             RaiseUnitError(error.what());
         }
     }
@@ -91,6 +101,7 @@ nlohmann::json KeysOf(const py::dict& keywords) {
 }
 
 py::object ResultOf(const UnitAnswer& answer) {
+    if (answer.wrongType) throw py::type_error(answer.text);
     if (answer.refused) RaiseUnitError(answer.text);
     return JsonTextToPython(answer.text);
 }
@@ -229,9 +240,10 @@ private:
     }
 
     static py::object ResultOrError(const UnitAnswer& answer) {
+        if (answer.wrongType) throw py::type_error(answer.text);
         if (!answer.refused) return JsonTextToPython(answer.text);
         py::dict refused;
-        refused["error"] = py::str(answer.text);
+        refused["error"] = MessageText(answer.text);
         return refused;
     }
 
@@ -256,7 +268,8 @@ py::object ParseNotation(py::handle text) {
 
 py::str Notation(py::handle unit) {
     const UnitRequest request = RequestOf(unit, "unit_dict");
-    const UnitAnswer answer = LineToNotation(request.line);
+    const UnitAnswer answer = LineToNotation(request.line, request.argument);
+    if (answer.wrongType) throw py::type_error(answer.text);
     if (answer.refused) RaiseUnitError(answer.text);
     return answer.text;
 }

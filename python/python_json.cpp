@@ -4,14 +4,25 @@
 #include <variant>
 #include <vector>
 
+#include "text/batch/json_unit_line.h"
+
 namespace py = pybind11;
 using nlohmann::json;
 
 std::string TextOf(py::handle text) {
     Py_ssize_t size = 0;
-    const char* bytes = PyUnicode_AsUTF8AndSize(text.ptr(), &size);
-    if (bytes == nullptr) throw py::error_already_set();
-    return std::string(bytes, static_cast<std::size_t>(size));
+    if (const char* bytes = PyUnicode_AsUTF8AndSize(text.ptr(), &size)) {
+        return std::string(bytes, static_cast<std::size_t>(size));
+    }
+    // A lone surrogate, which UTF-8 cannot hold, as the three bytes it would take: no reader
+    // takes them for text, so that it is refused as any byte that is not UTF-8, in the reader's
+    // words, rather than with the codec's error.
+    PyErr_Clear();
+    const py::object encoded = py::reinterpret_steal<py::object>(
+        PyUnicode_AsEncodedString(text.ptr(), "utf-8", "surrogatepass"));
+    if (!encoded) throw py::error_already_set();
+    return std::string(PyBytes_AS_STRING(encoded.ptr()),
+                       static_cast<std::size_t>(PyBytes_GET_SIZE(encoded.ptr())));
 }
 
 namespace {
@@ -28,8 +39,8 @@ std::string TypeName(py::handle value) {
 // A value that cannot be converted, and where it sits: the keys and indices from the argument
 // down to it, gathered while the conversion unwinds so that good values cost nothing.
 struct Fault {
-    enum class Kind { WrongType, KeyType, TooLarge, TooDeep } kind;
-    std::string what;  // the type's name, or the number's digits
+    enum class Kind { WrongType, KeyType, TooLarge, TooDeep, KeyTwice } kind;
+    std::string what;  // the type's name, the number's digits, or the key
     std::vector<std::variant<std::string, std::size_t>> steps;  // innermost first
 
     // Python's subscripts from the argument: units[3]['gaps'][0]['width'].
@@ -88,6 +99,23 @@ json IntegerOf(py::handle value) {
     return rounded;
 }
 
+// Whether a value of no built-in kind stands for one real number: a numbers.Real or a Decimal;
+// of NumPy's, a scalar or an array of no dimensions of an integer or floating kind. Not a
+// complex number, NumPy's bool, dates and durations, nor a longer array or Series, though they
+// may convert to a float all the same. As tavrilo/__init__.py takes a keyword's number.
+bool IsRealNumber(py::handle value) {
+    const py::object dtype = py::getattr(value, "dtype", py::none());
+    if (!dtype.is_none()) {
+        const std::string kind = py::str(dtype.attr("kind"));
+        return py::getattr(value, "ndim", py::int_(1)).equal(py::int_(0)) &&
+               (kind == "i" || kind == "u" || kind == "f");
+    }
+    const py::module_ numbers = py::module_::import("numbers");
+    if (!py::isinstance(value, numbers.attr("Number"))) return false;
+    return py::isinstance(value, numbers.attr("Real")) ||
+           !py::isinstance(value, numbers.attr("Complex"));
+}
+
 json Convert(py::handle value, int depth) {
     if (value.is_none()) return nullptr;
     if (PyBool_Check(value.ptr())) return value.ptr() == Py_True;
@@ -106,6 +134,7 @@ json Convert(py::handle value, int depth) {
         while (PyDict_Next(value.ptr(), &position, &key, &item)) {
             if (!PyUnicode_Check(key)) throw Fault{Fault::Kind::KeyType, TypeName(key), {}};
             std::string name = TextOf(key);
+            if (object.contains(name)) throw Fault{Fault::Kind::KeyTwice, std::move(name), {}};
             try {
                 object[name] = Convert(item, depth + 1);
             } catch (Fault& fault) {
@@ -131,12 +160,14 @@ json Convert(py::handle value, int depth) {
         return array;
     }
     // Numbers of other kinds as the int or float they stand for; objects that have the methods
-    // without being one number (an array) are refused.
+    // without being one real number are refused.
+    if (!IsRealNumber(value)) throw Fault{Fault::Kind::WrongType, TypeName(value), {}};
     if (PyIndex_Check(value.ptr())) {
         const py::object integer = py::reinterpret_steal<py::object>(PyNumber_Index(value.ptr()));
         if (integer) return IntegerOf(integer);
         PyErr_Clear();
-    } else if (PyObject_HasAttrString(value.ptr(), "__float__")) {
+    }
+    if (PyObject_HasAttrString(value.ptr(), "__float__")) {
         const double number = PyFloat_AsDouble(value.ptr());
         if (!(number == -1.0 && PyErr_Occurred())) return number;
         PyErr_Clear();
@@ -156,7 +187,7 @@ json FromPython(py::handle value, const char* argument) {
                 throw py::type_error("argument '" + std::string(argument) +
                                      "' holds a value of type '" + fault.what + "'" + at +
                                      "; a unit holds only dict, list, tuple, str, int, float, "
-                                     "other real numbers, bool and None");
+                                     "other real numbers (not complex), bool and None");
             case Fault::Kind::KeyType:
                 throw py::type_error("argument '" + std::string(argument) +
                                      "' has a key of type '" + fault.what + "'" + at +
@@ -165,11 +196,13 @@ json FromPython(py::handle value, const char* argument) {
                 throw py::value_error("argument '" + std::string(argument) +
                                       "' nests deeper than " + std::to_string(kMaxDepth) +
                                       " levels");
+            case Fault::Kind::KeyTwice:
+                throw LineRefusal(NamedTwiceText(fault.FieldPath(), fault.what));
             case Fault::Kind::TooLarge:
                 break;
         }
         const std::string field = fault.steps.empty() ? argument : fault.FieldPath();
-        throw NumberTooLarge(field + " is not a finite number: " + fault.what +
-                             " is too large for a double");
+        throw LineRefusal(field + " is not a finite number: " + fault.what +
+                          " is too large for a double");
     }
 }

@@ -6,12 +6,13 @@
 #include <stdexcept>
 #include <string>
 
-// A str as UTF-8; a str that cannot be encoded raises UnicodeEncodeError.
+// A str as UTF-8, a lone surrogate as the three bytes UTF-8 would give it.
 std::string TextOf(pybind11::handle text);
 
-// A number in a unit that no double can hold (10**400); raised as tavrilo.UnitError with the
-// words the batch uses for such a number in a line.
-class NumberTooLarge : public std::runtime_error {
+// A unit that no batch line holds as given: a number no double can hold (10**400), or two keys of
+// one text (of str subclasses that compare unequal); raised as tavrilo.UnitError with the words
+// the batch uses for such a line.
+class LineRefusal : public std::runtime_error {
 public:
     using std::runtime_error::runtime_error;
 };

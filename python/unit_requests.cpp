@@ -1,5 +1,7 @@
 #include "unit_requests.h"
 
+#include <algorithm>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -13,6 +15,25 @@ using nlohmann::json;
 
 UnitAnswer Refused(std::string message) {
     return {std::move(message), true};
+}
+
+// "argument 'unit' holds a str at unit['gaps'][0]['width'], where a number belongs", for the
+// field `field` as the batch names it ("gaps[0].width"); the keyword argument is named instead
+// when the field came from one.
+std::string TextForNumberError(std::string argument, std::string_view field, const json& keys) {
+    const std::string first(field.substr(0, field.find_first_of(".[")));
+    field.remove_prefix(first.size());
+    std::string path = keys.contains(first) ? (argument = first) : argument + "['" + first + "']";
+    while (!field.empty()) {
+        const bool member = field.front() == '.';
+        field.remove_prefix(1);
+        const std::size_t end = std::min(field.find_first_of(".["), field.size());
+        const std::string_view step = field.substr(0, member ? end : field.find(']'));
+        path += member ? "['" + std::string(step) + "']" : "[" + std::string(step) + "]";
+        field.remove_prefix(member ? step.size() : step.size() + 1);
+    }
+    return "argument '" + argument + "' holds a value of type 'str' at " + path +
+           ", where a number belongs";
 }
 
 // The unit as the batch line reads it, the keys given beside it in place of its own.
@@ -34,6 +55,9 @@ ReadRequest ReadUnitRequest(UnitRequest request, const json& keys) {
     if (!request.refusal.empty()) return {{}, std::move(request.refusal)};
     if (request.read) return {std::move(*request.read), {}};
     UnitReading reading = ReadWithKeys(request, keys);
+    if (!reading.textForNumberAt.empty()) {
+        return {{}, TextForNumberError(request.argument, reading.textForNumberAt, keys), true};
+    }
     // A notation that cannot be read is refused with the reader's message, as on the command
     // line; everything else as the batch refuses its line.
     if (request.notation && !reading.ok()) return {{}, std::move(reading.error)};
@@ -49,7 +73,7 @@ std::vector<UnitAnswer> EvaluateReadRequests(std::span<const ReadRequest> units,
     readFrom.reserve(units.size());
     for (std::size_t i = 0; i < units.size(); ++i) {
         if (!units[i].refusal.empty()) {
-            answers[i] = Refused(units[i].refusal);
+            answers[i] = {units[i].refusal, true, units[i].wrongType};
         } else {
             readings.push_back(units[i].reading);
             readFrom.push_back(i);
@@ -81,8 +105,11 @@ UnitAnswer NotationToLine(const std::string& notation) {
     return {WriteJsonUnit(reading.unit), false};
 }
 
-UnitAnswer LineToNotation(const json& line) {
+UnitAnswer LineToNotation(const json& line, const std::string& argument) {
     const UnitReading reading = ReadParsedJsonUnit(line);
+    if (!reading.textForNumberAt.empty()) {
+        return {TextForNumberError(argument, reading.textForNumberAt, json::object()), true, true};
+    }
     if (!reading.ok()) return Refused(reading.error);
     return {NotationLineText(WriteUnitNotation(reading.unit)), false};
 }

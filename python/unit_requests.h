@@ -16,20 +16,23 @@ struct UnitRequest {
     nlohmann::json line;                  // the batch line's parsed object, or
     std::optional<UnitReading> read;      // the unit read already, keys and all
     std::string refusal;                  // why the unit is refused before it is read
+    std::string argument;                 // the unit as the call names it: "unit", "units[3]"
 };
 
 // The batch's output line for a unit, or the message it was refused with.
 struct UnitAnswer {
     std::string text;
     bool refused = false;
+    bool wrongType = false;  // refused, `text` being a TypeError's message
 };
 
 // A request's unit read for the engine, without the request's JSON tree: what goes to another
 // thread to be evaluated, so that the tree's many small blocks are freed by the thread that
 // made them rather than by one that must lock their owner's heap.
 struct ReadRequest {
-    UnitReading reading;  // a line that cannot be read is refused as the batch refuses it
-    std::string refusal;  // or why the unit is refused before the engine sees it
+    UnitReading reading;     // a line that cannot be read is refused as the batch refuses it
+    std::string refusal;     // or why the unit is refused before the engine sees it
+    bool wrongType = false;  // `refusal` being a TypeError's message
 };
 
 // Reads one unit as tavrilo-calc --batch reads its line. `keys` (an object) takes the place of
@@ -48,5 +51,6 @@ UnitAnswer EvaluateRequest(UnitRequest request, const nlohmann::json& keys, bool
 // The notation line's unit as the batch line's JSON text, or why it cannot be read.
 UnitAnswer NotationToLine(const std::string& notation);
 
-// The batch line's unit as a notation line, or why it cannot be read.
-UnitAnswer LineToNotation(const nlohmann::json& line);
+// The batch line's unit as a notation line, or why it cannot be read; `argument` names the line
+// as the call does.
+UnitAnswer LineToNotation(const nlohmann::json& line, const std::string& argument);

@@ -239,7 +239,7 @@ TEST_P(WorkingBoundSearch, BoundComputesAndTheNextStepBeyondDoesNot) {
     const std::vector<StandardId> standards = {JgjT151, Iso15099, Nfrc100};
     const UnitRefusal refusal = ExplainRefusal(unit, standards, c.value);
     ASSERT_TRUE(refusal.bound.has_value());
-    EXPECT_EQ(refusal.bound->mm, c.boundMm);
+    EXPECT_EQ(refusal.bound->value, c.boundMm);
     EXPECT_EQ(refusal.bound->atMost, c.atMost);
 
     double& mm = c.value.kind == UnitValueKind::GapWidth ? unit.GapWidth[c.value.index]
@@ -257,6 +257,34 @@ INSTANTIATE_TEST_SUITE_P(
         BoundCase{"thick_inner_pane", "6/12A/200", {UnitValueKind::GlassThickness, 1}, 123, true},
         BoundCase{"thick_outer_pane", "1000/12A/6", {UnitValueKind::GlassThickness, 0}, 84.9, true},
         BoundCase{"narrow_gas_space", "6/0.01A/6", {UnitValueKind::GapWidth, 0}, 0.123, false}));
+
+// A conductivity too low for a laminate is blamed, rather than the laminate that computes with
+// the typical one, with the conductivity from which the unit computes.
+TEST(UnitRefusal, BlamesAnInterlayerConductivityTheUserGave) {
+    GlazingUnit unit = UnitOf("6+1.52PVB+6/12A/6", {});
+    unit.InterlayerConductivity[PVB] = 0.02;
+    const UnitResults refused = EvaluateUnit(unit);
+    ASSERT_FALSE(refused.ok());
+    ASSERT_TRUE(refused.refusal.has_value());
+    const UnitRefusal& refusal = *refused.refusal;
+    ASSERT_TRUE(refusal.value.has_value());
+    EXPECT_EQ(refusal.value->kind, UnitValueKind::InterlayerConductivity);
+    EXPECT_EQ(refusal.value->index, PVB);
+    EXPECT_FALSE(refusal.laminate.has_value());
+    ASSERT_TRUE(refusal.bound.has_value());
+    EXPECT_FALSE(refusal.bound->atMost);
+    EXPECT_EQ(ResultsErrorText(refused, ","),
+              Refusal("ISO 15099 and NFRC 100",
+                      "the conductivity of the PVB interlayers, which works from 0,0235 W/(m·K) "
+                      "with the rest of the unit as it is",
+                      "ISO 15099 和 NFRC 100",
+                      "PVB 夹层的导热系数，其余不变时 0,0235 W/(m·K) 及以上可以计算"));
+
+    unit.InterlayerConductivity[PVB] = refusal.bound->value;
+    EXPECT_TRUE(EvaluateUnit(unit).ok()) << "at the bound";
+    unit.InterlayerConductivity[PVB] = refusal.bound->value - 0.0001;
+    EXPECT_FALSE(EvaluateUnit(unit).ok()) << "one step beyond the bound";
+}
 
 // The window names the value its page edited; a coating, a filling or the number of panes has
 // no bound to give.
@@ -295,7 +323,7 @@ TEST(UnitRefusal, BoundSearchAsksToStopBeforeEachTrial) {
         return false;
     });
     EXPECT_EQ(RefusalText(asking, "."), RefusalText(alone, "."));
-    EXPECT_EQ(asking.bound->mm, alone.bound->mm);
+    EXPECT_EQ(asking.bound->value, alone.bound->value);
     EXPECT_GT(asked, 10);  // each standard of each trial
 
     int askedAfterStop = 0;

@@ -17,6 +17,7 @@ holds "Custom", the U-value under the unit's own conditions, when it has them: a
 calculation rather than a standard, so STANDARDS does not list it.
 """
 
+import numbers as _numbers
 import operator
 import os
 import time
@@ -63,11 +64,24 @@ def _type_error(argument, expected, value):
     return TypeError(f"argument '{argument}' must be {expected}, not '{type(value).__name__}'")
 
 
+def _is_real_number(value):
+    """Whether a value stands for one real number as the unit's dicts take them: a numbers.Real or
+    a Decimal; of NumPy's, a scalar or an array of no dimensions of an integer or floating kind.
+    Not a bool, a complex number, NumPy's bool, dates and durations, nor a longer array or
+    Series, though they may convert to a float all the same."""
+    dtype = getattr(value, "dtype", None)
+    if dtype is not None:
+        return getattr(value, "ndim", 1) == 0 and dtype.kind in ("i", "u", "f")
+    if isinstance(value, bool) or not isinstance(value, _numbers.Number):
+        return False
+    return isinstance(value, _numbers.Real) or not isinstance(value, _numbers.Complex)
+
+
 def _real(argument, value):
     """Any real number (int, float, numpy's, Decimal, Fraction) as the int or float it is."""
     if isinstance(value, (int, float)) and not isinstance(value, bool):
         return value
-    if not isinstance(value, (bool, str, bytes)):
+    if _is_real_number(value):
         if hasattr(type(value), "__index__"):
             try:
                 return operator.index(value)

@@ -14,9 +14,10 @@ constexpr double kPlainGapWidth_mm = 12.0;
 // The bound is searched to this ratio between a computable and a refused value.
 constexpr double kBoundRatio = 1.0001;
 constexpr int kMaxBoundTrials = 60;
-// Bounds below this are not worth naming. However far above any real unit an upper bound lies,
-// it is named: it tells the user that the value typed is beyond every width that computes.
-constexpr double kSmallestBound_mm = 1e-3;
+// Bounds below this, in the value's unit, are not worth naming. However far above any real unit
+// an upper bound lies, it is named: it tells the user that the value typed is beyond every value
+// that computes.
+constexpr double kSmallestBound = 1e-3;
 
 // Near a bound the trials' sweeps often neither settle nor fail until the sweep limit; those that
 // fall into a cycle skip its repeats. A stopped trial counts as refused.
@@ -33,12 +34,20 @@ bool AllCompute(const GlazingUnit& unit, const std::vector<StandardId>& standard
     return true;
 }
 
-// A laminate's thickness is its plies', so no single figure to search a bound on.
-double* Millimetres(GlazingUnit& unit, const UnitValue& value) {
-    if (value.kind == UnitValueKind::GlassThickness) {
-        return IsLaminated(unit, value.index) ? nullptr : &unit.GlassThickness[value.index];
+// The figure a bound is searched on. A laminate's thickness is its plies', so no single one.
+double* BoundedFigure(GlazingUnit& unit, const UnitValue& value) {
+    switch (value.kind) {
+        case UnitValueKind::GlassThickness:
+            return IsLaminated(unit, value.index) ? nullptr : &unit.GlassThickness[value.index];
+        case UnitValueKind::GapWidth:
+            return &unit.GapWidth[value.index];
+        case UnitValueKind::InterlayerConductivity:
+            return &unit.InterlayerConductivity[value.index];
+        case UnitValueKind::PaneCount:
+        case UnitValueKind::Coating:
+        case UnitValueKind::GasFilling:
+            break;
     }
-    if (value.kind == UnitValueKind::GapWidth) return &unit.GapWidth[value.index];
     return nullptr;
 }
 
@@ -53,7 +62,7 @@ bool SetPlainly(GlazingUnit& unit, const UnitValue& value) {
             }
             [[fallthrough]];
         case UnitValueKind::GapWidth: {
-            double& mm = *Millimetres(unit, value);
+            double& mm = *BoundedFigure(unit, value);
             const double plain = value.kind == UnitValueKind::GlassThickness
                                      ? kPlainGlassThickness_mm
                                      : kPlainGapWidth_mm;
@@ -74,6 +83,12 @@ bool SetPlainly(GlazingUnit& unit, const UnitValue& value) {
             unit.SurfaceEmissivity[2 * i + 1] = clear;
             return true;
         }
+        case UnitValueKind::InterlayerConductivity: {
+            const double typical = kTypicalInterlayerConductivity_W_per_mK[i];
+            if (unit.InterlayerConductivity[i] == typical) return false;
+            unit.InterlayerConductivity[i] = typical;
+            return true;
+        }
         case UnitValueKind::PaneCount:
             break;
     }
@@ -88,7 +103,8 @@ std::optional<UnitValue> ValueToBlame(const GlazingUnit& unit,
     const struct {
         UnitValueKind kind;
         int count;
-    } candidates[] = {{UnitValueKind::GlassThickness, panes},
+    } candidates[] = {{UnitValueKind::InterlayerConductivity, kInterlayerKindCount},
+                      {UnitValueKind::GlassThickness, panes},
                       {UnitValueKind::GapWidth, gasSpaces},
                       {UnitValueKind::GasFilling, gasSpaces},
                       {UnitValueKind::Coating, panes}};
@@ -102,13 +118,13 @@ std::optional<UnitValue> ValueToBlame(const GlazingUnit& unit,
     return std::nullopt;
 }
 
-// `mm` rounded to the bound's figures, towards zero for an upper bound and away from it for a
-// lower one, so that the rounded bound lies on the computable side.
-double RoundedBound(double mm, bool atMost) {
+// `figure` rounded to the bound's figures, towards zero for an upper bound and away from it for
+// a lower one, so that the rounded bound lies on the computable side.
+double RoundedBound(double figure, bool atMost) {
     const int exponent =
-        static_cast<int>(std::floor(PortableLog10(mm))) - (kWorkingBoundFigures - 1);
-    const double scaled =
-        exponent >= 0 ? mm / PortablePow(10.0, exponent) : mm * PortablePow(10.0, -exponent);
+        static_cast<int>(std::floor(PortableLog10(figure))) - (kWorkingBoundFigures - 1);
+    const double scaled = exponent >= 0 ? figure / PortablePow(10.0, exponent)
+                                        : figure * PortablePow(10.0, -exponent);
     const double digits = atMost ? std::floor(scaled) : std::ceil(scaled);
     return exponent >= 0 ? digits * PortablePow(10.0, exponent)
                          : digits / PortablePow(10.0, -exponent);
@@ -122,25 +138,25 @@ std::optional<WorkingBound> BoundOf(const GlazingUnit& unit, const UnitValue& va
                                     const std::vector<StandardId>& standards,
                                     const StopRequest& stop) {
     GlazingUnit trial = unit;
-    double* mm = Millimetres(trial, value);
-    if (mm == nullptr) return std::nullopt;
-    const double refused = *mm;
+    double* figure = BoundedFigure(trial, value);
+    if (figure == nullptr) return std::nullopt;
+    const double refused = *figure;
     if (!SetPlainly(trial, value) || !AllCompute(trial, standards, stop)) return std::nullopt;
     if (!std::isfinite(refused) || refused <= 0.0) return std::nullopt;
-    const bool atMost = refused > *mm;
-    double good = *mm;
+    const bool atMost = refused > *figure;
+    double good = *figure;
     double bad = refused;
     for (int i = 0;
          i < kMaxBoundTrials && std::fmax(good, bad) / std::fmin(good, bad) > kBoundRatio &&
          RoundedBound(good, atMost) != RoundedBound(bad, atMost);
          ++i) {
-        *mm = std::sqrt(good) * std::sqrt(bad);
-        (AllCompute(trial, standards, stop) ? good : bad) = *mm;
+        *figure = std::sqrt(good) * std::sqrt(bad);
+        (AllCompute(trial, standards, stop) ? good : bad) = *figure;
     }
     if (IsStopRequested(stop)) return std::nullopt;
-    *mm = RoundedBound(good, atMost);
-    if (*mm < kSmallestBound_mm || !AllCompute(trial, standards, stop)) return std::nullopt;
-    return WorkingBound{*mm, atMost};
+    *figure = RoundedBound(good, atMost);
+    if (*figure < kSmallestBound || !AllCompute(trial, standards, stop)) return std::nullopt;
+    return WorkingBound{*figure, atMost};
 }
 
 }  // namespace

@@ -31,11 +31,12 @@ struct Block {
 class Pipeline {
 public:
     Pipeline(LineReader& reader, std::ostream& out, unsigned jobs, const BlockHandler& handle,
-             const ProgressHandler& progress)
+             const ProgressHandler& progress, std::mutex* whileWriting)
         : reader_(reader),
           out_(out),
           handle_(handle),
           progress_(progress),
+          whileWriting_(whileWriting),
           slots_(static_cast<std::size_t>(jobs) * kBlocksAheadPerJob) {}
 
     void Work() {
@@ -123,10 +124,14 @@ private:
 
     // Only the one writer at a time runs this; outputMutex_ hands the role over.
     void Write(const Block& block) {
+        std::unique_lock<std::mutex> whole;
+        if (whileWriting_ != nullptr) whole = std::unique_lock(*whileWriting_);
         out_.write(block.output.data(), static_cast<std::streamsize>(block.output.size()));
         summary_.lines += block.lineCount;
         summary_.failedLines += block.failedLines;
-        if (!out_.flush()) {
+        const bool written = static_cast<bool>(out_.flush());
+        if (whole) whole.unlock();
+        if (!written) {
             summary_.writeFailed = true;
             Stop();
             return;
@@ -151,6 +156,7 @@ private:
     std::ostream& out_;
     const BlockHandler& handle_;
     const ProgressHandler& progress_;
+    std::mutex* whileWriting_;
 
     std::mutex inputMutex_;  // one reader at a time; guards the reader and the next three fields
     bool inputDone_ = false;
@@ -170,9 +176,10 @@ private:
 }  // namespace
 
 BatchSummary RunBatch(LineReader& reader, std::ostream& out, unsigned jobs,
-                      const BlockHandler& handle, const ProgressHandler& progress) {
+                      const BlockHandler& handle, const ProgressHandler& progress,
+                      std::mutex* whileWriting) {
     if (jobs < 1) jobs = 1;
-    Pipeline pipeline(reader, out, jobs, handle, progress);
+    Pipeline pipeline(reader, out, jobs, handle, progress, whileWriting);
     {
         std::vector<std::jthread> workers;
         workers.reserve(jobs);

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <mutex>
 #include <ostream>
 #include <span>
 #include <string>
@@ -29,6 +30,8 @@ struct BatchSummary {
 // Streams the blocks of lines of `reader` through `handle` on `jobs` threads and writes each
 // outcome followed by a line feed to `out`, in input order. Lines travel in blocks; no more than a
 // few blocks per thread are read ahead of the output, so memory stays flat however long the input.
-// Lines are numbered from 1. `handle` runs on several threads at once.
+// Lines are numbered from 1. `handle` runs on several threads at once. `whileWriting`, when
+// given, is held while each block is written and flushed.
 BatchSummary RunBatch(LineReader& reader, std::ostream& out, unsigned jobs,
-                      const BlockHandler& handle, const ProgressHandler& progress = {});
+                      const BlockHandler& handle, const ProgressHandler& progress = {},
+                      std::mutex* whileWriting = nullptr);

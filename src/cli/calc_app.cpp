@@ -9,6 +9,7 @@
 #include "cli/batch_runner.h"
 #include "cli/command_line.h"
 #include "cli/decimal_separator.h"
+#include "cli/interruption.h"
 #include "cli/line_reader.h"
 #include "cli/terminal.h"
 #include "text/batch/batch_line.h"
@@ -51,12 +52,7 @@ int RunUnit(const CalcOptions& options, const std::string& separator, std::ostre
             break;
         }
     }
-    out.flush();
-    if (!out) {
-        err << "tavrilo-calc: cannot write the output\n";
-        return kExitFailure;
-    }
-    return kExitSuccess;
+    return ExitAfterWriting(out, err);
 }
 
 unsigned JobCount(const CalcOptions& options) {
@@ -99,19 +95,17 @@ int RunBatchLines(const CalcOptions& options, const PositionAndConditions& defau
     };
 
     LineReader reader(input, kMaxBatchLineBytes);
+    WholeBlocksOnInterrupt interruption;
     const BatchSummary summary = RunBatch(
         reader, out, JobCount(options),
         [&settings](std::span<const InputLine> lines, std::uint64_t firstNumber) {
             return EvaluateBatchLines(lines, firstNumber, settings);
         },
-        progress);
+        progress, &interruption.writing());
     if (progressLine) progressLine->Finish(summary.lines, reader.bytesConsumed());
 
-    if (summary.writeFailed || !out.flush()) {
-        err << "tavrilo-calc: cannot write the output\n";
-        return kExitFailure;
-    }
-    if (summary.readFailed) {
+    if (const int written = ExitAfterWriting(out, err); written != kExitSuccess) return written;
+    if (summary.readFailed || StandardInputFailed(input)) {
         err << "tavrilo-calc: reading the batch input failed after line " << summary.lines << "\n";
         return kExitFailure;
     }

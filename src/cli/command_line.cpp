@@ -13,6 +13,12 @@ void ReportUsageError(std::ostream& err, const std::string& message) {
     err << "tavrilo-calc: " << message << "\nRun 'tavrilo-calc --help' for the usage.\n";
 }
 
+int ExitAfterWriting(std::ostream& out, std::ostream& err) {
+    if (out.flush()) return kExitSuccess;
+    err << "tavrilo-calc: cannot write the output\n";
+    return kExitFailure;
+}
+
 std::optional<CalcOptions> ParseCommandLine(int argc, const char* const* argv, std::ostream& out,
                                             std::ostream& err, int& exitStatus) {
     CalcOptions options;
@@ -42,7 +48,8 @@ std::optional<CalcOptions> ParseCommandLine(int argc, const char* const* argv, s
         "convection for 0, 45 and 90 degrees only; at other tilts a unit with a gas space has no "
         "value by them (n/a, null in JSON, an empty CSV cell), the other standards still give "
         "theirs.\n\n"
-        "--conditions takes five values separated by commas, without blanks: indoor air in C, "
+        "--conditions takes five values separated by commas, spaces around them allowed: "
+        "indoor air in C, "
         "outdoor air in C (not equal, each from minus 100 to 100), the indoor convective "
         "coefficient in W/(m2 K) "
         "or the word computed, the outdoor convective coefficient in W/(m2 K) (above 0, at most "
@@ -50,7 +57,8 @@ std::optional<CalcOptions> ParseCommandLine(int argc, const char* const* argv, s
         "first value is negative. The result is Custom beside the six (a Custom row, a \"Custom\" "
         "key in JSON, a Custom column in CSV; in a CSV batch only with --conditions).\n\n"
         "Batch lines: {\"panes\":[6,6],\"gaps\":[{\"width\":12,\"gas\":\"air\",\"fraction\":100}],"
-        "\"emissivity\":[0.837,0.04,0.837,0.837]}, optionally with \"tilt\":20, "
+        "\"emissivity\":[0.837,0.04,0.837,0.837]} (fraction the percentage of the gas, 0 to 100, "
+        "default 100; no key twice), optionally with \"tilt\":20, "
         "\"indoor_film\":\"computed\" and \"conditions\":{\"indoor_C\":20, \"outdoor_C\":-10, "
         "\"indoor_convective_W_m2K\":3.6, \"outdoor_convective_W_m2K\":20, "
         "\"room_emissivity\":0.9} "
@@ -185,11 +193,11 @@ std::optional<CalcOptions> ParseCommandLine(int argc, const char* const* argv, s
         app.parse(argc, argv);
     } catch (const CLI::CallForHelp&) {
         out << app.help();
-        exitStatus = kExitSuccess;
+        exitStatus = ExitAfterWriting(out, err);
         return std::nullopt;
     } catch (const CLI::CallForVersion& e) {
         out << e.what() << "\n";
-        exitStatus = kExitSuccess;
+        exitStatus = ExitAfterWriting(out, err);
         return std::nullopt;
     } catch (const CLI::ParseError& e) {
         ReportUsageError(err, e.what());

@@ -30,3 +30,7 @@ std::optional<CalcOptions> ParseCommandLine(int argc, const char* const* argv, s
 
 // The usage message for a refusal found after parsing, such as a malformed unit.
 void ReportUsageError(std::ostream& err, const std::string& message);
+
+// kExitSuccess once all that was written to `out` has left, or a message on `err` and
+// kExitFailure when it cannot (a full disk, a closed output).
+int ExitAfterWriting(std::ostream& out, std::ostream& err);

@@ -1,5 +1,12 @@
 #include "cli/terminal.h"
 
+#include <cstdio>
+#include <iostream>
+
+bool StandardInputFailed(const std::istream& in) {
+    return &in == &std::cin && std::ferror(stdin) != 0;
+}
+
 #ifdef _WIN32
 #include <fcntl.h>
 #include <io.h>
@@ -10,6 +17,7 @@ bool StandardErrorIsTerminal() {
 void UseBinaryStandardStreams() {
     _setmode(_fileno(stdin), _O_BINARY);
     _setmode(_fileno(stdout), _O_BINARY);
+    _setmode(_fileno(stderr), _O_BINARY);
 }
 #else
 #include <unistd.h>

@@ -66,13 +66,14 @@ Refused PaneRefusal(const PaneDescription& pane, int index) {
     return std::nullopt;
 }
 
-Refused FillingRefusal(const std::vector<GasShare>& gases, int index) {
+Refused FillingRefusal(const GasSpaceDescription& space, int index) {
+    const std::vector<GasShare>& gases = space.gases;
     if (gases.empty()) return Refusal(InputRefusalKind::NoGas, index);
     for (const GasShare& share : gases) {
         if (!IsGasKind(share.gas))
             return GasRefusal(InputRefusalKind::UnknownGas, index, share.gas);
     }
-    if (gases.size() == 1) {
+    if (gases.size() == 1 && !space.blend) {
         const double percent = gases[0].percent;
         if (IsUsableGasFraction(percent)) return std::nullopt;
         return GasRefusal(InputRefusalKind::GasFraction, index, gases[0].gas, percent);
@@ -113,7 +114,7 @@ Refused ValueRefusal(const UnitDescription& description) {
         if (!IsUsableGapWidth(space.widthMm)) {
             return Refusal(InputRefusalKind::GapWidth, index, space.widthMm);
         }
-        if (Refused refused = FillingRefusal(space.gases, index)) return refused;
+        if (Refused refused = FillingRefusal(space, index)) return refused;
     }
     for (std::size_t s = 0; s < description.surfaceEmissivity.size(); ++s) {
         const double emissivity = description.surfaceEmissivity[s];

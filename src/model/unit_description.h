@@ -30,6 +30,9 @@ struct PaneDescription {
 struct GasSpaceDescription {
     double widthMm = 0.0;
     std::vector<GasShare> gases = {GasShare{}};  // the named gases as written, the rest air
+    // Written as a blend, each gas with its share, which then keeps a blend's rules even for one
+    // gas, rather than as one gas with its fraction.
+    bool blend = false;
 };
 
 // How the unit is placed and what it is computed under besides the standards' conditions, and
@@ -134,13 +137,13 @@ struct DescribedUnit {
 // outside 1..5, gas-space or emissivity counts that do not match the panes, thicknesses, plies
 // and widths of 0 or below, a laminate that does not begin and end with glass with glass and
 // interlayers alternating or has more than five glass plies, emissivities outside (0, 1],
-// a single gas's fraction outside 0..100, a blend that names air or a gas twice, has a
-// percentage outside (0, 100] or a total above 100, unknown gases, interlayer conductivities of
-// 0 or below, a tilt outside 0..180 degrees, own conditions with air temperatures outside
-// −100..100 °C or equal to each other, film coefficients outside (0, 1000] W/(m²·K) or a room
-// emissivity outside (0, 1], a window that WindowRefusal refuses, and anything not finite.
-// A blend is stored in GasKind order. Last comes the solar request: an optical value outside
-// 0 to 1, τ + ρ or τ + ρ' above 1 (solar or light), a pane number outside the unit or given
+// a single gas's fraction outside 0..100, a blend (of one gas too, when written as one) that
+// names air or a gas twice, has a percentage outside (0, 100] or a total above 100, unknown gases,
+// interlayer conductivities of 0 or below, a tilt outside 0..180 degrees, own conditions with air
+// temperatures outside −100..100 °C or equal to each other, film coefficients outside (0, 1000]
+// W/(m²·K) or a room emissivity outside (0, 1], a window that WindowRefusal refuses, and anything
+// not finite. A blend is stored in GasKind order. Last comes the solar request: an optical value
+// outside 0 to 1, τ + ρ or τ + ρ' above 1 (solar or light), a pane number outside the unit or given
 // twice, an "optics" list whose length is not the pane count, unit figures without one
 // absorptance per pane or with τe + ΣA above 1, a frame absorptance outside 0 to 1 or without a
 // window. The figures are wanted when asked for or when any data of theirs is given.

@@ -5,6 +5,7 @@
 #include <nlohmann/json.hpp>
 
 #include "cli_test_support.h"
+#include "text/notation/unit_notation.h"
 
 namespace {
 
@@ -66,6 +67,21 @@ TEST(JsonUnitLine, SinglePaneHasNoGasSpaces) {
     EXPECT_EQ(reading.unit.SurfaceEmissivity[1], 0.2);
 }
 
+// A blend's gas named twice, by its two names or by one name twice, is refused in the notation's
+// words.
+TEST(JsonUnitLine, AGasTwiceIsRefusedAsTheNotationRefusesIt) {
+    const std::string notation = ReadUnitNotation("6/12Ar60Ar30/6", {}).error;
+    ASSERT_FALSE(notation.empty());
+    for (const char* blend : {R"({"argon":60,"argon":30})", R"({"argon":60,"Argon":30})"}) {
+        const std::string line =
+            std::string(kDefaultUnitLine)
+                .replace(kDefaultUnitLine.find(R"("gas":"air","fraction":100)"),
+                         std::string_view(R"("gas":"air","fraction":100)").size(),
+                         std::string(R"("gas":)") + blend);
+        EXPECT_EQ(ReadJsonUnit(line).error, notation) << blend;
+    }
+}
+
 struct BadLine {
     const char* name;
     std::string line;
@@ -120,8 +136,9 @@ INSTANTIATE_TEST_SUITE_P(
         // An integer zero has no sign, a decimal one has.
         DefaultWith(R"("panes")", R"("tilt":-0,"panes")"),
         DefaultWith(R"("panes")", R"("tilt":-0.0,"panes")"),
-        // Two names of one interlayer: the later in nlohmann's order, "pvb", holds.
+        // Two names of one interlayer, and a blend of one gas at 0 %.
         DefaultWith(R"("panes")", R"("interlayer_conductivity":{"pvb":0.2,"PVB":0.3},"panes")"),
+        DefaultWith(R"("gas":"air","fraction":100)", R"("gas":{"argon":0})"),
         // The blend's first gas in nlohmann's order, argon, is the one refused.
         DefaultWith(R"("gas":"air","fraction":100)", R"("gas":{"krypton":200,"argon":200})"),
         DefaultWith(R"("air")", "5.50"), DefaultWith(R"("air")", "[1,{}]"),
@@ -193,6 +210,56 @@ INSTANTIATE_TEST_SUITE_P(
         BadLine{"blend_same_gas_in_two_cases",
                 DefaultWith(R"("gas":"air","fraction":100)", R"("gas":{"argon":60,"Argon":30})"),
                 "gas space 1: argon is named twice"},
+        // A key given twice, which JSON readers commonly settle by taking the last.
+        BadLine{"blend_same_gas_twice",
+                DefaultWith(R"("gas":"air","fraction":100)", R"("gas":{"argon":60,"argon":30})"),
+                "gas space 1: argon is named twice"},
+        BadLine{"tilt_twice", DefaultWith(R"("panes")", R"("tilt":20,"tilt":90,"panes")"),
+                "\"tilt\" is named twice"},
+        BadLine{"panes_twice", DefaultWith(R"("gaps")", R"("panes":[4,4],"gaps")"),
+                "\"panes\" is named twice"},
+        BadLine{"gap_width_twice", DefaultWith(R"("width":12,)", R"("width":12,"width":16,)"),
+                "gaps[0]: \"width\" is named twice"},
+        BadLine{"gap_width_twice_in_an_escaped_line",
+                DefaultWith(R"("width":12,)", R"("width":12,"wid\u0074h":16,)"),
+                "gaps[0]: \"width\" is named twice"},
+        BadLine{"second_gap_gas_twice",
+                R"({"panes":[6,6,6],"gaps":[{"width":12,"gas":"air"},)"
+                R"({"width":12,"gas":{"argon":60,"xenon":1,"argon":30}}],)"
+                R"("emissivity":[0.837,0.837,0.837,0.837,0.837,0.837]})",
+                "gas space 2: argon is named twice"},
+        BadLine{"condition_twice",
+                DefaultWith(R"("panes")",
+                            R"("conditions":{"indoor_C":20,"outdoor_C":0,"outdoor_C":-10,)"
+                            R"("indoor_convective_W_m2K":3.6,"outdoor_convective_W_m2K":20,)"
+                            R"("room_emissivity":0.9},"panes")"),
+                "conditions: \"outdoor_C\" is named twice"},
+        BadLine{
+            "frame_face_twice",
+            DefaultWith(R"("panes")", R"("window":{"width_mm":1230,"height_mm":1480,"frame_mm":)"
+                                      R"({"left":90,"right":90,"top":90,"bottom":120,"left":10},)"
+                                      R"("frame_u_W_m2K":1,"psi_W_mK":0.06},"panes")"),
+            "window.frame_mm: \"left\" is named twice"},
+        BadLine{
+            "interlayer_twice",
+            DefaultWith(R"("panes")", R"("interlayer_conductivity":{"PVB":0.2,"PVB":1},"panes")"),
+            "interlayer_conductivity: \"PVB\" is named twice"},
+        BadLine{
+            "interlayer_in_two_cases",
+            DefaultWith(R"("panes")", R"("interlayer_conductivity":{"PVB":0.2,"pvb":1},"panes")"),
+            "interlayer_conductivity: \"pvb\" is named twice"},
+        // A blend keeps its rules with one gas, in its own words rather than a fraction's.
+        BadLine{"blend_of_one_gas_at_zero",
+                DefaultWith(R"("gas":"air","fraction":100)", R"("gas":{"argon":0})"),
+                "gas space 1: argon must be above 0 and at most 100 %, got 0 %"},
+        BadLine{"blend_of_one_gas_above_100",
+                DefaultWith(R"("gas":"air","fraction":100)", R"("gas":{"krypton":100.5})"),
+                "gas space 1: krypton must be above 0 and at most 100 %, got 100.5 %"},
+        // nlohmann's reader stops at a NUL as at the end of a C string.
+        BadLine{
+            "nul_after_the_object", kDefaultUnitLine + std::string("\0 garbage", 9),
+            "not valid JSON: a NUL byte at byte " + std::to_string(kDefaultUnitLine.size() + 1)},
+        BadLine{"nul_at_the_end", kDefaultUnitLine + std::string(1, '\0'), "a NUL byte"},
         BadLine{"interlayer_unknown",
                 DefaultWith(R"("panes")", R"("interlayer_conductivity":{"TPU":0.2},"panes")"),
                 "interlayer_conductivity: \"TPU\" is not an interlayer: PVB, SGP or EVA"},

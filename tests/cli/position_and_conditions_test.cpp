@@ -370,12 +370,22 @@ TEST(PositionCommandLine, RefusalsAreUsageErrors) {
                                                {"--indoor-film", "auto"},
                                                {"--conditions", "20,-10,3.6,20"},
                                                {"--conditions", "20,20,3.6,20,0.9"},
-                                               {"--conditions=-5,-5,3.6,20,0.9"}}) {
+                                               {"--conditions=-5,-5,3.6,20,0.9"},
+                                               {"--conditions", "2 0,-10,3.6,20,0.9"}}) {
         const CalcRun run = RunWith(args);
         EXPECT_EQ(run.status, 2) << args.back();
         EXPECT_EQ(run.out, "");
         EXPECT_NE(run.err.find("Run 'tavrilo-calc --help' for the usage."), std::string::npos);
     }
+}
+
+// As the manual says: spaces around the values, as around a notation's layers, not inside one.
+TEST(PositionCommandLine, ConditionsTakeBlanksAroundTheirValues) {
+    const CalcRun tight = RunWith({"--json", "--conditions", "20,-10,3.6,20,0.9"});
+    const CalcRun spaced = RunWith({"--json", "--conditions", " 20, -10 ,3.6,  20, 0.9 "});
+    EXPECT_EQ(tight.status, 0) << tight.err;
+    EXPECT_EQ(spaced.status, 0) << spaced.err;
+    EXPECT_EQ(spaced.out, tight.out);
 }
 
 }  // namespace

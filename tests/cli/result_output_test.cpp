@@ -97,6 +97,18 @@ TEST(ResultOutput, ErrorJsonEscapesTheReasonAndReplacesBrokenUtf8) {
     EXPECT_EQ(parsed["error"], "bad \"x\"\n\xEF\xBF\xBD");
 }
 
+// A message quotes the reader's last byte, which can begin a character of several bytes.
+TEST(ResultOutput, ErrorCsvReplacesBrokenUtf8AsTheJsonDoes) {
+    for (const std::string message : {"last read: '\xc2'", "cut \xe2\x82 short", "\xff\xfe",
+                                      "fine \xc3\xa9 text \xed\xa0\x80"}) {
+        const std::string json = OrderedJson::parse(ErrorJson(7, message))["error"];
+        const std::vector<std::string> cells = CsvFields(BatchErrorCsv(7, message));
+        EXPECT_EQ(cells.back(), json);
+        EXPECT_NE(cells.back().find("\xEF\xBF\xBD"), std::string::npos) << json;
+    }
+    EXPECT_EQ(CsvFields(BatchErrorCsv(7, "caf\xc3\xa9")).back(), "caf\xc3\xa9");
+}
+
 struct JsonStringCase {
     const char* name;
     std::string text;

@@ -4,6 +4,7 @@ give the command line's answer for the same line, whichever way a unit near the 
 import enum
 import json
 import math
+import re
 
 import numpy
 import pytest
@@ -79,9 +80,19 @@ UNITS_NEAR_THE_BORDER = {
 }
 
 
+# The batch quotes a value last in its message; the module names None, True and False as Python
+# writes them where the batch writes JSON's null, true and false.
+PYTHON_NAMES = {"null": "None", "true": "True", "false": "False"}
+
+
+def in_python_s_words(message):
+    return re.sub(r"\b(null|true|false)$", lambda name: PYTHON_NAMES[name.group(1)], message)
+
+
 def answers(calc, units):
     lines = [json.dumps(unit, default=lambda number: number.item()) for unit in units]
-    return [{"error": line["error"]} if "error" in line else line for line in calc.batch(lines)]
+    return [{"error": in_python_s_words(line["error"])} if "error" in line else line
+            for line in calc.batch(lines)]
 
 
 def evaluated(unit, **keys):

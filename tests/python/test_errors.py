@@ -5,6 +5,7 @@ import decimal
 import re
 
 import numpy
+import pandas
 import pytest
 
 import tavrilo
@@ -23,6 +24,11 @@ BAD_DICTS = {
     "not_computable": dict(GOOD, panes=[200, 6]),
     "misspelt_field": dict(GOOD, fracton=90),
     "not_a_number": dict(GOOD, panes=["six", 6]),
+    # Keys that differ only in case name one gas or interlayer twice; a blend keeps its rules with
+    # one gas.
+    "blend_gas_twice": dict(GOOD, gaps=[{"width": 12, "gas": {"argon": 60, "Argon": 30}}]),
+    "interlayer_twice": dict(GOOD, interlayer_conductivity={"PVB": 0.2, "pvb": 0.3}),
+    "blend_of_one_gas_at_zero": dict(GOOD, gaps=[{"width": 12, "gas": {"argon": 0}}]),
 }
 
 BAD_NOTATIONS = [
@@ -104,6 +110,98 @@ def test_values_that_are_not_finite_are_named(arguments, message):
         assert results[0] == {"error": message} and "error" not in results[1]
 
 
+# A text where a number belongs is of the wrong type, wherever the unit or a keyword holds it.
+SITE = {"indoor_C": 20, "outdoor_C": -10, "indoor_convective_W_m2K": 3.6,
+        "outdoor_convective_W_m2K": 20, "room_emissivity": 0.9}
+TEXT_NUMBERS = {
+    "width": (lambda: tavrilo.evaluate(_width("12")), "'unit'", "unit['gaps'][0]['width']"),
+    "blend_share": (lambda: tavrilo.evaluate(dict(GOOD, gaps=[
+        {"width": 12, "gas": {"argon": "60"}}])), "'unit'", "unit['gaps'][0]['gas']['argon']"),
+    "emissivity": (lambda: tavrilo.notation(dict(GOOD, emissivity=[0.837, "0.04", 1, 1])),
+                   "'unit_dict'", "unit_dict['emissivity'][1]"),
+    "own_condition": (lambda: tavrilo.evaluate(dict(GOOD, conditions=dict(SITE, indoor_C="20"))),
+                      "'unit'", "unit['conditions']['indoor_C']"),
+    "keyword_condition": (lambda: tavrilo.evaluate("6/12A/6", conditions=dict(
+        SITE, outdoor_C="-10")), "'conditions'", "conditions['outdoor_C']"),
+    "many": (lambda: tavrilo.evaluate_many([GOOD, _width("12")], jobs=2), "'units[1]'",
+             "units[1]['gaps'][0]['width']"),
+    "iter": (lambda: list(tavrilo.evaluate_iter([GOOD, GOOD, _width("12")])), "'units[2]'",
+             "units[2]['gaps'][0]['width']"),
+}
+
+
+@pytest.mark.parametrize("call, argument, where", TEXT_NUMBERS.values(), ids=TEXT_NUMBERS.keys())
+def test_a_text_where_a_number_belongs_raises_type_error(call, argument, where):
+    with pytest.raises(TypeError) as raised:
+        call()
+    assert str(raised.value) == (f"argument {argument} holds a value of type 'str' at {where}, "
+                                 "where a number belongs")
+
+
+class _Key(str):
+    """A key that only equals itself, so that a dict holds two of one text."""
+
+    __hash__ = object.__hash__
+
+    def __eq__(self, other):
+        return self is other
+
+
+def _twice(into, key, first, second):
+    unit = dict(into)
+    unit[_Key(key)] = first
+    unit[_Key(key)] = second
+    return unit
+
+
+# As the batch refuses a line with a key twice, so the module a dict with two keys of one text.
+KEYS_TWICE = {
+    "tilt": (_twice(GOOD, "tilt", 20, 90), '"tilt" is named twice'),
+    "gap_width": (dict(GOOD, gaps=[_twice({"gas": "air"}, "width", 12, 16)]),
+                  'gaps[0]: "width" is named twice'),
+    "blend": (dict(GOOD, gaps=[{"width": 12, "gas": _twice({}, "argon", 60, 30)}]),
+              "gas space 1: argon is named twice (第 1 个气体间隔层：argon 列出了两次)"),
+}
+
+
+@pytest.mark.parametrize("unit, message", KEYS_TWICE.values(), ids=KEYS_TWICE.keys())
+def test_two_keys_of_one_text_are_refused(unit, message):
+    with pytest.raises(tavrilo.UnitError) as raised:
+        tavrilo.evaluate(unit)
+    assert str(raised.value) == message
+    assert tavrilo.evaluate_many([unit]) == [{"error": message}]
+
+
+@pytest.mark.parametrize("value, named", [(None, "None"), (True, "True"), (False, "False")])
+def test_values_are_named_as_python_writes_them(value, named):
+    message = "gaps[0].width is not a finite number: " + named
+    with pytest.raises(tavrilo.UnitError) as raised:
+        tavrilo.evaluate(_width(value))
+    assert str(raised.value) == message
+    assert tavrilo.evaluate_many([_width(value)]) == [{"error": message}]
+
+
+def test_real_numbers_of_other_kinds_are_taken():
+    expected = tavrilo.evaluate(_width(12))
+    for value in (numpy.int64(12), numpy.uint8(12), numpy.float32(12), decimal.Decimal(12),
+                  numpy.array(12.0), numpy.array(12)):
+        assert tavrilo.evaluate(_width(value)) == expected, type(value)
+        assert tavrilo.evaluate(GOOD, tilt=value) == tavrilo.evaluate(GOOD, tilt=12)
+
+
+# A lone surrogate (as Python holds a byte of the command line that is not UTF-8) is refused as
+# the reader refuses a byte that is not UTF-8, with U+FFFD in its place.
+@pytest.mark.parametrize("surrogate", ["\udc80", "\ud800"])
+def test_a_lone_surrogate_is_refused_by_the_reader(surrogate):
+    message = "gas space 1: '12\ufffd\ufffd\ufffd' is not a width in mm"
+    for call in (tavrilo.evaluate, tavrilo.parse_notation):
+        with pytest.raises(tavrilo.UnitError, match=message):
+            call(f"6/12{surrogate}/6")
+    assert tavrilo.evaluate_many([f"6/12{surrogate}/6"])[0]["error"].startswith(message)
+    with pytest.raises(tavrilo.UnitError, match="must be one of air, argon"):
+        tavrilo.evaluate(dict(GOOD, gaps=[{"width": 12, "gas": "air" + surrogate}]))
+
+
 def test_a_huge_unit_is_refused_for_what_it_is():
     unit = {"panes": [4] * 100000, "gaps": [{"width": 12, "gas": "air"}] * 99999,
             "emissivity": [0.837] * 200000}
@@ -157,6 +255,28 @@ WRONG_TYPES = {
     "parse_notation_int": (lambda: tavrilo.parse_notation(6), "'text'"),
     "notation_str": (lambda: tavrilo.notation("6/12A/6"), "'unit_dict'"),
 }
+
+# Values that convert to a float without being one real number.
+def _width(value):
+    return dict(GOOD, gaps=[{"width": value, "gas": "air"}])
+
+
+NOT_REAL = {
+    "numpy_bool": numpy.bool_(True),
+    "complex": 12 + 0j,
+    "numpy_complex": numpy.complex128(12),
+    "numpy_complex64": numpy.complex64(12),
+    "numpy_timedelta": numpy.timedelta64(12),
+    "series": pandas.Series([12.0]),
+}
+for _name, _value in NOT_REAL.items():
+    WRONG_TYPES["width_" + _name] = (lambda value=_value: tavrilo.evaluate(_width(value)),
+                                     "at unit['gaps'][0]['width']")
+    WRONG_TYPES["tilt_" + _name] = (lambda value=_value: tavrilo.evaluate(GOOD, tilt=value),
+                                    "'tilt'")
+    WRONG_TYPES["many_width_" + _name] = (
+        lambda value=_value: tavrilo.evaluate_many([GOOD, _width(value)]),
+        "at units[1]['gaps'][0]['width']")
 
 
 @pytest.mark.parametrize("call, argument", WRONG_TYPES.values(), ids=WRONG_TYPES.keys())

@@ -24,16 +24,20 @@ failures=0
 windows() { wine "$windows_calc" "$@"; }
 linux() { "$linux_calc" "$@"; }
 
-# Runs one command on both builds and compares standard output and exit status.
+# Runs one command on both builds and compares standard output, standard error (line feeds
+# only on both) and exit status.
 same() {
     local name=$1
     shift
     local linux_status=0 windows_status=0
-    linux "$@" < "$work/stdin" > "$work/linux.out" 2> /dev/null || linux_status=$?
-    windows "$@" < "$work/stdin" > "$work/windows.out" 2> /dev/null || windows_status=$?
-    if [ "$linux_status" != "$windows_status" ] || ! cmp -s "$work/linux.out" "$work/windows.out"; then
+    linux "$@" < "$work/stdin" > "$work/linux.out" 2> "$work/linux.err" || linux_status=$?
+    windows "$@" < "$work/stdin" > "$work/windows.out" 2> "$work/windows.err" ||
+        windows_status=$?
+    if [ "$linux_status" != "$windows_status" ] || ! cmp -s "$work/linux.out" "$work/windows.out" ||
+        ! cmp -s "$work/linux.err" "$work/windows.err"; then
         echo "FAIL $name: exit $linux_status on Linux, $windows_status on Windows" >&2
         diff <(od -c "$work/linux.out") <(od -c "$work/windows.out") | head -n 10 >&2 || true
+        diff <(od -c "$work/linux.err") <(od -c "$work/windows.err") | head -n 10 >&2 || true
         failures=$((failures + 1))
     else
         echo "ok   $name"

@@ -1,5 +1,6 @@
 #include "text/batch/json_string.h"
 
+#include <algorithm>
 #include <array>
 #include <nlohmann/json.hpp>
 
@@ -70,4 +71,13 @@ void AppendJsonString(std::string& json, std::string_view text) {
     }
     json.append(text.data() + plainFrom, text.size() - plainFrom);
     json.push_back('"');
+}
+
+std::string ValidUtf8(std::string_view text) {
+    const bool ascii = std::all_of(text.begin(), text.end(),
+                                   [](char c) { return static_cast<unsigned char>(c) < 0x80; });
+    if (ascii) return std::string(text);
+    std::string json;
+    AppendJsonString(json, text);
+    return nlohmann::json::parse(json, nullptr, false).get<std::string>();
 }

@@ -7,3 +7,7 @@
 // control characters escaped, other characters as they are, and what is not UTF-8 replaced by
 // U+FFFD, since error messages may quote bytes of a malformed line.
 void AppendJsonString(std::string& json, std::string_view text);
+
+// `text` with what is not UTF-8 replaced by U+FFFD as AppendJsonString replaces it, for outputs
+// other than JSON that quote the same messages.
+std::string ValidUtf8(std::string_view text);

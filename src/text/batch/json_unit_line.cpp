@@ -3,11 +3,15 @@
 #include <algorithm>
 #include <array>
 #include <cctype>
+#include <charconv>
 #include <cmath>
 #include <nlohmann/json.hpp>
 #include <optional>
+#include <set>
 #include <string>
+#include <type_traits>
 #include <utility>
+#include <vector>
 
 #include "model/vocabulary.h"
 #include "text/batch/plain_json.h"
@@ -64,7 +68,9 @@ std::string Quoted(const json& value) {
         const double number = value.get<double>();
         return std::isnan(number) ? "nan" : number > 0 ? "inf" : "-inf";
     }
-    std::string text = value.dump();
+    // Bytes that are not UTF-8, which only a line built from another language's values holds
+    // (nlohmann's reader refuses them), each as U+FFFD.
+    std::string text = value.dump(-1, ' ', false, json::error_handler_t::replace);
     if (text.size() <= kQuotedValueLimit) return text;
     return std::string(WholeCharactersPrefix(text, kQuotedValueLimit)) + "...";
 }
@@ -86,12 +92,113 @@ std::string ParseErrorReason(const json::exception& error) {
            " is too large for a double";
 }
 
+bool GasNamed(std::string_view text, int& gas) {
+    const std::string name = Lowered(text);
+    for (const GasWords& words : kGasWords) {
+        if (name == words.name) {
+            gas = words.kind;
+            return true;
+        }
+    }
+    return false;
+}
+
+std::string QuotedAsPython(const json& value) {
+    if (value.is_null()) return "None";
+    if (value.is_boolean()) return value.get<bool>() ? "True" : "False";
+    return Quoted(value);
+}
+
+std::string QuotedKey(std::string_view key) {
+    return Quoted(json(key));
+}
+
+}  // namespace
+
+std::string NamedTwiceText(std::string_view object, std::string_view key) {
+    constexpr std::string_view kGaps = "gaps[";
+    constexpr std::string_view kBlend = "].gas";
+    int gas = 0;
+    std::size_t index = 0;
+    if (object.starts_with(kGaps) && object.ends_with(kBlend) && GasNamed(key, gas)) {
+        const std::string_view digits =
+            object.substr(kGaps.size(), object.size() - kGaps.size() - kBlend.size());
+        const auto [end, fault] =
+            std::from_chars(digits.data(), digits.data() + digits.size(), index);
+        if (fault == std::errc() && end == digits.data() + digits.size()) {
+            return GasNamedTwiceText(index, gas);
+        }
+    }
+    return (object.empty() ? std::string() : std::string(object) + ": ") + QuotedKey(key) +
+           " is named twice";
+}
+
+namespace {
+
 // Builds the document as json::parse does, but keeps the parser's error as a reason instead of
-// raising it, so that reading works where C++ exceptions do not.
+// raising it, so that reading works where C++ exceptions do not; and refuses a key given twice
+// in one object, of which nlohmann would silently keep the last.
 class DocumentReader : public nlohmann::detail::json_sax_dom_parser<json> {
+    using Builder = nlohmann::detail::json_sax_dom_parser<json>;
+
 public:
-    explicit DocumentReader(json& document)
-        : nlohmann::detail::json_sax_dom_parser<json>(document, false) {}
+    explicit DocumentReader(json& document) : Builder(document, false) {}
+
+    bool null() {
+        Element();
+        return Builder::null();
+    }
+    bool boolean(bool value) {
+        Element();
+        return Builder::boolean(value);
+    }
+    bool number_integer(json::number_integer_t value) {
+        Element();
+        return Builder::number_integer(value);
+    }
+    bool number_unsigned(json::number_unsigned_t value) {
+        Element();
+        return Builder::number_unsigned(value);
+    }
+    bool number_float(json::number_float_t value, const std::string& text) {
+        Element();
+        return Builder::number_float(value, text);
+    }
+    bool string(std::string& value) {
+        Element();
+        return Builder::string(value);
+    }
+    bool binary(json::binary_t& value) {
+        Element();
+        return Builder::binary(value);
+    }
+    bool start_object(std::size_t size) {
+        Element();
+        open_.push_back({true, 0, {}, {}});
+        return Builder::start_object(size);
+    }
+    bool key(std::string& name) {
+        Container& object = open_.back();
+        if (!object.keys.insert(name).second) {
+            reason = NamedTwiceText(PathText(), name);
+            return false;
+        }
+        object.key = name;
+        return Builder::key(name);
+    }
+    bool end_object() {
+        open_.pop_back();
+        return Builder::end_object();
+    }
+    bool start_array(std::size_t size) {
+        Element();
+        open_.push_back({false, 0, {}, {}});
+        return Builder::start_array(size);
+    }
+    bool end_array() {
+        open_.pop_back();
+        return Builder::end_array();
+    }
 
     bool parse_error(std::size_t /*position*/, const std::string& /*lastToken*/,
                      const json::exception& error) {
@@ -100,6 +207,35 @@ public:
     }
 
     std::string reason;
+
+private:
+    // An object or array not yet closed, and where the parser is in it.
+    struct Container {
+        bool object;
+        std::size_t elements;        // of an array, read so far
+        std::string key;             // of an object, the member being read
+        std::set<std::string> keys;  // of an object, every one read so far
+    };
+
+    void Element() {
+        if (!open_.empty() && !open_.back().object) ++open_.back().elements;
+    }
+
+    // The innermost open object's place as messages name it: "gaps[1].gas", or "" for the line.
+    std::string PathText() const {
+        std::string text;
+        for (std::size_t i = 0; i + 1 < open_.size(); ++i) {
+            const Container& container = open_[i];
+            if (!container.object) {
+                text += "[" + std::to_string(container.elements - 1) + "]";
+            } else {
+                text += (text.empty() ? "" : ".") + container.key;
+            }
+        }
+        return text;
+    }
+
+    std::vector<Container> open_;
 };
 
 // Where a value sits in the line as the messages name it, such as "gaps[1].gas.argon". Written
@@ -176,10 +312,6 @@ std::string Quoted(const PlainJsonValue& /*value*/) {
     return {};
 }
 
-std::string QuotedKey(std::string_view key) {
-    return Quoted(json(key));
-}
-
 // Reads the description field by field from a line parsed into a Document, nlohmann's or a plain
 // one; the first refusal is kept in `error` and every later step is skipped.
 template <class Document>
@@ -224,8 +356,20 @@ public:
     }
 
     std::string error;
+    // The line was built from Python's values rather than read from a text, so that values are
+    // named as Python writes them.
+    bool builtFromPython = false;
+    // Of such a line, the field refused for holding a text where a number belongs.
+    std::string textForNumberAt;
 
 private:
+    std::string Shown(const Document& value) const {
+        if constexpr (std::is_same_v<Document, json>) {
+            if (builtFromPython) return QuotedAsPython(value);
+        }
+        return Quoted(value);
+    }
+
     bool Refuse(std::string reason) {
         error = std::move(reason);
         return false;
@@ -258,8 +402,9 @@ private:
     }
 
     bool Number(const Document& value, const FieldPath& path, double& number) {
+        if (builtFromPython && value.is_string()) textForNumberAt = path.Text();
         if (!value.is_number() || !std::isfinite(NumberOf(value))) {
-            return Refuse(path.Text() + " is not a finite number: " + Quoted(value));
+            return Refuse(path.Text() + " is not a finite number: " + Shown(value));
         }
         number = NumberOf(value);
         return true;
@@ -295,18 +440,7 @@ private:
         }
         return Refuse(
             path.Text() +
-            " is not a thickness in mm or a laminate such as \"6+1.52PVB+6\": " + Quoted(value));
-    }
-
-    static bool GasNamed(std::string_view text, int& gas) {
-        const std::string name = Lowered(text);
-        for (const GasWords& words : kGasWords) {
-            if (name == words.name) {
-                gas = words.kind;
-                return true;
-            }
-        }
-        return false;
+            " is not a thickness in mm or a laminate such as \"6+1.52PVB+6\": " + Shown(value));
     }
 
     bool RefuseGas(const FieldPath& path, const std::string& quoted) {
@@ -315,7 +449,7 @@ private:
 
     bool Gas(const Document& value, const FieldPath& path, int& gas) {
         if (value.is_string() && GasNamed(TextOf(value), gas)) return true;
-        return RefuseGas(path, Quoted(value));
+        return RefuseGas(path, Shown(value));
     }
 
     // {"argon": 60, "krypton": 30}: each named gas with its percentage, the rest air.
@@ -338,6 +472,7 @@ private:
     bool InterlayerConductivity(const Document& value, const FieldPath& path,
                                 std::array<double, kInterlayerKindCount>& of) {
         if (!value.is_object()) return Refuse("\"" + path.Text() + "\" must be an object");
+        std::array<bool, kInterlayerKindCount> named = {};
         for (const auto& item : value.items()) {
             const std::string name = Lowered(item.key());
             int kind = 0;
@@ -346,6 +481,11 @@ private:
                 return Refuse(path.Where() + QuotedKey(item.key()) +
                               " is not an interlayer: PVB, SGP or EVA");
             }
+            // "PVB" and "pvb" are one key to the reader, though not to JSON.
+            if (named[static_cast<std::size_t>(kind)]) {
+                return Refuse(NamedTwiceText(path.Text(), item.key()));
+            }
+            named[static_cast<std::size_t>(kind)] = true;
             if (!Number(item.value(), FieldPath(path, kInterlayerNames[kind]), of[kind])) {
                 return false;
             }
@@ -386,7 +526,7 @@ private:
         const Document* solar = Find(line, "solar");
         if (solar != nullptr) {
             if (!IsBoolean(*solar))
-                return Refuse("solar must be true or false, got " + Quoted(*solar));
+                return Refuse("solar must be true or false, got " + Shown(*solar));
             request.wanted = BooleanOf(*solar);
         }
         const Document* optics = Find(line, "optics");
@@ -488,7 +628,7 @@ private:
             return Refuse(
                 "window.frame_mm must be a number or an object of left, right, top "
                 "and bottom, got " +
-                Quoted(*frame));
+                Shown(*frame));
         } else {
             faces.leftMm = faces.rightMm = faces.topMm = faces.bottomMm = NumberOf(*frame);
         }
@@ -505,7 +645,7 @@ private:
                 return true;
             }
         }
-        return Refuse("indoor_film must be \"standard\" or \"computed\", got " + Quoted(value));
+        return Refuse("indoor_film must be \"standard\" or \"computed\", got " + Shown(value));
     }
 
     bool Conditions(const Document& value, const FieldPath& path, CustomConditions& conditions) {
@@ -525,7 +665,7 @@ private:
         } else if (!indoor->is_number()) {
             return Refuse(
                 "conditions.indoor_convective_W_m2K must be a number or \"computed\", got " +
-                Quoted(*indoor));
+                Shown(*indoor));
         } else if (!Number(*indoor, FieldPath(path, "indoor_convective_W_m2K"),
                            conditions.IndoorConvectiveCoefficient)) {
             return false;
@@ -551,6 +691,7 @@ private:
                 return Refuse(path.Where() +
                               "a blend gives each gas its percentage, not \"fraction\"");
             }
+            space.blend = true;
             return Blend(*gas, gasPath, space.gases);
         }
         GasShare& share = space.gases.front();
@@ -620,6 +761,20 @@ std::string SolarJson(const GlazingUnit& unit) {
     return text;
 }
 
+UnitReading ReadDocument(const json& line, const PositionAndConditions& defaults,
+                         bool builtFromPython) {
+    DescriptionReader<json> descriptionReader;
+    descriptionReader.builtFromPython = builtFromPython;
+    const UnitDescription description = descriptionReader.Read(line, defaults);
+    if (!descriptionReader.error.empty()) {
+        UnitReading refused;
+        refused.error = descriptionReader.error;
+        refused.textForNumberAt = descriptionReader.textForNumberAt;
+        return refused;
+    }
+    return BuildUnit(description);
+}
+
 }  // namespace
 
 std::string GasFillingJson(const GasFilling& filling) {
@@ -645,24 +800,22 @@ UnitReading ReadJsonUnit(std::string_view line, const PositionAndConditions& def
         }
     }
     UnitReading refused;
+    // nlohmann's reader takes a NUL for the end of the text and would compute what comes before.
+    if (const std::size_t nul = line.find('\0'); nul != std::string_view::npos) {
+        refused.error = "not valid JSON: a NUL byte at byte " + std::to_string(nul + 1);
+        return refused;
+    }
     json document;
     DocumentReader documentReader(document);
     if (!json::sax_parse(line, &documentReader)) {
         refused.error = documentReader.reason;
         return refused;
     }
-    return ReadParsedJsonUnit(document, defaults);
+    return ReadDocument(document, defaults, false);
 }
 
 UnitReading ReadParsedJsonUnit(const json& line, const PositionAndConditions& defaults) {
-    DescriptionReader<json> descriptionReader;
-    const UnitDescription description = descriptionReader.Read(line, defaults);
-    if (!descriptionReader.error.empty()) {
-        UnitReading refused;
-        refused.error = descriptionReader.error;
-        return refused;
-    }
-    return BuildUnit(description);
+    return ReadDocument(line, defaults, true);
 }
 
 std::optional<UnitReading> ReadPlainJsonUnit(const PlainJsonValue& line,

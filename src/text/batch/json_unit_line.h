@@ -27,13 +27,18 @@ class PlainJsonValue;
 // "height_mm", "frame_mm" (a number, or an object of exactly "left", "right", "top" and
 // "bottom"), "frame_u_W_m2K", "psi_W_mK" and optionally "mullions", "transoms" and "bar_mm".
 UnitReading ReadJsonUnit(std::string_view line, const PositionAndConditions& defaults = {});
-// The same for a line already parsed, such as one built from another language's values.
+// The same for a line built from Python's values, which are named as Python writes them
+// (None, True, nan).
 UnitReading ReadParsedJsonUnit(const nlohmann::json& line,
                                const PositionAndConditions& defaults = {});
 // The same for a line as a plain document (text/batch/plain_json.h), or nothing when the line is
 // refused: the refusal is then nlohmann's document's of the same line, which quotes its values.
 std::optional<UnitReading> ReadPlainJsonUnit(const PlainJsonValue& line,
                                              const PositionAndConditions& defaults = {});
+
+// The refusal of `key` given twice in the object at `object`, as messages name a field
+// ("gaps[0].gas", "" for the line): of a blend's gas in the notation's words.
+std::string NamedTwiceText(std::string_view object, std::string_view key);
 
 // The unit's batch line in that form, gas names in lower case and numbers as their shortest
 // exact texts, so that ReadJsonUnit gives the same unit back; "tilt", "indoor_film",

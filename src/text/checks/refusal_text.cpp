@@ -1,6 +1,7 @@
 #include "text/checks/refusal_text.h"
 
 #include <cstddef>
+#include <string_view>
 
 #include "model/vocabulary.h"
 #include "text/notation/pane_notation.h"
@@ -25,10 +26,19 @@ ValueName NameOf(const UnitValue& value) {
         case UnitValueKind::GasFilling:
             return {"the gas filling of gas space " + number,
                     "第 " + number + " 个气体间隔层的气体"};
+        case UnitValueKind::InterlayerConductivity: {
+            const std::string name = kInterlayerNames[static_cast<std::size_t>(value.index)];
+            return {"the conductivity of the " + name + " interlayers", name + " 夹层的导热系数"};
+        }
         case UnitValueKind::PaneCount:
             break;
     }
     return {"the number of panes", "玻璃层数"};
+}
+
+// The unit a bound on the value is given in.
+std::string_view BoundUnit(const UnitValue& value) {
+    return value.kind == UnitValueKind::InterlayerConductivity ? " W/(m·K)" : " mm";
 }
 
 // "A", "A and B", "A, B and C"; the Chinese form joins with "、" and " 和 ".
@@ -62,13 +72,13 @@ std::string RefusalText(const UnitRefusal& refusal, std::string_view decimalSepa
             chinese += "（夹层玻璃 " + plies + "）";
         }
         if (refusal.bound) {
-            const std::string mm =
-                FormatSignificant(refusal.bound->mm, kWorkingBoundFigures, decimalSeparator) +
-                " mm";
+            const std::string bound =
+                FormatSignificant(refusal.bound->value, kWorkingBoundFigures, decimalSeparator) +
+                std::string(BoundUnit(*refusal.value));
             const bool atMost = refusal.bound->atMost;
-            english += ", which works " + std::string(atMost ? "up to " : "from ") + mm +
+            english += ", which works " + std::string(atMost ? "up to " : "from ") + bound +
                        " with the rest of the unit as it is";
-            chinese += "，其余不变时 " + mm + (atMost ? " 及以下" : " 及以上") + "可以计算";
+            chinese += "，其余不变时 " + bound + (atMost ? " 及以下" : " 及以上") + "可以计算";
         }
     }
     return english + " (" + chinese + ")";

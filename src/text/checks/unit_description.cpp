@@ -209,3 +209,11 @@ UnitReading BuildUnit(const UnitDescription& description) {
     if (described.refusal) reading.error = InputRefusalText(*described.refusal, description);
     return reading;
 }
+
+std::string GasNamedTwiceText(std::size_t index, int gas) {
+    InputRefusal refusal;
+    refusal.kind = InputRefusalKind::GasNamedTwice;
+    refusal.index = static_cast<int>(index);
+    refusal.gas = gas;
+    return FillingRefusalText(refusal);
+}

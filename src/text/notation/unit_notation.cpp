@@ -119,7 +119,7 @@ std::optional<GasSpaceDescription> ReadGasSpace(std::string_view text, std::stri
         return std::nullopt;
     }
     const std::string name = "gas space " + std::to_string(index + 1);
-    GasSpaceDescription space{*width, {}};
+    GasSpaceDescription space{*width, {}, false};
     bool everyPercentage = true;
     for (std::string_view filling = text.substr(symbolStart); !filling.empty();) {
         const auto symbol = LeadingGas(filling);
@@ -151,7 +151,8 @@ std::optional<GasSpaceDescription> ReadGasSpace(std::string_view text, std::stri
         }
         space.gases.push_back(share);
     }
-    if (space.gases.size() > 1 && !everyPercentage) {
+    space.blend = space.gases.size() > 1;
+    if (space.blend && !everyPercentage) {
         error = name + ": in a blend every gas carries its percentage (e.g. 16Ar60Kr30), got " +
                 QuotedText(text) + " (第 " + std::to_string(index + 1) +
                 " 个气体间隔层：混合气体中每种气体都须带比例，例如 16Ar60Kr30，输入为 " +

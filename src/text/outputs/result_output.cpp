@@ -269,5 +269,7 @@ std::string BatchErrorCsv(std::uint64_t lineNumber, std::string_view message, in
         kStandardCount + (custom ? 1 : 0) + 1 + kDisplayedStandards.size() +
         (window ? WholeWindowCsvHeader().size() : 0) + (solar ? SolarCsvHeader().size() : 0) +
         (detailPanes > 0 ? MakeUpCsvHeader(detailPanes, custom).size() : 0);
-    return std::to_string(lineNumber) + "," + std::string(resultColumns, ',') + CsvField(message);
+    // The message may quote bytes of a malformed line.
+    return std::to_string(lineNumber) + "," + std::string(resultColumns, ',') +
+           CsvField(ValidUtf8(message));
 }

@@ -60,6 +60,15 @@ const badLines = [
   defaultLine + " ".repeat(64 * 1024),
   '{"panes":[6,6],"gaps":[{"width":12,"gas":"air"}],"emissivity":[0.837,0.04,0.837,0.837]} x',
   '{"panes":[6,6],"gaps":[{"width":12,"gas":"air"}],"emissivity":[0.837,"\u00e9\u4e2d",0.837,0.837]}',
+  // Nothing taken that the line does not say: a key twice, a NUL after the object, a blend of one
+  // gas at 0 %; and a refusal that blames the conductivity given.
+  defaultLine.replace('"panes"', '"tilt":20,"tilt":90,"panes"'),
+  defaultLine.replace('"gas":"air","fraction":100', '"gas":{"argon":60,"argon":30}'),
+  defaultLine.replace('"gas":"air","fraction":100', '"gas":{"argon":0}'),
+  defaultLine + "\u0000 garbage",
+  defaultLine
+    .replace("[6,6]", '["6+1.52PVB+6",6]')
+    .replace('"panes"', '"interlayer_conductivity":{"PVB":0.02},"panes"'),
 ];
 
 let engine;
