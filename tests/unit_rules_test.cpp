@@ -5,10 +5,13 @@
 #include <functional>
 #include <string>
 
+#include "case_name.h"
 #include "model/unit_description.h"
 #include "model/window_rules.h"
 
 namespace {
+
+using case_listing::operator<<;
 
 UnitDescription DoubleGlazing() {
     UnitDescription description;

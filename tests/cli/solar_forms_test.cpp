@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "../case_name.h"
 #include "calc/unit_evaluation.h"
 #include "cli_test_support.h"
 #include "text/batch/json_unit_line.h"
@@ -15,6 +16,8 @@
 #include "text/outputs/result_output.h"
 
 namespace {
+
+using case_listing::operator<<;
 
 const std::vector<std::string> kPublishedNfrcDouble = {"3.048/12.7A/3.048",
                                                        "--coat",
