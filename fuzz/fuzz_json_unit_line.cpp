@@ -28,6 +28,7 @@ void CheckCsvRow(const InputLine& line, const nlohmann::json& json) {
     settings.format = OutputFormat::Csv;
     settings.customColumns = true;
     settings.windowColumns = true;
+    settings.solarColumns = true;  // as --solar: a line that asks for them gets their columns
     const LineOutcome outcome = EvaluateBatchLine(line, 7, settings);
     FUZZ_CHECK(IsUtf8(outcome.text));
     FUZZ_CHECK(outcome.failed == json.contains("error"));
